@@ -1,0 +1,110 @@
+#include "cli/CliApp.h"
+
+#include "cli/CliCommands.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliText.h"
+#include "core/AppSettings.h"
+#include "core/CodePage.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using CommandAdder = SCliCommand (*)(CLI::App&);
+
+constexpr std::array<CommandAdder, 4> kCommands{
+    &AddInfoCommand,
+    &AddDumpCommand,
+    &AddRewriteCommand,
+    &AddVerifyCommand,
+};
+
+// Used when the "CodePage" setting names a code page the system does not know.
+const QString kFallbackCodePage = QStringLiteral("windows-1252");
+
+// The global options as given, before they are applied.
+struct SGlobalArgs {
+    CLI::Option* password = nullptr;
+    std::string passwordText;
+    std::string settings;
+    std::string codePage;
+};
+
+CLI::Validator CodePageValidator() {
+    return CLI::Validator(
+        [](std::string& name) -> std::string {
+            if (CCodePage::Find(QString::fromLocal8Bit(name.c_str())))
+                return {};
+            return "unknown code page: " + name;
+        },
+        "CODEPAGE");
+}
+
+void AddGlobalOptions(CLI::App& app, SGlobalArgs& args, SCliOptions& options) {
+    args.password =
+        app.add_option("--password", args.passwordText, "Open password of a protected document");
+    app.add_option("--settings", args.settings, "INI file used as the settings store");
+    app.add_option("--codepage", args.codePage,
+                   "Code page of the document's narrow texts (default: the CodePage setting)")
+        ->check(CodePageValidator());
+    app.add_flag("--open-updates", options.openUpdates,
+                 "Run the updates that the program runs after opening a document");
+}
+
+// Settings first: the code page setting is read from the chosen store.
+void ApplyGlobalOptions(const SGlobalArgs& args, SCliOptions& options) {
+    if (args.password->count() > 0)
+        options.password = QString::fromLocal8Bit(args.passwordText.c_str());
+    if (!args.settings.empty())
+        CAppSettings::UseIniFile(PathArg(args.settings));
+    const QString codePage = args.codePage.empty() ? CAppSettings::CodePageName()
+                                                   : QString::fromLocal8Bit(args.codePage.c_str());
+    CCodePage::SetCurrent(CCodePage::Find(codePage) ? codePage : kFallbackCodePage);
+}
+
+int RunChosen(const std::vector<SCliCommand>& commands, const SCliContext& context) {
+    const auto chosen =
+        std::find_if(commands.begin(), commands.end(),
+                     [](const SCliCommand& command) { return command.app->parsed(); });
+    try {
+        return chosen->run(context);
+    } catch (const std::exception& error) {
+        context.err << error.what() << '\n';
+        return kExitError;
+    }
+}
+
+} // namespace
+
+CCliError::CCliError(const QString& message) : std::runtime_error(OneLine(message).toStdString()) {}
+
+std::shared_ptr<std::string> AddFileArgument(CLI::App& command) {
+    auto file = std::make_shared<std::string>();
+    command.add_option("FILE", *file, "Vellumark document")->required();
+    return file;
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app("Command line companion of Vellumark", "vellumark-cli");
+    app.require_subcommand(1);
+    app.fallthrough();
+    SGlobalArgs globalArgs;
+    SCliOptions options;
+    AddGlobalOptions(app, globalArgs, options);
+    std::vector<SCliCommand> commands;
+    for (const CommandAdder add : kCommands)
+        commands.push_back(add(app));
+    try {
+        // CLI11 takes the arguments last one first.
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, out, err) == 0 ? kExitOk : kExitUsage;
+    }
+    ApplyGlobalOptions(globalArgs, options);
+    CCliPrompts prompts(out, err, options.password);
+    return RunChosen(commands, SCliContext{options, out, err, prompts});
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+class IUserPrompts;
+
+enum CliExitCode : int {
+    kExitOk = 0,
+    kExitError = 1,
+    kExitUsage = 2,
+};
+
+// The options that hold for every command.
+struct SCliOptions {
+    std::optional<QString> password;
+    bool openUpdates = false;
+};
+
+// What a command runs with: the global options, the output streams and the
+// answers the document gets to its questions.
+struct SCliContext {
+    const SCliOptions& options;
+    std::ostream& out;
+    std::ostream& err;
+    IUserPrompts& prompts;
+};
+
+// Ends a command with exit status 1; the message is printed as one line.
+class CCliError : public std::runtime_error {
+public:
+    explicit CCliError(const QString& message);
+};
+
+// A subcommand registered with the parser, and what runs it once it was chosen.
+// Its arguments are bound into run at registration.
+struct SCliCommand {
+    CLI::App* app;
+    std::function<int(const SCliContext&)> run;
+};
+
+// Parses the arguments (without the program name), runs the chosen command and
+// returns the exit status.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Adds the document argument FILE that most commands take.
+std::shared_ptr<std::string> AddFileArgument(CLI::App& command);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cli/CliApp.h"
+
+// Each adds its subcommand to the parser and returns how to run it.
+SCliCommand AddInfoCommand(CLI::App& app);
+SCliCommand AddDumpCommand(CLI::App& app);
+SCliCommand AddRewriteCommand(CLI::App& app);
+SCliCommand AddVerifyCommand(CLI::App& app);

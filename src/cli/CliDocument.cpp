@@ -1,0 +1,36 @@
+#include "cli/CliDocument.h"
+
+namespace {
+const QString kPasswordRequired = QStringLiteral("password required");
+const QString kWrongPassword = QStringLiteral("Wrong Password!");
+
+void CheckPassword(CColDoc& doc, const std::optional<QString>& password) {
+    if (!doc.IsProtected())
+        return;
+    if (!password)
+        throw CCliError(kPasswordRequired);
+    if (!doc.CheckPassword(*password))
+        throw CCliError(kWrongPassword);
+}
+} // namespace
+
+std::unique_ptr<CColDoc> OpenDocument(const SCliContext& context, const QString& path,
+                                      PasswordGate gate) {
+    // Without prompts during the load: its failure is reported once, as the command's error.
+    auto doc = std::make_unique<CColDoc>();
+    if (!doc->LoadFromFile(path))
+        throw CCliError(doc->LastError());
+    if (gate == PasswordGate::Required)
+        CheckPassword(*doc, context.options.password);
+    doc->SetPrompts(&context.prompts);
+    return doc;
+}
+
+void SaveDocument(CColDoc& doc, const QString& path) {
+    IUserPrompts* prompts = doc.Prompts();
+    doc.SetPrompts(nullptr);
+    const bool saved = doc.SaveToFile(path);
+    doc.SetPrompts(prompts);
+    if (!saved)
+        throw CCliError(doc.LastError());
+}

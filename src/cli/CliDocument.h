@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/CliApp.h"
+#include "core/ColDoc.h"
+
+#include <memory>
+
+// Whether a command may read a protected document without its password.
+enum class PasswordGate { Required, NotRequired };
+
+// Loads a document for a command; a failed load or a missing or wrong password
+// throws CCliError. The document answers its questions through the context.
+std::unique_ptr<CColDoc> OpenDocument(const SCliContext& context, const QString& path,
+                                      PasswordGate gate = PasswordGate::Required);
+// Saves the document; a failure throws CCliError.
+void SaveDocument(CColDoc& doc, const QString& path);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The per-user settings store. Every value is read where it is used, with the
+// documented default, so a change takes effect at the next use.
+class CAppSettings {
+public:
+    // Points the store at an INI file (tests, command line); an empty path returns
+    // to the user's own store (organisation and application "Vellumark").
+    static void UseIniFile(const QString& path);
+
+    static int ReadInt(const QString& section, const QString& name, int defaultValue);
+    static QString ReadString(const QString& section, const QString& name,
+                              const QString& defaultValue);
+    static QByteArray ReadBinary(const QString& section, const QString& name);
+    static bool HasValue(const QString& section, const QString& name);
+    static void WriteInt(const QString& section, const QString& name, int value);
+    static void WriteString(const QString& section, const QString& name, const QString& value);
+    static void RemoveValue(const QString& section, const QString& name);
+    static void WriteBinary(const QString& section, const QString& name, const QByteArray& value);
+
+    // Typed readers of section "Settings" that carry the documented defaults.
+    static QString DateFormat();   // "DateFormat", "%B %d, %Y, %A"
+    static QString EmptyYear();    // "EmptyYear", "N/A"
+    static QString PriceSign();    // "PriceSign", "$"
+    static QString EmptyPrice();   // "EmptyPrice", "Free"
+    static QString CodePageName(); // "CodePage", "windows-1252"
+
+    // Full title pattern of a kind from section "CollectibleTitle" ("Coin",
+    // "Banknote", "Stamp", "Book", "Poster", "Disc"), with the upper-case
+    // placeholders turned into lower case.
+    static QString CollectibleTitle(const QString& kindName);
+};

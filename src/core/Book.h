@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/PrintedItem.h"
+
+// A book: the printed-item fields and the record title.
+class CBook : public CPrintedItem {
+public:
+    CollectibleKind Kind() const override { return CollectibleKind::Book; }
+
+    // The printed-item block, then its own version byte 1.
+    bool Serialize(CDocArchive& ar) override;
+    QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Book")); }
+    bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
+        return host.Edit(*this, args);
+    }
+};

@@ -1,0 +1,283 @@
+#include "core/ColDoc.h"
+
+#include "core/DocArchive.h"
+#include "core/Password.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+const QString CColDoc::kLoadSaveFailed =
+    QStringLiteral("Unable to load/save specified file.\nFile can be corrupted.\nPlease, contact "
+                   "VM Support Team.");
+const QString CColDoc::kUnexpectedFormat = QStringLiteral("Unexpected file format.");
+
+namespace {
+constexpr std::uint8_t kVersionWithoutContacts = 5;
+constexpr std::uint8_t kVersionWithContacts = 6;
+
+// Marks the document busy for the duration of a load or save.
+class CBusyScope {
+public:
+    explicit CBusyScope(bool& busy) : m_busy(busy) { m_busy = true; }
+    ~CBusyScope() { m_busy = false; }
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    bool& m_busy;
+};
+
+// Reads a whole file, mapped where the system allows it.
+class CFileBytes {
+public:
+    bool Open(const QString& path) {
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        if (m_file.size() == 0)
+            return true;
+        if (uchar* mapped = m_file.map(0, m_file.size())) {
+            m_view = QByteArrayView(mapped, m_file.size());
+            return true;
+        }
+        m_copy = m_file.readAll();
+        m_view = QByteArrayView(m_copy);
+        return m_copy.size() == m_file.size();
+    }
+    QByteArrayView Bytes() const { return m_view; }
+    QString ErrorString() const { return m_file.errorString(); }
+
+private:
+    QFile m_file;
+    QByteArray m_copy;
+    QByteArrayView m_view;
+};
+} // namespace
+
+CColDoc::CColDoc() = default;
+
+void CColDoc::AddObserver(IDocObserver* observer) {
+    m_observers.push_back(observer);
+}
+
+void CColDoc::RemoveObserver(IDocObserver* observer) {
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer),
+                      m_observers.end());
+}
+
+void CColDoc::UpdateAllViews(UpdateHint hint) {
+    for (IDocObserver* observer : m_observers)
+        observer->OnUpdate(hint);
+}
+
+void CColDoc::PlaySound(const QString& event) {
+    if (m_sounds)
+        m_sounds->Play(event);
+}
+
+void CColDoc::SetModified(bool modified) {
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    UpdateAllViews(UpdateHint::ModifiedChanged);
+}
+
+void CColDoc::SetCurrentView(ViewKind view, bool notify) {
+    if (m_busy || view == m_view)
+        return;
+    m_view = view;
+    if (notify)
+        UpdateAllViews(UpdateHint::ViewChanged);
+    PlaySound(QStringLiteral("ChangeView"));
+}
+
+std::uint32_t CColDoc::TotalEntries() const {
+    std::uint32_t total = static_cast<std::uint32_t>(Items().Count());
+    if (KindHasCurrencies(Kind()))
+        total += static_cast<std::uint32_t>(Currencies().Count());
+    total += static_cast<std::uint32_t>(Countries().Count() + QualityLevels().Count() +
+                                        Contacts().Count());
+    return total;
+}
+
+bool CColDoc::Serialize(CDocArchive& ar) {
+    return ar.IsStoring() ? Store(ar) : Load(ar);
+}
+
+bool CColDoc::SerializeLists(CDocArchive& ar, bool withContacts) {
+    if (!Items().Serialize(ar))
+        return false;
+    if (KindHasCurrencies(Kind()) && !Currencies().Serialize(ar))
+        return false;
+    if (!Countries().Serialize(ar) || !QualityLevels().Serialize(ar))
+        return false;
+    return !withContacts || Contacts().Serialize(ar);
+}
+
+bool CColDoc::Store(CDocArchive& ar) {
+    const std::uint32_t total = TotalEntries();
+    if (m_progress)
+        m_progress->Start(static_cast<int>(total & 0xFFFF));
+    const bool withContacts = !Contacts().IsEmpty();
+    m_fileVersion = withContacts ? kVersionWithContacts : kVersionWithoutContacts;
+    ar.WriteByte(m_fileVersion);
+    ar.WriteString(Options().comments);
+    ar.WriteString(Options().owner);
+    ar.WriteString(Options().title);
+    ar.WriteString(Options().password);
+    ar.WriteUInt(total);
+    ar.WriteByte(static_cast<std::uint8_t>(m_view));
+    ar.WriteByte(static_cast<std::uint8_t>(Kind()));
+    return SerializeLists(ar, withContacts);
+}
+
+bool CColDoc::Load(CDocArchive& ar) {
+    Clear();
+    m_fileVersion = ar.ReadByte();
+    if (m_fileVersion != kVersionWithoutContacts && m_fileVersion != kVersionWithContacts)
+        return false;
+    DocOptions& options = Options();
+    options.comments = ar.ReadString();
+    options.owner = ar.ReadString();
+    options.title = ar.ReadString();
+    options.password = ar.ReadString();
+    const std::uint32_t total = ar.ReadUInt();
+    if (m_progress)
+        m_progress->Start(static_cast<int>(total & 0xFFFF));
+    ar.ReadByte(); // the view at saving time is not restored
+    const std::uint8_t kind = ar.ReadByte();
+    if (!IsValidKind(kind))
+        return false;
+    SetKind(static_cast<CollectibleKind>(kind));
+    const bool withContacts = m_fileVersion == kVersionWithContacts;
+    if (!SerializeLists(ar, withContacts))
+        return false;
+    SortAfterLoad(withContacts);
+    return true;
+}
+
+void CColDoc::SortAfterLoad(bool withContacts) {
+    if (withContacts)
+        Contacts().Sort(EntrySort::Name);
+    if (KindHasCurrencies(Kind()))
+        Currencies().Sort(EntrySort::Name);
+    Countries().Sort(EntrySort::Name);
+    QualityLevels().Sort(EntrySort::QualityPoints);
+}
+
+void CColDoc::Fail(const QString& message) {
+    m_lastError = message;
+    if (m_prompts)
+        m_prompts->ShowError(message);
+}
+
+bool CColDoc::SaveToFile(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Fail(kLoadSaveFailed + QStringLiteral("\n\n") + file.errorString());
+        return false;
+    }
+    bool ok = false;
+    {
+        CBusyScope busy(m_busy);
+        try {
+            CDocArchive ar(file);
+            ar.SetProgress(m_progress);
+            ok = Serialize(ar);
+            if (ok)
+                ar.Close();
+        } catch (const CArchiveException&) {
+            ok = false;
+        }
+        // Only a complete file replaces the previous one.
+        ok = ok && file.commit();
+        if (!ok)
+            file.cancelWriting();
+        if (m_progress)
+            m_progress->End();
+    }
+    if (!ok) {
+        Fail(kLoadSaveFailed);
+        return false;
+    }
+    m_pathName = path;
+    m_lastError.clear();
+    SetModified(false);
+    PlaySound(QStringLiteral("DocSave"));
+    return true;
+}
+
+bool CColDoc::LoadFromFile(const QString& path) {
+    CFileBytes bytes;
+    if (!bytes.Open(path)) {
+        Fail(QStringLiteral("Unable to open the file:\n\n%1\n\n%2").arg(path, bytes.ErrorString()));
+        return false;
+    }
+    bool ok = false;
+    QString failure = kLoadSaveFailed;
+    {
+        CBusyScope busy(m_busy);
+        try {
+            CDocArchive ar(bytes.Bytes());
+            ar.SetProgress(m_progress);
+            ok = Serialize(ar);
+        } catch (const CArchiveException&) {
+            failure = kUnexpectedFormat;
+        }
+        if (m_progress)
+            m_progress->End();
+    }
+    m_view = ViewKind::Collection;
+    SetModified(false);
+    if (!ok) {
+        // What was read stays for the user to look at, but Save must not overwrite
+        // the original with it: the document forgets where it came from.
+        m_pathName.clear();
+        Fail(failure);
+        return false;
+    }
+    m_pathName = path;
+    m_lastError.clear();
+    PlaySound(QStringLiteral("DocLoad"));
+    return true;
+}
+
+std::optional<SDocPeek> CColDoc::Peek(const QString& path) {
+    CFileBytes bytes;
+    if (!bytes.Open(path))
+        return std::nullopt;
+    SDocPeek peek;
+    try {
+        CDocArchive ar(bytes.Bytes());
+        peek.version = ar.ReadByte();
+        if (peek.version == kVersionWithoutContacts || peek.version == kVersionWithContacts) {
+            peek.comments = ar.ReadString();
+            peek.owner = ar.ReadString();
+            peek.title = ar.ReadString();
+            peek.password = ar.ReadString();
+        }
+    } catch (const CArchiveException&) {
+        return peek;
+    }
+    return peek;
+}
+
+bool CColDoc::CheckPassword(const QString& entered) {
+    const QString& stored = Options().password;
+    if (!Password::Verify(stored, entered))
+        return false;
+    if (Password::IsLegacy(stored))
+        Options().password = Password::Hash(entered);
+    return true;
+}
+
+void CColDoc::SetPassword(const QString& password) {
+    Options().password = password.isEmpty() ? QString() : Password::Hash(password);
+}
+
+void CColDoc::Clear() {
+    CCollection::Clear();
+    m_search.Clear();
+}

@@ -1,0 +1,96 @@
+#include "core/Country.h"
+
+#include "core/DocArchive.h"
+#include "core/ReferenceEntry.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<ReferenceEntry::SLayout, 4> kLayouts{{
+    {2, true, false},
+    {3, false, false},
+    {4, false, true},
+    {5, true, true},
+}};
+
+CCountry::FlagResolver& Resolver() {
+    static CCountry::FlagResolver resolver;
+    return resolver;
+}
+} // namespace
+
+void CCountry::SetFlagResolver(FlagResolver resolver) {
+    Resolver() = std::move(resolver);
+}
+
+bool CCountry::Serialize(CDocArchive& ar) {
+    if (!CEntryBase::Serialize(ar))
+        return false;
+    const auto layout =
+        ReferenceEntry::IoLayout(ar, kLayouts, !FieldsAtDefaults(), ImageCount() > 0);
+    if (!layout)
+        return false;
+    if (layout->hasFields) {
+        ar.Io(m_exists);
+        ar.Io(m_existsFrom);
+        ar.Io(m_existsTo);
+        ar.Io(m_bankUrl);
+        ar.Io(m_nationalBank);
+    }
+    if (layout->hasImages && !SerializeImages(ar))
+        return false;
+    if (ar.IsLoading())
+        UpdateFlagIndex();
+    return true;
+}
+
+bool CCountry::FieldsAtDefaults() const {
+    return m_exists == 1 && m_existsFrom == kYearNotGiven && m_existsTo == kYearNotGiven &&
+           m_bankUrl.isEmpty() && m_nationalBank.isEmpty();
+}
+
+void CCountry::UpdateFlagIndex() {
+    const auto& resolver = Resolver();
+    m_flagIndex = static_cast<std::int16_t>(resolver ? resolver(m_title.toLower()) : -1);
+}
+
+void CCountry::SetTitle(const QString& title) {
+    CEntryBase::SetTitle(title);
+    UpdateFlagIndex();
+}
+
+QString CCountry::ExistenceText() const {
+    const QString answer = GetExists() ? QStringLiteral("Yes") : QStringLiteral("No");
+    const bool fromGiven = m_existsFrom != kYearNotGiven;
+    const bool toGiven = m_existsTo != kYearNotGiven;
+    if (!fromGiven && !toGiven)
+        return answer;
+    const QString open = QStringLiteral("...");
+    return QStringLiteral("%1, %2 - %3")
+        .arg(answer, fromGiven ? QString::number(m_existsFrom) : open,
+             toGiven ? QString::number(m_existsTo) : open);
+}
+
+bool CCountry::Matches(const QString& text, bool matchCase) const {
+    return CEntryBase::Matches(text, matchCase) || ImagesMatch(text, matchCase) ||
+           ContainsText(m_bankUrl, text, matchCase) ||
+           ContainsText(m_nationalBank, text, matchCase) ||
+           ContainsText(ExistenceText(), text, matchCase);
+}
+
+void CCountry::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const {
+    ReferenceEntry::AppendLine(lines, maxCount, "Country: " + m_title);
+    if (!m_nationalBank.isEmpty())
+        ReferenceEntry::AppendLine(lines, maxCount, "National bank: " + m_nationalBank);
+    if (!m_bankUrl.isEmpty())
+        ReferenceEntry::AppendLine(lines, maxCount, "National bank ULR: " + m_bankUrl);
+    ReferenceEntry::AppendInfoTail(lines, maxCount, *this, lookup);
+}
+
+int CCountry::CompareColumn(const CEntryBase& other, int column, bool& handled) const {
+    if (column != kExistsColumn)
+        return CEntryBase::CompareColumn(other, column, handled);
+    handled = true;
+    const bool otherExists = static_cast<const CCountry&>(other).GetExists();
+    return int(otherExists) - int(GetExists());
+}

@@ -1,0 +1,115 @@
+#include "core/DisplayFormats.h"
+
+#include "core/AppSettings.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace DisplayFormats {
+
+namespace {
+// Trailing zeros, then a trailing point, go when the text has a point.
+QString TrimDecimals(QString text) {
+    if (!text.contains(u'.'))
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+QString Number(float value) {
+    return TrimDecimals(QString::asprintf("%f", double(value)));
+}
+
+QString Percent(float value) {
+    if (value == 100.0f)
+        return QStringLiteral("100 %");
+    return TrimDecimals(QString::asprintf("%0.2f", double(value))) + QStringLiteral(" %");
+}
+
+QString Year(std::int32_t year, bool known) {
+    return known ? QString::number(year) : CAppSettings::EmptyYear();
+}
+
+QString FormatTime(const QString& pattern, std::int64_t secondsSince1970) {
+    const std::time_t time = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    if (!localtime_r(&time, &local))
+        return {};
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::put_time(&local, pattern.toStdString().c_str());
+    return QString::fromStdString(out.str());
+}
+
+QString Date(std::int64_t secondsSince1970) {
+    return FormatTime(CAppSettings::DateFormat(), secondsSince1970);
+}
+
+QString Price(float value) {
+    if (value == 0.0f)
+        return CAppSettings::EmptyPrice();
+    const QString text = Number(value);
+    if (text == u"0" || text == u"-0")
+        return CAppSettings::EmptyPrice();
+    return text + u' ' + CAppSettings::PriceSign();
+}
+
+QString Century(int century) {
+    static const std::array<const char*, 29> kRoman{
+        "I",   "II",   "III",   "IV",   "V",   "VI",   "VII",   "VIII",   "IX",  "X",
+        "XI",  "XII",  "XIII",  "XIV",  "XV",  "XVI",  "XVII",  "XVIII",  "XIX", "XX",
+        "XXI", "XXII", "XXIII", "XXIV", "XXV", "XXVI", "XXVII", "XXVIII", "XXIX"};
+    if (century >= 1 && century <= static_cast<int>(kRoman.size()))
+        return QString::fromLatin1(kRoman[static_cast<size_t>(century - 1)]);
+    return QString::number(century);
+}
+
+int CenturyOfYear(std::int32_t year) {
+    return year / 100 + 1;
+}
+
+QString Flag(bool value) {
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+QString Count(std::uint32_t count) {
+    return count == 0 ? QString() : QString::number(count);
+}
+
+QString CommentsLine(const QString& text) {
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return line;
+}
+
+QString CleanTitle(const QString& title) {
+    QString text = title;
+    for (const char* empty : {"()", "(-)", "(n/a)", "(N/A)"})
+        text.remove(QString::fromLatin1(empty));
+    text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    text.replace(QStringLiteral(", ("), QStringLiteral(" ("));
+    text = text.trimmed();
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u',')
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text[last - 1] == u',')
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString ProgramFolder() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
+} // namespace DisplayFormats

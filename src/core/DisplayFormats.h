@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Text formatters shared by lists, statistics, exports and templates.
+namespace DisplayFormats {
+
+// "%f" with trailing zeros and then a trailing point removed.
+QString Number(float value);
+// "100 %" for exactly 100, else "%0.2f" trimmed like Number, then " %".
+QString Percent(float value);
+// The year, or the "EmptyYear" setting when unknown.
+QString Year(std::int32_t year, bool known);
+// A time (seconds since 1970, local time) through the "DateFormat" setting's strftime pattern.
+QString Date(std::int64_t secondsSince1970);
+// Any strftime pattern applied to a time, with English month and day names.
+QString FormatTime(const QString& pattern, std::int64_t secondsSince1970);
+// "EmptyPrice" for 0 or a value too small to show, else the trimmed number, a blank and
+// "PriceSign".
+QString Price(float value);
+// Upper-case Roman numerals for 1..29, decimal otherwise.
+QString Century(int century);
+// Century of a year: year / 100 + 1.
+int CenturyOfYear(std::int32_t year);
+QString Flag(bool value);
+// Decimal, or empty for 0.
+QString Count(std::uint32_t count);
+// CR LF replaced by a blank, then double blanks by one in a single pass.
+QString CommentsLine(const QString& text);
+// Cleans a title composed from a pattern: empty brackets, double blanks, ", (" and edge commas.
+QString CleanTitle(const QString& title);
+// Folder of the running program.
+QString ProgramFolder();
+
+} // namespace DisplayFormats

@@ -1,0 +1,223 @@
+#include "core/DocArchive.h"
+
+#include "core/Interfaces.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <bit>
+#include <cstring>
+
+namespace {
+constexpr qsizetype kBufferSize = 64 * 1024;
+constexpr std::uint8_t kLongMarker = 0xFF;
+constexpr std::uint16_t kWideMarker = 0xFFFE;
+constexpr std::uint16_t kDwordMarker = 0xFFFF;
+constexpr std::uint32_t kMaxWordLength = 0xFFFD;
+} // namespace
+
+CDocArchive::CDocArchive(QIODevice& device)
+    : m_storing(true), m_codePage(&CCodePage::Current()), m_device(&device) {
+    m_buffer.reserve(kBufferSize);
+}
+
+CDocArchive::CDocArchive(QByteArray& block)
+    : m_storing(true), m_codePage(&CCodePage::Current()), m_block(&block) {}
+
+CDocArchive::CDocArchive(QByteArrayView bytes)
+    : m_storing(false), m_codePage(&CCodePage::Current()), m_input(bytes) {}
+
+CDocArchive::~CDocArchive() {
+    if (m_storing && m_device && !m_buffer.isEmpty()) {
+        // A destructor must not throw; callers that care call Close().
+        m_device->write(m_buffer);
+    }
+}
+
+void CDocArchive::StepProgress() {
+    if (m_progress)
+        m_progress->Step();
+}
+
+void CDocArchive::Put(const void* data, qsizetype length) {
+    if (m_block) {
+        m_block->append(static_cast<const char*>(data), length);
+        return;
+    }
+    if (m_buffer.size() + length > kBufferSize)
+        Flush();
+    if (length > kBufferSize) {
+        if (m_device->write(static_cast<const char*>(data), length) != length)
+            throw CArchiveException("write failed: " + m_device->errorString().toStdString());
+        return;
+    }
+    m_buffer.append(static_cast<const char*>(data), length);
+}
+
+void CDocArchive::Flush() {
+    if (!m_device || m_buffer.isEmpty())
+        return;
+    if (m_device->write(m_buffer) != m_buffer.size())
+        throw CArchiveException("write failed: " + m_device->errorString().toStdString());
+    m_buffer.clear();
+}
+
+void CDocArchive::Close() {
+    if (m_storing)
+        Flush();
+}
+
+const char* CDocArchive::Take(qsizetype length) {
+    if (length < 0 || length > Remaining())
+        throw CArchiveException("unexpected end of file");
+    const char* data = m_input.data() + m_pos;
+    m_pos += length;
+    return data;
+}
+
+void CDocArchive::WriteByte(std::uint8_t value) {
+    Put(&value, 1);
+}
+
+void CDocArchive::WriteWord(std::uint16_t value) {
+    const auto le = qToLittleEndian(value);
+    Put(&le, 2);
+}
+
+void CDocArchive::WriteInt(std::int32_t value) {
+    const auto le = qToLittleEndian(value);
+    Put(&le, 4);
+}
+
+void CDocArchive::WriteUInt(std::uint32_t value) {
+    const auto le = qToLittleEndian(value);
+    Put(&le, 4);
+}
+
+void CDocArchive::WriteFloat(float value) {
+    WriteUInt(std::bit_cast<std::uint32_t>(value));
+}
+
+void CDocArchive::WriteTime(std::int64_t secondsSince1970) {
+    WriteInt(static_cast<std::int32_t>(secondsSince1970));
+}
+
+namespace {
+// The length prefix shared by narrow strings and the code-unit count of wide ones.
+void WriteLengthPrefix(CDocArchive& ar, std::uint32_t length) {
+    if (length < kLongMarker) {
+        ar.WriteByte(static_cast<std::uint8_t>(length));
+    } else if (length <= kMaxWordLength) {
+        ar.WriteByte(kLongMarker);
+        ar.WriteWord(static_cast<std::uint16_t>(length));
+    } else {
+        ar.WriteByte(kLongMarker);
+        ar.WriteWord(kDwordMarker);
+        ar.WriteUInt(length);
+    }
+}
+} // namespace
+
+void CDocArchive::WriteString(const QString& text) {
+    if (text.isEmpty()) {
+        WriteByte(0);
+        return;
+    }
+    if (auto narrow = m_codePage->Encode(text)) {
+        WriteLengthPrefix(*this, static_cast<std::uint32_t>(narrow->size()));
+        Put(narrow->constData(), narrow->size());
+        return;
+    }
+    // Only texts the code page cannot carry take the wide form, so nothing typed is lost.
+    WriteByte(kLongMarker);
+    WriteWord(kWideMarker);
+    WriteLengthPrefix(*this, static_cast<std::uint32_t>(text.size()));
+    if constexpr (std::endian::native == std::endian::little) {
+        Put(text.constData(), text.size() * 2);
+    } else {
+        for (QChar c : text)
+            WriteWord(c.unicode());
+    }
+}
+
+void CDocArchive::WriteCount(std::uint32_t count) {
+    if (count < 0xFFFF) {
+        WriteWord(static_cast<std::uint16_t>(count));
+    } else {
+        WriteWord(0xFFFF);
+        WriteUInt(count);
+    }
+}
+
+void CDocArchive::WriteRaw(QByteArrayView bytes) {
+    Put(bytes.data(), bytes.size());
+}
+
+std::uint8_t CDocArchive::ReadByte() {
+    return static_cast<std::uint8_t>(*Take(1));
+}
+
+std::uint16_t CDocArchive::ReadWord() {
+    return qFromLittleEndian<std::uint16_t>(Take(2));
+}
+
+std::int32_t CDocArchive::ReadInt() {
+    return qFromLittleEndian<std::int32_t>(Take(4));
+}
+
+std::uint32_t CDocArchive::ReadUInt() {
+    return qFromLittleEndian<std::uint32_t>(Take(4));
+}
+
+float CDocArchive::ReadFloat() {
+    return std::bit_cast<float>(ReadUInt());
+}
+
+std::int64_t CDocArchive::ReadTime() {
+    return ReadInt();
+}
+
+QString CDocArchive::ReadString() {
+    std::uint32_t length = ReadByte();
+    if (length == kLongMarker) {
+        const std::uint16_t word = ReadWord();
+        if (word == kWideMarker)
+            return ReadWide();
+        length = word == kDwordMarker ? ReadUInt() : word;
+    }
+    if (length == 0)
+        return {};
+    const char* bytes = Take(static_cast<qsizetype>(length));
+    return m_codePage->Decode(bytes, length);
+}
+
+QString CDocArchive::ReadWide() {
+    std::uint32_t units = ReadByte();
+    if (units == kLongMarker) {
+        const std::uint16_t word = ReadWord();
+        if (word == kWideMarker)
+            throw CArchiveException("malformed wide string");
+        units = word == kDwordMarker ? ReadUInt() : word;
+    }
+    if (units > static_cast<std::uint64_t>(Remaining()) / 2)
+        throw CArchiveException("unexpected end of file");
+    const char* bytes = Take(static_cast<qsizetype>(units) * 2);
+    QString text(units, Qt::Uninitialized);
+    for (std::uint32_t i = 0; i < units; ++i)
+        text[i] = QChar(qFromLittleEndian<std::uint16_t>(bytes + 2 * i));
+    return text;
+}
+
+std::uint32_t CDocArchive::ReadCount() {
+    const std::uint16_t word = ReadWord();
+    return word == 0xFFFF ? ReadUInt() : word;
+}
+
+QByteArray CDocArchive::ReadRaw(qsizetype length) {
+    const char* bytes = Take(length);
+    return QByteArray(bytes, length);
+}
+
+void CDocArchive::Skip(qsizetype length) {
+    Take(length);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/CodePage.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+
+class IProgress;
+class QIODevice;
+
+// Thrown when a stream ends too early, a length exceeds what remains, or the
+// underlying file cannot be written: it ends the whole load or save at once.
+class CArchiveException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The little-endian binary reader and writer of the document file. One
+// instance works in one direction over a device or a memory block.
+class CDocArchive {
+public:
+    // Storing into a device (buffered; Close() flushes).
+    explicit CDocArchive(QIODevice& device);
+    // Storing by appending to a memory block.
+    explicit CDocArchive(QByteArray& block);
+    // Loading from bytes that outlive the archive.
+    explicit CDocArchive(QByteArrayView bytes);
+    ~CDocArchive();
+
+    CDocArchive(const CDocArchive&) = delete;
+    CDocArchive& operator=(const CDocArchive&) = delete;
+
+    bool IsStoring() const { return m_storing; }
+    bool IsLoading() const { return !m_storing; }
+
+    void SetCodePage(const CCodePage& codePage) { m_codePage = &codePage; }
+    void SetProgress(IProgress* progress) { m_progress = progress; }
+    // Advances the progress display by one record, when there is one.
+    void StepProgress();
+
+    void WriteByte(std::uint8_t value);
+    void WriteWord(std::uint16_t value);
+    void WriteInt(std::int32_t value);
+    void WriteUInt(std::uint32_t value);
+    void WriteFloat(float value);
+    void WriteTime(std::int64_t secondsSince1970);
+    void WriteString(const QString& text);
+    void WriteCount(std::uint32_t count);
+    void WriteRaw(QByteArrayView bytes);
+
+    std::uint8_t ReadByte();
+    std::uint16_t ReadWord();
+    std::int32_t ReadInt();
+    std::uint32_t ReadUInt();
+    float ReadFloat();
+    std::int64_t ReadTime();
+    QString ReadString();
+    std::uint32_t ReadCount();
+    QByteArray ReadRaw(qsizetype length);
+    // Skips bytes without copying them.
+    void Skip(qsizetype length);
+
+    // Both directions: writes the value when storing, reads into it when loading.
+    void Io(std::uint8_t& value) { m_storing ? WriteByte(value) : void(value = ReadByte()); }
+    void Io(std::int32_t& value) { m_storing ? WriteInt(value) : void(value = ReadInt()); }
+    void Io(std::uint32_t& value) { m_storing ? WriteUInt(value) : void(value = ReadUInt()); }
+    void Io(float& value) { m_storing ? WriteFloat(value) : void(value = ReadFloat()); }
+    void Io(QString& value) { m_storing ? WriteString(value) : void(value = ReadString()); }
+    void IoTime(std::int64_t& value) { m_storing ? WriteTime(value) : void(value = ReadTime()); }
+
+    qsizetype Remaining() const { return m_input.size() - m_pos; }
+    // Flushes a storing archive to its device.
+    void Close();
+
+private:
+    void Put(const void* data, qsizetype length);
+    const char* Take(qsizetype length);
+    void Flush();
+    QString ReadWide();
+
+    bool m_storing;
+    const CCodePage* m_codePage;
+    IProgress* m_progress = nullptr;
+    QIODevice* m_device = nullptr;
+    QByteArray* m_block = nullptr;
+    QByteArray m_buffer;
+    QByteArrayView m_input;
+    qsizetype m_pos = 0;
+};

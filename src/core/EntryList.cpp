@@ -1,0 +1,47 @@
+#include "core/EntryList.h"
+
+#include "core/Contact.h"
+#include "core/Country.h"
+#include "core/Currency.h"
+#include "core/QualityLevel.h"
+
+std::unique_ptr<CEntryBase> CEntryList::CreateElement() const {
+    switch (m_type) {
+    case EntryType::Currency:
+        return std::make_unique<CCurrency>();
+    case EntryType::Country:
+        return std::make_unique<CCountry>();
+    case EntryType::QualityLevel:
+        return std::make_unique<CQualityLevel>();
+    case EntryType::Contact:
+        return std::make_unique<CContact>();
+    }
+    return nullptr;
+}
+
+CEntryBase* CEntryList::FindByName(const QString& name) const {
+    for (const auto& entry : m_elements)
+        if (entry->GetTitle() == name)
+            return entry.get();
+    return nullptr;
+}
+
+std::int64_t CEntryList::FindKeyByName(const QString& name) const {
+    const CEntryBase* entry = FindByName(name);
+    return entry ? static_cast<std::int64_t>(entry->GetKey()) : -1;
+}
+
+void CEntryList::Sort(EntrySort criterion) {
+    const int column = static_cast<int>(criterion);
+    const size_t n = m_elements.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            bool handled = false;
+            const int order = m_elements[i]->CompareColumn(*m_elements[j], column, handled);
+            if (!handled)
+                return;
+            if (order > 0)
+                std::swap(m_elements[i], m_elements[j]);
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/EntryBase.h"
+#include "core/RecordList.h"
+
+// The reference entry types a document keeps.
+enum class EntryType { Currency, Country, QualityLevel, Contact };
+
+// Sort criteria of the entry lists.
+enum class EntrySort : int {
+    KeyDescending = 0,
+    Name = 1,
+    Comments = 2,
+    CreatedNewestFirst = 3,
+    CountryExists = 13,
+    QualityPoints = 15,
+};
+
+// A list of reference entries of one type.
+class CEntryList : public CRecordList<CEntryBase> {
+public:
+    explicit CEntryList(EntryType type) : m_type(type) {}
+
+    EntryType Type() const { return m_type; }
+    std::unique_ptr<CEntryBase> CreateElement() const override;
+
+    // Key of the first entry whose title equals the text exactly; -1 when none.
+    std::int64_t FindKeyByName(const QString& name) const;
+    // First entry whose title equals the text exactly; nullptr when none.
+    CEntryBase* FindByName(const QString& name) const;
+    // Exchange sort by a criterion; a criterion the entries do not handle changes nothing.
+    void Sort(EntrySort criterion);
+
+private:
+    EntryType m_type;
+};

@@ -1,0 +1,392 @@
+#include "core/ItemImage.h"
+
+#include "core/CustomFieldValues.h"
+#include "core/DocArchive.h"
+
+#include <Magick++.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <exception>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::uint8_t kImageVersion = 2;
+constexpr std::uint8_t kListVersion = 1;
+
+// Largest image file LoadFromFile accepts; far above any scan a collector keeps.
+constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+
+// GraphicsMagick resource limits for every decode.
+constexpr std::int64_t kMaxPixels = 100LL * 1000 * 1000;
+constexpr std::int64_t kMaxSide = 65535;
+constexpr std::int64_t kMaxMemoryBytes = 512LL * 1024 * 1024;
+constexpr std::int64_t kMaxMapBytes = 512LL * 1024 * 1024;
+constexpr std::int64_t kMaxDiskBytes = 1024LL * 1024 * 1024;
+constexpr std::int64_t kMaxReadBytes = 512LL * 1024 * 1024;
+
+// GraphicsMagick format names per type: the first is the decoder asked for when
+// the bytes carry no magic number; all of them are accepted as "this format".
+struct SMagickNames {
+    ImageType type;
+    std::array<const char*, 7> names; // nullptr-terminated
+};
+
+constexpr std::array<SMagickNames, 9> kMagickNames{{
+    {ImageType::Bmp, {"BMP", "BMP2", "BMP3", nullptr}},
+    {ImageType::Gif, {"GIF", "GIF87", nullptr}},
+    {ImageType::Jpg, {"JPEG", "JPG", nullptr}},
+    {ImageType::Png, {"PNG", "PNG00", "PNG8", "PNG24", "PNG32", "PNG48", "PNG64"}},
+    {ImageType::Tif, {"TIFF", "TIF", "TIFF64", "BIGTIFF", "PTIF", nullptr}},
+    {ImageType::Tga, {"TGA", "ICB", "VDA", "VST", nullptr}},
+    {ImageType::Pcx, {"PCX", nullptr}},
+    {ImageType::Wbmp, {"WBMP", nullptr}},
+    {ImageType::Wmf, {"WMF", nullptr}},
+}};
+
+const SMagickNames* FindMagickNames(ImageType type) {
+    for (const SMagickNames& entry : kMagickNames)
+        if (entry.type == type)
+            return &entry;
+    return nullptr;
+}
+
+// The type a GraphicsMagick format name belongs to; None for any other format.
+ImageType TypeOfMagick(std::string_view magick) {
+    for (const SMagickNames& entry : kMagickNames)
+        for (const char* name : entry.names)
+            if (name && magick == name)
+                return entry.type;
+    return ImageType::None;
+}
+
+QString TypeName(ImageType type) {
+    const SMagickNames* names = FindMagickNames(type);
+    return names ? QString::fromLatin1(names->names[0])
+                 : QStringLiteral("type %1").arg(static_cast<int>(type));
+}
+
+void SetError(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+}
+
+// Initialises GraphicsMagick once per process and sets its resource limits.
+void InitMagickOnce() {
+    static const bool initialised = [] {
+        Magick::InitializeMagick(nullptr);
+        using namespace MagickLib;
+        SetMagickResourceLimit(PixelsResource, kMaxPixels);
+        SetMagickResourceLimit(WidthResource, kMaxSide);
+        SetMagickResourceLimit(HeightResource, kMaxSide);
+        SetMagickResourceLimit(MemoryResource, kMaxMemoryBytes);
+        SetMagickResourceLimit(MapResource, kMaxMapBytes);
+        SetMagickResourceLimit(DiskResource, kMaxDiskBytes);
+        SetMagickResourceLimit(ReadResource, kMaxReadBytes);
+        return true;
+    }();
+    (void)initialised;
+}
+
+// The format GraphicsMagick recognises from the magic number at the start of the
+// bytes (the same table its own reader consults); empty when there is none.
+QByteArray DetectMagick(const QByteArray& bytes) {
+    char format[MaxTextExtent] = {};
+    MagickLib::ExceptionInfo exception;
+    MagickLib::GetExceptionInfo(&exception);
+    const auto found = MagickLib::GetMagickFileFormat(
+        reinterpret_cast<const unsigned char*>(bytes.constData()),
+        static_cast<size_t>(bytes.size()), format, sizeof(format), &exception);
+    MagickLib::DestroyExceptionInfo(&exception);
+    return found == MagickPass ? QByteArray(format) : QByteArray();
+}
+
+// Whether this GraphicsMagick build has a decoder for the format.
+bool HasDecoder(const char* magick) {
+    MagickLib::ExceptionInfo exception;
+    MagickLib::GetExceptionInfo(&exception);
+    const MagickLib::MagickInfo* info = MagickLib::GetMagickInfo(magick, &exception);
+    MagickLib::DestroyExceptionInfo(&exception);
+    return info && info->decoder;
+}
+
+} // namespace
+
+void InitImagingKit() {
+    InitMagickOnce();
+}
+
+// ---------------------------------------------------------------------------
+// Format table
+
+const QList<SImageTypeRow>& ImageTypeTable() {
+    static const QList<SImageTypeRow> table{
+        {ImageType::All, true, true, "All Supported files",
+         "*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf"},
+        {ImageType::Bmp, true, true, "BMP files", "*.bmp"},
+        {ImageType::Gif, true, true, "GIF files", "*.gif"},
+        {ImageType::Jpg, true, true, "JPG files", "*.jpg;*.jpeg"},
+        {ImageType::Png, true, true, "PNG files", "*.png"},
+        {ImageType::Tif, true, true, "TIF files", "*.tif;*.tiff"},
+        {ImageType::Tga, true, true, "TGA files", "*.tga"},
+        {ImageType::Pcx, true, true, "PCX files", "*.pcx"},
+        {ImageType::Wbmp, true, true, "WBMP files", "*.wbmp"},
+        {ImageType::Wmf, true, false, "WMF EMF files", "*.wmf;*.emf"},
+    };
+    return table;
+}
+
+const SImageTypeRow* FindImageTypeRow(ImageType type) {
+    for (const SImageTypeRow& row : ImageTypeTable())
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+ImageType ImageTypeFromFileName(const QString& fileName) {
+    // Only the file name counts: a "." in a folder name is no extension.
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return ImageType::None;
+    const QString ext = name.mid(dot + 1).toLower();
+    static const std::array<std::pair<const char*, ImageType>, 12> extensions{{
+        {"bmp", ImageType::Bmp},
+        {"jpg", ImageType::Jpg},
+        {"jpeg", ImageType::Jpg},
+        {"gif", ImageType::Gif},
+        {"png", ImageType::Png},
+        {"tiff", ImageType::Tif},
+        {"tif", ImageType::Tif},
+        {"tga", ImageType::Tga},
+        {"pcx", ImageType::Pcx},
+        {"wbmp", ImageType::Wbmp},
+        {"wmf", ImageType::Wmf},
+        {"emf", ImageType::Wmf},
+    }};
+    for (const auto& [text, type] : extensions)
+        if (ext == QLatin1String(text))
+            return type;
+    return ImageType::None;
+}
+
+// ---------------------------------------------------------------------------
+// CItemImage
+
+CItemImage::CItemImage(QString title, ImageType type, QByteArray bytes)
+    : m_title(std::move(title)), m_type(type), m_bytes(std::move(bytes)) {}
+
+bool CItemImage::Serialize(CDocArchive& ar) {
+    if (ar.IsStoring()) {
+        // The bytes are written as they were read: no re-encoding (DESIGN §4).
+        if (m_bytes.isEmpty() || m_bytes.size() > std::numeric_limits<std::int32_t>::max())
+            return false;
+        ar.WriteByte(kImageVersion);
+        ar.WriteString(m_title);
+        ar.WriteInt(static_cast<std::int32_t>(m_type));
+        ar.WriteInt(static_cast<std::int32_t>(m_bytes.size()));
+        ar.WriteRaw(m_bytes);
+        return true;
+    }
+    if (ar.ReadByte() != kImageVersion)
+        return false;
+    QString title = ar.ReadString();
+    const std::int32_t type = ar.ReadInt();
+    const std::int32_t size = ar.ReadInt();
+    if (size <= 0)
+        return false;
+    // ReadRaw throws CArchiveException when size exceeds what remains, before allocating.
+    QByteArray bytes = ar.ReadRaw(size);
+    m_title = std::move(title);
+    m_type = static_cast<ImageType>(type);
+    m_bytes = std::move(bytes);
+    return true;
+}
+
+std::optional<CItemImage::SSize> CItemImage::Validate(QString* error) const {
+    if (m_bytes.isEmpty()) {
+        SetError(error, QStringLiteral("The picture holds no data."));
+        return std::nullopt;
+    }
+    const SMagickNames* names = FindMagickNames(m_type);
+    if (!names) {
+        SetError(error, QStringLiteral("The picture has no supported format (type %1).")
+                            .arg(static_cast<int>(m_type)));
+        return std::nullopt;
+    }
+    const QString claimed = TypeName(m_type);
+    try {
+        InitMagickOnce();
+
+        // Only bytes whose magic number names the claimed format (or that carry
+        // none, as TGA and WBMP) reach a decoder: no other coder or delegate runs.
+        const QByteArray detected = DetectMagick(m_bytes);
+        if (!detected.isEmpty() && TypeOfMagick(detected.toStdString()) != m_type) {
+            if (m_type == ImageType::Wmf && detected == "EMF")
+                SetError(error, QStringLiteral("EMF pictures cannot be decoded by this build of "
+                                               "GraphicsMagick."));
+            else
+                SetError(error, QStringLiteral("The data is a %1 picture, not %2.")
+                                    .arg(QString::fromLatin1(detected), claimed));
+            return std::nullopt;
+        }
+        const char* decoderName = names->names[0];
+        if (!HasDecoder(decoderName)) {
+            SetError(error, QStringLiteral("%1 pictures cannot be decoded by this build of "
+                                           "GraphicsMagick.")
+                                .arg(claimed));
+            return std::nullopt;
+        }
+
+        Magick::Image image;
+        image.quiet(true); // warnings (a recoverable flaw) do not reject a decodable picture
+        image.subRange(1); // the first frame is enough
+        image.magick(decoderName);
+        image.read(Magick::Blob(m_bytes.constData(), static_cast<size_t>(m_bytes.size())));
+
+        if (!image.isValid() || image.columns() == 0 || image.rows() == 0) {
+            SetError(error, QStringLiteral("The data is not a valid %1 picture.").arg(claimed));
+            return std::nullopt;
+        }
+        const std::string decodedAs = image.magick();
+        if (TypeOfMagick(decodedAs) != m_type) {
+            SetError(error, QStringLiteral("The data is a %1 picture, not %2.")
+                                .arg(QString::fromStdString(decodedAs), claimed));
+            return std::nullopt;
+        }
+        // Width and height are at most kMaxSide here.
+        return SSize{static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+    } catch (const Magick::Exception& e) {
+        SetError(error, QStringLiteral("The data is not a valid %1 picture: %2")
+                            .arg(claimed, QString::fromLocal8Bit(e.what())));
+    } catch (const std::bad_alloc&) {
+        SetError(error, QStringLiteral("Not enough memory to decode the %1 picture.").arg(claimed));
+    } catch (const std::exception& e) {
+        SetError(error, QStringLiteral("The %1 picture cannot be decoded: %2")
+                            .arg(claimed, QString::fromLocal8Bit(e.what())));
+    }
+    return std::nullopt;
+}
+
+bool CItemImage::LoadFromFile(const QString& path, QString* error) {
+    const ImageType type = ImageTypeFromFileName(path);
+    if (type == ImageType::None) {
+        SetError(error, QStringLiteral("\"%1\" has no supported picture extension.")
+                            .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetError(error, QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() > kMaxFileBytes) {
+        SetError(error, QStringLiteral("\"%1\" is too large for a picture.").arg(path));
+        return false;
+    }
+    const QByteArray bytes = file.readAll(); // size checked above
+    if (file.error() != QFileDevice::NoError) {
+        SetError(error, QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (bytes.size() > kMaxFileBytes) {
+        SetError(error, QStringLiteral("\"%1\" is too large for a picture.").arg(path));
+        return false;
+    }
+    if (bytes.isEmpty()) {
+        SetError(error, QStringLiteral("\"%1\" is empty.").arg(path));
+        return false;
+    }
+
+    const CItemImage candidate(QFileInfo(path).completeBaseName(), type, bytes);
+    QString reason;
+    if (!candidate.Validate(&reason)) {
+        SetError(error, QStringLiteral("\"%1\" is not a valid picture. %2").arg(path, reason));
+        return false;
+    }
+    *this = candidate;
+    return true;
+}
+
+bool CItemImage::SaveToFile(const QString& path) const {
+    if (m_bytes.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(m_bytes) != m_bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// ---------------------------------------------------------------------------
+// CItemImageList
+
+void CItemImageList::RemoveImage(int i) {
+    if (i >= 0 && i < m_images.size())
+        m_images.removeAt(i);
+}
+
+void CItemImageList::SetImageTitle(int i, const QString& title) {
+    if (i >= 0 && i < m_images.size())
+        m_images[i].SetTitle(title);
+}
+
+bool CItemImageList::SerializeImages(CDocArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteByte(kListVersion);
+        ar.WriteInt(static_cast<std::int32_t>(m_images.size()));
+        for (CItemImage& image : m_images)
+            if (!image.Serialize(ar))
+                return false;
+        return true;
+    }
+    if (ar.ReadByte() != kListVersion)
+        return false;
+    const std::int32_t count = ar.ReadInt();
+    if (count < 0)
+        return false;
+    // Read picture by picture: a hostile count ends at the stream's end, never
+    // in one large allocation.
+    for (std::int32_t i = 0; i < count; ++i) {
+        CItemImage image;
+        if (!image.Serialize(ar))
+            return false;
+        m_images.append(std::move(image));
+    }
+    return true;
+}
+
+bool CItemImageList::ImagesMatch(const QString& text, bool matchCase) const {
+    for (const CItemImage& image : m_images)
+        if (ContainsText(image.GetTitle(), text, matchCase))
+            return true;
+    return false;
+}
+
+bool CItemImageList::ImagesDiffer(const CItemImageList& other) const {
+    if (m_images.size() != other.m_images.size())
+        return true;
+    for (qsizetype i = 0; i < m_images.size(); ++i) {
+        const CItemImage& a = m_images[i];
+        const CItemImage& b = other.m_images[i];
+        if (a.GetTitle() != b.GetTitle() || a.GetType() != b.GetType() ||
+            a.GetBytes() != b.GetBytes())
+            return true;
+    }
+    return false;
+}
+
+QString CItemImageList::ImageCaption(int i) const {
+    const QString title = i >= 0 && i < m_images.size() ? m_images[i].GetTitle() : QString();
+    // One-pass multi-argument arg(): a "%1" in a title is not substituted again.
+    return QStringLiteral("%1, Image %2: %3").arg(OwnerName(), QString::number(i + 1), title);
+}

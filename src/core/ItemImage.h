@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class CDocArchive;
+
+// Format codes of pictures; stored in the document and in XML.
+enum class ImageType : std::int32_t {
+    All = -1, // only a filter row, never a picture's type
+    None = 0,
+    Bmp = 1,
+    Gif = 2,
+    Jpg = 3,
+    Png = 4,
+    Tif = 5,
+    Tga = 6,
+    Pcx = 7,
+    Wbmp = 8,
+    Wmf = 9,
+};
+
+struct SImageTypeRow {
+    ImageType type;
+    bool canOpen;
+    bool canSave;
+    const char* description; // "JPG files"
+    const char* pattern;     // "*.jpg;*.jpeg"
+};
+
+// The fixed table of ten rows: "All Supported files" first, then codes 1 to 9.
+const QList<SImageTypeRow>& ImageTypeTable();
+// The row of a type; nullptr for None or an unknown code.
+const SImageTypeRow* FindImageTypeRow(ImageType type);
+// Type from the text after the last "." of a file name; None when unknown or absent.
+ImageType ImageTypeFromFileName(const QString& fileName);
+
+// Initialises GraphicsMagick once per process (thread-safe) with the resource
+// limits every decode runs under; call before any other use of Magick++.
+void InitImagingKit();
+
+// One picture: the exact bytes of an image file in the format of its type, and a
+// caption. The bytes are kept verbatim and written back unchanged.
+class CItemImage {
+public:
+    CItemImage() = default;
+    CItemImage(QString title, ImageType type, QByteArray bytes);
+
+    const QString& GetTitle() const { return m_title; }
+    void SetTitle(const QString& title) { m_title = title; }
+    ImageType GetType() const { return m_type; }
+    const QByteArray& GetBytes() const { return m_bytes; }
+
+    // Stored form: byte 2, title, type, size, bytes.
+    bool Serialize(CDocArchive& ar);
+
+    // Reads an image file; the type comes from the extension and the bytes must
+    // decode as that format. The title becomes the base name. On failure the
+    // picture is unchanged and the reason is returned in error.
+    bool LoadFromFile(const QString& path, QString* error = nullptr);
+    // Writes the bytes to a file unchanged; false on a write error.
+    bool SaveToFile(const QString& path) const;
+
+    // Decodes the bytes with GraphicsMagick under resource limits and checks that
+    // they are the format the type claims. Returns the size in pixels when valid.
+    struct SSize {
+        int width;
+        int height;
+    };
+    std::optional<SSize> Validate(QString* error = nullptr) const;
+
+    bool operator==(const CItemImage& other) const = default;
+
+private:
+    QString m_title;
+    ImageType m_type = ImageType::None;
+    QByteArray m_bytes;
+};
+
+// The ordered pictures of one record.
+class CItemImageList {
+public:
+    virtual ~CItemImageList() = default;
+    // The owning record's full title, used in captions.
+    virtual QString OwnerName() const = 0;
+
+    int ImageCount() const { return static_cast<int>(m_images.size()); }
+    const CItemImage& ImageAt(int i) const { return m_images[i]; }
+    const QList<CItemImage>& Images() const { return m_images; }
+    void AppendImage(const CItemImage& image) { m_images.append(image); }
+    void AppendImages(const CItemImageList& other) { m_images.append(other.m_images); }
+    void RemoveImage(int i);
+    // Ignored when the position is out of range.
+    void SetImageTitle(int i, const QString& title);
+    void ClearImages() { m_images.clear(); }
+
+    // Stored form: byte 1, count (32-bit), each picture's block.
+    bool SerializeImages(CDocArchive& ar);
+    // True when any picture's title contains the text.
+    bool ImagesMatch(const QString& text, bool matchCase) const;
+    // True when counts differ or a pair differs in title, type or bytes.
+    bool ImagesDiffer(const CItemImageList& other) const;
+    // "%s, Image %d: %s" with the owner's name, i + 1 and the title.
+    QString ImageCaption(int i) const;
+
+private:
+    QList<CItemImage> m_images;
+};

@@ -1,0 +1,62 @@
+#include "core/QualityLevel.h"
+
+#include "core/DocArchive.h"
+#include "core/ReferenceEntry.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<ReferenceEntry::SLayout, 2> kLayouts{{
+    {1, true, false},
+    {2, true, true},
+}};
+} // namespace
+
+bool CQualityLevel::Serialize(CDocArchive& ar) {
+    if (!CEntryBase::Serialize(ar))
+        return false;
+    const auto layout = ReferenceEntry::IoLayout(ar, kLayouts, true, ImageCount() > 0);
+    if (!layout)
+        return false;
+    ar.Io(m_points);
+    if (layout->hasImages && !SerializeImages(ar))
+        return false;
+    if (ar.IsLoading())
+        RebuildDisplayName();
+    return true;
+}
+
+bool CQualityLevel::Matches(const QString& text, bool matchCase) const {
+    return CEntryBase::Matches(text, matchCase) || ImagesMatch(text, matchCase) ||
+           ContainsText(m_displayName, text, matchCase);
+}
+
+void CQualityLevel::SetTitle(const QString& title) {
+    CEntryBase::SetTitle(title);
+    RebuildDisplayName();
+}
+
+void CQualityLevel::SetPoints(std::int32_t points) {
+    m_points = points;
+    RebuildDisplayName();
+}
+
+void CQualityLevel::RebuildDisplayName() {
+    m_displayName = QString::number(m_points) + ", " + m_title;
+}
+
+void CQualityLevel::GetInfoLines(QStringList& lines, int maxCount,
+                                 const IRecordLookup* lookup) const {
+    ReferenceEntry::AppendLine(
+        lines, maxCount,
+        QStringLiteral("Quality Level: %1, %2 points").arg(m_title, QString::number(m_points)));
+    ReferenceEntry::AppendInfoTail(lines, maxCount, *this, lookup);
+}
+
+int CQualityLevel::CompareColumn(const CEntryBase& other, int column, bool& handled) const {
+    if (column != kPointsColumn)
+        return CEntryBase::CompareColumn(other, column, handled);
+    handled = true;
+    const auto otherPoints = static_cast<const CQualityLevel&>(other).m_points;
+    return (otherPoints > m_points) - (otherPoints < m_points);
+}

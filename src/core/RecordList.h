@@ -1,0 +1,162 @@
+#pragma once
+
+#include "core/CustomFieldNames.h"
+#include "core/DocArchive.h"
+#include "core/EditSheetHost.h"
+#include "core/Interfaces.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The framing, keys and element operations shared by the item and entry lists.
+// T is the record base of the elements (CCollectible or CEntryBase).
+template <class T> class CRecordList {
+public:
+    virtual ~CRecordList() = default;
+
+    // A new element of the list's class with its defaults.
+    virtual std::unique_ptr<T> CreateElement() const = 0;
+
+    int Count() const { return static_cast<int>(m_elements.size()); }
+    bool IsEmpty() const { return m_elements.empty(); }
+    T* At(int position) const {
+        return position >= 0 && position < Count() ? m_elements[static_cast<size_t>(position)].get()
+                                                   : nullptr;
+    }
+    int PositionOfKey(std::uint32_t key) const {
+        for (int i = 0; i < Count(); ++i)
+            if (m_elements[static_cast<size_t>(i)]->GetKey() == key)
+                return i;
+        return -1;
+    }
+    T* ByKey(std::uint32_t key) const { return At(PositionOfKey(key)); }
+    std::uint32_t NextKey() const { return m_nextKey; }
+
+    // Gives the element the next key; returns its position.
+    int Append(std::unique_ptr<T> element) {
+        element->SetKey(m_nextKey++);
+        m_elements.push_back(std::move(element));
+        return Count() - 1;
+    }
+    bool DeleteAt(int position) {
+        if (position < 0 || position >= Count())
+            return false;
+        m_elements.erase(m_elements.begin() + position);
+        return true;
+    }
+    bool DeleteByKey(std::uint32_t key) { return DeleteAt(PositionOfKey(key)); }
+    // Moves every element out of the list (keys stay as they are).
+    std::vector<std::unique_ptr<T>> TakeAll() { return std::exchange(m_elements, {}); }
+    void Clear() {
+        m_elements.clear();
+        m_names.Reset();
+        m_nextKey = 1;
+    }
+
+    CCustomFieldNames& Names() { return m_names; }
+    const CCustomFieldNames& Names() const { return m_names; }
+
+    // Appends the key of every element that matches, stepping the progress per element.
+    void Search(const QString& text, bool matchCase, std::vector<std::uint32_t>& keys,
+                IProgress* progress) const {
+        for (const auto& element : m_elements) {
+            if (element->Matches(text, matchCase))
+                keys.push_back(element->GetKey());
+            if (progress)
+                progress->Step();
+        }
+    }
+
+    // Creates an element, lets the user fill it in its edit sheet and appends it on
+    // confirmation. Returns the new position, or -1 when the user cancelled.
+    int AddNew(IEditSheetHost& host, const SEditSheetArgs& args) {
+        std::unique_ptr<T> element = CreateElement();
+        SEditSheetArgs newArgs = args;
+        newArgs.isNew = true;
+        if (!element->ShowEditSheet(host, newArgs))
+            return -1;
+        return Append(std::move(element));
+    }
+
+    // Slot count and meaningless slotCount, version 3, names and flags, element count,
+    // elements. Versions 1 and 2 are read too. Keys are renumbered after reading.
+    bool Serialize(CDocArchive& ar) { return ar.IsStoring() ? Store(ar) : Load(ar); }
+
+protected:
+    std::vector<std::unique_ptr<T>> m_elements;
+
+private:
+    bool Store(CDocArchive& ar) {
+        const auto count = static_cast<std::uint32_t>(m_elements.size());
+        ar.WriteCount(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            ar.WriteUInt(0);
+        ar.WriteByte(3);
+        if (!m_names.Serialize(ar))
+            return false;
+        ar.WriteInt(static_cast<std::int32_t>(count));
+        for (const auto& element : m_elements)
+            if (!element->Serialize(ar))
+                return false;
+        return true;
+    }
+
+    bool Load(CDocArchive& ar) {
+        const std::uint32_t slotCount = ar.ReadCount();
+        if (slotCount > static_cast<std::uint64_t>(ar.Remaining()) / 4)
+            throw CArchiveException("unexpected end of file");
+        ar.Skip(static_cast<qsizetype>(slotCount) * 4);
+        const std::uint8_t version = ar.ReadByte();
+        bool ok = false;
+        switch (version) {
+        case 1:
+            ok = true;
+            break;
+        case 2:
+            ok = m_names.SerializeNames(ar);
+            break;
+        case 3:
+            ok = m_names.SerializeNames(ar) && m_names.SerializeFlags(ar);
+            break;
+        default:
+            break;
+        }
+        if (!ok)
+            return false;
+        const std::int32_t count = ar.ReadInt();
+        if (count < 0)
+            return false;
+        try {
+            ok = LoadElements(ar, count);
+        } catch (...) {
+            Renumber();
+            throw;
+        }
+        Renumber();
+        return ok;
+    }
+
+    // Never reserves by the stored count: a hostile count ends at the end of the data.
+    bool LoadElements(CDocArchive& ar, std::int32_t count) {
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::unique_ptr<T> element = CreateElement();
+            T& read = *element;
+            m_elements.push_back(std::move(element));
+            if (!read.Serialize(ar))
+                return false;
+        }
+        return true;
+    }
+
+    void Renumber() {
+        std::uint32_t key = 1;
+        for (auto& element : m_elements)
+            element->SetKey(key++);
+        m_nextKey = key;
+    }
+
+    CCustomFieldNames m_names;
+    std::uint32_t m_nextKey = 1;
+};

@@ -1,0 +1,57 @@
+#include "core/Stamp.h"
+
+#include "core/DisplayFormats.h"
+#include "core/DocArchive.h"
+#include "core/ReferenceEntry.h"
+
+using namespace Qt::StringLiterals;
+
+bool CStamp::Serialize(CDocArchive& ar) {
+    if (!CCollectible::Serialize(ar))
+        return false;
+    const bool compact = m_topic.isEmpty() && m_postmark.isEmpty();
+    std::uint8_t version = !ar.IsStoring() ? 0 : compact ? 1 : 2;
+    ar.Io(version);
+    if (version != 1 && version != 2)
+        return false;
+    ar.Io(m_nominal);
+    ar.Io(m_souvenirSheet);
+    if (version == 2) {
+        ar.Io(m_topic);
+        ar.Io(m_postmark);
+    }
+    return true;
+}
+
+bool CStamp::Matches(const QString& text, bool matchCase) const {
+    return CCollectible::Matches(text, matchCase) || NominalText() == text ||
+           ContainsText(m_topic, text, matchCase) || ContainsText(m_postmark, text, matchCase);
+}
+
+void CStamp::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*) const {
+    lines.clear();
+    ReferenceEntry::AppendLine(lines, maxCount, GetFullTitle());
+    if (!GetQuality().isEmpty())
+        ReferenceEntry::AppendLine(lines, maxCount, "Quality: "_L1 + GetQuality());
+    AppendCommentsLine(lines, maxCount);
+    ReferenceEntry::AppendLine(lines, maxCount,
+                               IsSouvenirSheet() ? u"This stamp is placed in souvenir sheet"_s
+                                                 : u"This stamp without souvenir sheet"_s);
+    AppendIncomeLine(lines, maxCount);
+}
+
+void CStamp::ReplacePlaceholders(QString& text, bool withFullTitle,
+                                 const IRecordLookup* lookup) const {
+    CCollectible::ReplacePlaceholders(text, withFullTitle, lookup);
+    ReplaceEach(text, {
+                          {"[nominal]"_L1, [this] { return NominalText(); }},
+                          {"[topic]"_L1, [this] { return m_topic; }},
+                          {"[postmark]"_L1, [this] { return m_postmark; }},
+                          {"[souvenir_sheet]"_L1,
+                           [this] { return DisplayFormats::Flag(IsSouvenirSheet()); }},
+                      });
+}
+
+QString CStamp::NominalText() const {
+    return DisplayFormats::Number(m_nominal);
+}

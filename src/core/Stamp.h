@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Collectible.h"
+
+#include <cstdint>
+
+// A stamp: nominal, souvenir sheet, topic and postmark, and the record title.
+class CStamp : public CCollectible {
+public:
+    CollectibleKind Kind() const override { return CollectibleKind::Stamp; }
+
+    // Version 1 while topic and postmark are empty, else 2.
+    bool Serialize(CDocArchive& ar) override;
+    // The nominal's number text equals the text, or topic or postmark contain it.
+    bool Matches(const QString& text, bool matchCase) const override;
+    // Full title, quality, comments, the souvenir sheet line, income.
+    void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
+    QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Stamp")); }
+    void ReplacePlaceholders(QString& text, bool withFullTitle,
+                             const IRecordLookup* lookup) const override;
+    bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
+        return host.Edit(*this, args);
+    }
+
+    float GetNominal() const { return m_nominal; }
+    void SetNominal(float value) { m_nominal = value; }
+    QString NominalText() const;
+    bool IsSouvenirSheet() const { return m_souvenirSheet != 0; }
+    void SetSouvenirSheet(bool value) { m_souvenirSheet = value ? 1 : 0; }
+    const QString& GetTopic() const { return m_topic; }
+    void SetTopic(const QString& value) { m_topic = value; }
+    const QString& GetPostmark() const { return m_postmark; }
+    void SetPostmark(const QString& value) { m_postmark = value; }
+
+private:
+    float m_nominal = 1;
+    std::int32_t m_souvenirSheet = 0;
+    QString m_topic;
+    QString m_postmark;
+};

@@ -1,0 +1,296 @@
+#include "RecordTestSupport.h"
+
+#include "core/Banknote.h"
+#include "core/Book.h"
+#include "core/Coin.h"
+#include "core/Poster.h"
+#include "core/Stamp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace RecordTest;
+
+namespace {
+
+// In use 1, nominal 0: the start of every money block.
+#define MONEY_VALUE "01000000 00000000"
+
+struct SBlockCase {
+    const char* name;
+    std::function<std::unique_ptr<CCollectible>()> make;
+    const char* expected;
+};
+
+template <class T>
+std::function<std::unique_ptr<CCollectible>()> Make(std::function<void(T&)> change = {}) {
+    return [change] {
+        auto item = std::make_unique<T>();
+        if (change)
+            change(*item);
+        return item;
+    };
+}
+
+TEST(KindBlocks, WriterChoosesTheShortestVersion) {
+    const SBlockCase cases[] = {
+        {"new coin", Make<CCoin>(), "01 " MONEY_VALUE},
+        {"coin with mint", Make<CCoin>([](CCoin& c) { c.SetMint("M"); }),
+         "03 " MONEY_VALUE " 00000000 00 01 4d 00"},
+        {"regional coin", Make<CCoin>([](CCoin& c) { c.SetRegionalIssue(true); }),
+         "03 " MONEY_VALUE " 01000000 00 00 00"},
+        {"coin with weight", Make<CCoin>([](CCoin& c) { c.SetWeight(2); }),
+         "04 " MONEY_VALUE " 00000000 00 00 00 00 00000000 00000000 00000000 00000040"},
+        {"coin with herd type", Make<CCoin>([](CCoin& c) { c.SetHerdType("E"); }),
+         "04 " MONEY_VALUE " 00000000 00 00 00 01 45 00000000 00000000 00000000 00000000"},
+        {"commemorative coin",
+         Make<CCoin>([](CCoin& c) { c.SetCoinType(CoinType::Commemorative); }),
+         "05 " MONEY_VALUE " 00000000 00 00 00 00 00000000 00000000 00000000 00000000 01000000"},
+        {"new banknote", Make<CBanknote>(), "01 " MONEY_VALUE},
+        {"banknote with width", Make<CBanknote>([](CBanknote& b) { b.SetWidth(2); }),
+         "03 " MONEY_VALUE " 00000000 00 00 00 00000000 00000040 00000000"},
+        {"portrait banknote", Make<CBanknote>([](CBanknote& b) { b.SetPortrait(); }),
+         "03 " MONEY_VALUE " 00000000 00 00 00 01000000 00000000 00000000"},
+        {"banknote with material", Make<CBanknote>([](CBanknote& b) { b.SetMaterial("P"); }),
+         "03 " MONEY_VALUE " 00000000 00 00 01 50 00000000 00000000 00000000"},
+        {"new stamp", Make<CStamp>(), "01 0000803f 00000000"},
+        {"stamp with topic", Make<CStamp>([](CStamp& s) { s.SetTopic("T"); }),
+         "02 0000803f 00000000 01 54 00"},
+        {"stamp with postmark", Make<CStamp>([](CStamp& s) { s.SetPostmark("P"); }),
+         "02 0000803f 00000000 00 01 50"},
+        {"new book", Make<CBook>(), "01 00 00 00 00 00 00000000 00 01"},
+        {"signed book", Make<CBook>([](CBook& b) {
+             b.SetAuthor("A");
+             b.SetAuthorSignature(true);
+             b.SetIsbn("9");
+         }),
+         "01 01 41 00 00 00 00 01000000 01 39 01"},
+        {"new poster", Make<CPoster>(), "01"},
+        {"poster with author", Make<CPoster>([](CPoster& p) { p.SetAuthor("A"); }),
+         "02 01 01 41 00 00 00 00 00000000 00"},
+    };
+    for (const SBlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto item = c.make();
+        EXPECT_EQ(KindBlock(*item).toHex(' '), Hex(c.expected).toHex(' '));
+    }
+}
+
+// A kind block read after the common part of a fresh item of the same kind.
+template <class T> T LoadWithBlock(const char* block) {
+    T item;
+    const QByteArray bytes = StoreCommon(item) + Hex(block);
+    T loaded;
+    EXPECT_TRUE(Load(loaded, bytes));
+    return loaded;
+}
+
+TEST(KindBlocks, ReadsMoneyVersion2) {
+    const char* block = "02 00000000 0000003f 01000000 01 52 01 4d";
+    CCoin coin = LoadWithBlock<CCoin>(block);
+    EXPECT_FALSE(coin.IsInUse());
+    EXPECT_EQ(coin.GetNominal(), 0.5f);
+    EXPECT_TRUE(coin.IsRegionalIssue());
+    EXPECT_EQ(coin.GetRegion(), "R");
+    EXPECT_EQ(coin.GetMint(), "M");
+    EXPECT_EQ(coin.GetMaterial(), "");
+    EXPECT_EQ(coin.GetWeight(), 0);
+    EXPECT_EQ(coin.GetCoinType(), CoinType::Regular);
+    EXPECT_EQ(KindBlock(coin).toHex(' '),
+              Hex("03 00000000 0000003f 01000000 01 52 01 4d 00").toHex(' '));
+
+    CBanknote note = LoadWithBlock<CBanknote>(block);
+    EXPECT_EQ(note.GetNominal(), 0.5f);
+    EXPECT_EQ(note.GetMint(), "M");
+    EXPECT_FALSE(note.IsPortrait());
+    EXPECT_EQ(note.GetWidth(), 0);
+    EXPECT_EQ(KindBlock(note)[0], 3);
+}
+
+TEST(KindBlocks, UnknownCoinTypeReadsAsRegular) {
+    const CCoin coin = LoadWithBlock<CCoin>(
+        "05 " MONEY_VALUE " 00000000 00 00 00 00 00000000 00000000 00000000 00000000 07000000");
+    EXPECT_EQ(coin.GetCoinType(), CoinType::Regular);
+}
+
+struct SBadCase {
+    const char* name;
+    std::function<std::unique_ptr<CCollectible>()> make;
+    int position; // in the kind block; -1 for its last byte
+    char value;
+};
+
+TEST(KindBlocks, UnknownVersionFails) {
+    const SBadCase cases[] = {
+        {"coin 0", Make<CCoin>(), 0, 0},
+        {"coin 6", Make<CCoin>(), 0, 6},
+        {"banknote 4", Make<CBanknote>(), 0, 4},
+        {"stamp 3", Make<CStamp>(), 0, 3},
+        {"book printed block", Make<CBook>(), 0, 2},
+        {"book own byte", Make<CBook>(), -1, 2},
+        {"poster 3", Make<CPoster>(), 0, 3},
+    };
+    for (const SBadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto item = c.make();
+        QByteArray bytes = Store(*item);
+        const qsizetype common = StoreCommon(*item).size();
+        bytes[c.position < 0 ? bytes.size() - 1 : common + c.position] = c.value;
+        EXPECT_FALSE(Load(*c.make(), bytes));
+    }
+}
+
+void FillCommon(CCollectible& item) {
+    item.SetTitle("Title");
+    item.SetComments("Line one\r\nline two");
+    item.SetCreated(kFixedTime);
+    for (int i = 0; i < CCustomFieldValues::kCount; ++i)
+        item.SetCustomField(i, QString("custom %1").arg(i));
+    item.AppendImage(CItemImage("Front", ImageType::Jpg, "\xff\xd8 not decoded"));
+    item.SetDuplicates(4);
+    item.SetIndex(77);
+    item.SetIncomeDate(kFixedTime + 86400);
+    item.Price().SetPrice(12.5f);
+    item.Price().SetRealPrice(30);
+    item.Year().SetYear(-44);
+    item.SetStorage("Box 3");
+    item.SetDonator("Ann");
+    item.SetExternalIndex("KM# 12");
+    item.SetQuality("XF");
+    item.SetCountry("Rome");
+    item.SetCurrency("Denarius");
+}
+
+void ExpectCommonEqual(const CCollectible& a, const CCollectible& b) {
+    EXPECT_TRUE(static_cast<const CCustomFieldValues&>(a) ==
+                static_cast<const CCustomFieldValues&>(b));
+    EXPECT_EQ(a.GetTitle(), b.GetTitle());
+    EXPECT_EQ(a.GetComments(), b.GetComments());
+    EXPECT_EQ(a.GetCreated(), b.GetCreated());
+    EXPECT_FALSE(a.ImagesDiffer(b));
+    EXPECT_EQ(a.GetDuplicates(), b.GetDuplicates());
+    EXPECT_EQ(a.GetIndex(), b.GetIndex());
+    EXPECT_EQ(a.GetIncomeDate(), b.GetIncomeDate());
+    EXPECT_TRUE(a.Price() == b.Price());
+    EXPECT_TRUE(a.Year() == b.Year());
+    EXPECT_EQ(a.GetStorage(), b.GetStorage());
+    EXPECT_EQ(a.GetDonator(), b.GetDonator());
+    EXPECT_EQ(a.GetExternalIndex(), b.GetExternalIndex());
+    EXPECT_EQ(a.GetQuality(), b.GetQuality());
+    EXPECT_EQ(a.GetCountry(), b.GetCountry());
+    EXPECT_EQ(a.GetCurrency(), b.GetCurrency());
+}
+
+// Stores the item, reads it into a fresh one and checks that storing that gives the same bytes.
+template <class T> T RoundTrip(T& item) {
+    const QByteArray bytes = Store(item);
+    T loaded;
+    EXPECT_TRUE(Load(loaded, bytes));
+    EXPECT_EQ(Store(loaded), bytes);
+    ExpectCommonEqual(item, loaded);
+    return loaded;
+}
+
+void FillMoney(CMoneyItem& item) {
+    item.SetNominal(0.25f);
+    item.SetInUse(false);
+    item.SetRegionalIssue(true);
+    item.SetRegion("Bavaria");
+    item.SetMint("Munich");
+    item.SetMaterial("Silver");
+}
+
+void ExpectMoneyEqual(const CMoneyItem& a, const CMoneyItem& b) {
+    EXPECT_EQ(a.GetNominal(), b.GetNominal());
+    EXPECT_EQ(a.IsInUse(), b.IsInUse());
+    EXPECT_EQ(a.IsRegionalIssue(), b.IsRegionalIssue());
+    EXPECT_EQ(a.GetRegion(), b.GetRegion());
+    EXPECT_EQ(a.GetMint(), b.GetMint());
+    EXPECT_EQ(a.GetMaterial(), b.GetMaterial());
+}
+
+TEST(RoundTrip, Coin) {
+    CCoin coin;
+    FillCommon(coin);
+    FillMoney(coin);
+    coin.SetHerdType("Reeded");
+    coin.SetDiameter(21.5f);
+    coin.SetThickness(1.75f);
+    coin.SetReversRotation(180);
+    coin.SetWeight(3.25f);
+    coin.SetCoinType(CoinType::NCLT);
+    const CCoin loaded = RoundTrip(coin);
+    ExpectMoneyEqual(coin, loaded);
+    EXPECT_EQ(loaded.GetHerdType(), "Reeded");
+    EXPECT_EQ(loaded.GetDiameter(), 21.5f);
+    EXPECT_EQ(loaded.GetThickness(), 1.75f);
+    EXPECT_EQ(loaded.GetReversRotation(), 180);
+    EXPECT_EQ(loaded.GetWeight(), 3.25f);
+    EXPECT_EQ(loaded.GetCoinType(), CoinType::NCLT);
+}
+
+TEST(RoundTrip, Banknote) {
+    CBanknote note;
+    FillCommon(note);
+    FillMoney(note);
+    note.SetPortrait();
+    note.SetWidth(150);
+    note.SetHeight(70.5f);
+    const CBanknote loaded = RoundTrip(note);
+    ExpectMoneyEqual(note, loaded);
+    EXPECT_TRUE(loaded.IsPortrait());
+    EXPECT_EQ(loaded.GetWidth(), 150);
+    EXPECT_EQ(loaded.GetHeight(), 70.5f);
+}
+
+void FillPrinted(CPrintedItem& item) {
+    item.SetAuthor("Herbert");
+    item.SetPublisher("Chilton");
+    item.SetIllustrator("Schoenherr");
+    item.SetPrinter("Press");
+    item.SetLanguage("English");
+    item.SetIsbn("0-8019-5077-6");
+    item.SetAuthorSignature(true);
+}
+
+void ExpectPrintedEqual(const CPrintedItem& a, const CPrintedItem& b) {
+    EXPECT_EQ(a.GetAuthor(), b.GetAuthor());
+    EXPECT_EQ(a.GetPublisher(), b.GetPublisher());
+    EXPECT_EQ(a.GetIllustrator(), b.GetIllustrator());
+    EXPECT_EQ(a.GetPrinter(), b.GetPrinter());
+    EXPECT_EQ(a.GetLanguage(), b.GetLanguage());
+    EXPECT_EQ(a.GetIsbn(), b.GetIsbn());
+    EXPECT_EQ(a.HasAuthorSignature(), b.HasAuthorSignature());
+}
+
+TEST(RoundTrip, Book) {
+    CBook book;
+    FillCommon(book);
+    FillPrinted(book);
+    ExpectPrintedEqual(book, RoundTrip(book));
+}
+
+TEST(RoundTrip, Poster) {
+    CPoster poster;
+    FillCommon(poster);
+    FillPrinted(poster);
+    ExpectPrintedEqual(poster, RoundTrip(poster));
+}
+
+TEST(RoundTrip, Stamp) {
+    CStamp stamp;
+    FillCommon(stamp);
+    stamp.SetNominal(0.45f);
+    stamp.SetSouvenirSheet(true);
+    stamp.SetTopic("Birds");
+    stamp.SetPostmark("Oslo");
+    const CStamp loaded = RoundTrip(stamp);
+    EXPECT_EQ(loaded.GetNominal(), 0.45f);
+    EXPECT_TRUE(loaded.IsSouvenirSheet());
+    EXPECT_EQ(loaded.GetTopic(), "Birds");
+    EXPECT_EQ(loaded.GetPostmark(), "Oslo");
+}
+
+} // namespace
