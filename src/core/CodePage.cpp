@@ -90,8 +90,13 @@ QString CCodePage::Decode(const char* bytes, qsizetype length) const {
 
 std::optional<QByteArray> CCodePage::Encode(const QString& text) const {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    char* out = bytes.data();
+    if (!EncodeInto(text, bytes.data()))
+        return std::nullopt;
+    return bytes;
+}
+
+bool CCodePage::EncodeInto(QStringView text, char* out) const {
+    const char16_t* in = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = in[i];
         if (c < 0x80 && m_toUnicode[c] == c) {
@@ -100,8 +105,8 @@ std::optional<QByteArray> CCodePage::Encode(const QString& text) const {
         }
         auto it = m_fromUnicode.find(c);
         if (it == m_fromUnicode.end())
-            return std::nullopt;
+            return false;
         out[i] = it->second;
     }
-    return bytes;
+    return true;
 }

@@ -26,6 +26,9 @@ public:
     }
     // The narrow form of a text, or nothing when a character has no byte here.
     std::optional<QByteArray> Encode(const QString& text) const;
+    // Encodes into out, which holds at least text.size() bytes; false when a
+    // character has no byte here.
+    bool EncodeInto(QStringView text, char* out) const;
 
 private:
     explicit CCodePage(QString name) : m_name(std::move(name)) {}

@@ -14,12 +14,12 @@ constexpr std::uint8_t kLongMarker = 0xFF;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kDwordMarker = 0xFFFF;
 constexpr std::uint32_t kMaxWordLength = 0xFFFD;
+constexpr std::uint32_t kShortText = 40;
 } // namespace
 
 CDocArchive::CDocArchive(QIODevice& device)
-    : m_storing(true), m_codePage(&CCodePage::Current()), m_device(&device) {
-    m_buffer.reserve(kBufferSize);
-}
+    : m_storing(true), m_codePage(&CCodePage::Current()), m_device(&device),
+      m_buffer(new char[kBufferSize]) {}
 
 CDocArchive::CDocArchive(QByteArray& block)
     : m_storing(true), m_codePage(&CCodePage::Current()), m_block(&block) {}
@@ -28,9 +28,9 @@ CDocArchive::CDocArchive(QByteArrayView bytes)
     : m_storing(false), m_codePage(&CCodePage::Current()), m_input(bytes) {}
 
 CDocArchive::~CDocArchive() {
-    if (m_storing && m_device && !m_buffer.isEmpty()) {
+    if (m_storing && m_device && m_buffered > 0) {
         // A destructor must not throw; callers that care call Close().
-        m_device->write(m_buffer);
+        m_device->write(m_buffer.get(), m_buffered);
     }
 }
 
@@ -44,22 +44,23 @@ void CDocArchive::Put(const void* data, qsizetype length) {
         m_block->append(static_cast<const char*>(data), length);
         return;
     }
-    if (m_buffer.size() + length > kBufferSize)
+    if (m_buffered + length > kBufferSize)
         Flush();
     if (length > kBufferSize) {
         if (m_device->write(static_cast<const char*>(data), length) != length)
             throw CArchiveException("write failed: " + m_device->errorString().toStdString());
         return;
     }
-    m_buffer.append(static_cast<const char*>(data), length);
+    std::memcpy(m_buffer.get() + m_buffered, data, static_cast<size_t>(length));
+    m_buffered += length;
 }
 
 void CDocArchive::Flush() {
-    if (!m_device || m_buffer.isEmpty())
+    if (!m_device || m_buffered == 0)
         return;
-    if (m_device->write(m_buffer) != m_buffer.size())
+    if (m_device->write(m_buffer.get(), m_buffered) != m_buffered)
         throw CArchiveException("write failed: " + m_device->errorString().toStdString());
-    m_buffer.clear();
+    m_buffered = 0;
 }
 
 void CDocArchive::Close() {
@@ -123,7 +124,14 @@ void CDocArchive::WriteString(const QString& text) {
         WriteByte(0);
         return;
     }
-    if (auto narrow = m_codePage->Encode(text)) {
+    if (text.size() < kLongMarker) {
+        char narrow[kLongMarker];
+        if (m_codePage->EncodeInto(text, narrow)) {
+            WriteByte(static_cast<std::uint8_t>(text.size()));
+            Put(narrow, text.size());
+            return;
+        }
+    } else if (auto narrow = m_codePage->Encode(text)) {
         WriteLengthPrefix(*this, static_cast<std::uint32_t>(narrow->size()));
         Put(narrow->constData(), narrow->size());
         return;
@@ -188,7 +196,12 @@ QString CDocArchive::ReadString() {
     if (length == 0)
         return {};
     const char* bytes = Take(static_cast<qsizetype>(length));
-    return m_codePage->Decode(bytes, length);
+    if (length > kShortText)
+        return m_codePage->Decode(bytes, length);
+    auto [it, added] = m_shortTexts.try_emplace(std::string_view(bytes, length));
+    if (added)
+        it->second = m_codePage->Decode(bytes, length);
+    return it->second;
 }
 
 QString CDocArchive::ReadWide() {

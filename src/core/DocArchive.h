@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 class IProgress;
 class QIODevice;
@@ -37,7 +40,10 @@ public:
     bool IsStoring() const { return m_storing; }
     bool IsLoading() const { return !m_storing; }
 
-    void SetCodePage(const CCodePage& codePage) { m_codePage = &codePage; }
+    void SetCodePage(const CCodePage& codePage) {
+        m_codePage = &codePage;
+        m_shortTexts.clear();
+    }
     void SetProgress(IProgress* progress) { m_progress = progress; }
     // Advances the progress display by one record, when there is one.
     void StepProgress();
@@ -87,7 +93,11 @@ private:
     IProgress* m_progress = nullptr;
     QIODevice* m_device = nullptr;
     QByteArray* m_block = nullptr;
-    QByteArray m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    qsizetype m_buffered = 0;
     QByteArrayView m_input;
     qsizetype m_pos = 0;
+    // Short texts repeat across records (countries, qualities, donators): they are
+    // decoded once per load and shared, which saves time and memory.
+    std::unordered_map<std::string_view, QString> m_shortTexts;
 };

@@ -13,7 +13,6 @@ bool CMoneyItem::Matches(const QString& text, bool matchCase) const {
 }
 
 void CMoneyItem::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*) const {
-    lines.clear();
     ReferenceEntry::AppendLine(lines, maxCount, GetFullTitle());
     if (!GetQuality().isEmpty())
         ReferenceEntry::AppendLine(lines, maxCount, "Quality: "_L1 + GetQuality());

@@ -19,7 +19,6 @@ bool CPrintedItem::Matches(const QString& text, bool matchCase) const {
 }
 
 void CPrintedItem::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*) const {
-    lines.clear();
     ReferenceEntry::AppendLine(lines, maxCount, GetFullTitle());
     const std::pair<QLatin1StringView, const QString*> labelled[] = {
         {"Publisher: "_L1, &m_publisher},

@@ -29,7 +29,6 @@ bool CStamp::Matches(const QString& text, bool matchCase) const {
 }
 
 void CStamp::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*) const {
-    lines.clear();
     ReferenceEntry::AppendLine(lines, maxCount, GetFullTitle());
     if (!GetQuality().isEmpty())
         ReferenceEntry::AppendLine(lines, maxCount, "Quality: "_L1 + GetQuality());
