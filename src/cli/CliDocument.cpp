@@ -27,6 +27,7 @@ std::unique_ptr<CColDoc> OpenDocument(const SCliContext& context, const QString&
 }
 
 void SaveDocument(CColDoc& doc, const QString& path) {
+    // Without prompts here too, so that a failure is reported only once.
     IUserPrompts* prompts = doc.Prompts();
     doc.SetPrompts(nullptr);
     const bool saved = doc.SaveToFile(path);

@@ -21,8 +21,8 @@ CDocArchive::CDocArchive(QIODevice& device)
     : m_storing(true), m_codePage(&CCodePage::Current()), m_device(&device),
       m_buffer(new char[kBufferSize]) {}
 
-CDocArchive::CDocArchive(QByteArray& block)
-    : m_storing(true), m_codePage(&CCodePage::Current()), m_block(&block) {}
+CDocArchive::CDocArchive(QByteArray* block)
+    : m_storing(true), m_codePage(&CCodePage::Current()), m_block(block) {}
 
 CDocArchive::CDocArchive(QByteArrayView bytes)
     : m_storing(false), m_codePage(&CCodePage::Current()), m_input(bytes) {}

@@ -29,9 +29,11 @@ public:
     // Storing into a device (buffered; Close() flushes).
     explicit CDocArchive(QIODevice& device);
     // Storing by appending to a memory block.
-    explicit CDocArchive(QByteArray& block);
+    explicit CDocArchive(QByteArray* block);
     // Loading from bytes that outlive the archive.
     explicit CDocArchive(QByteArrayView bytes);
+    // A modifiable block would silently be read: say which direction is meant.
+    explicit CDocArchive(QByteArray& block) = delete;
     ~CDocArchive();
 
     CDocArchive(const CDocArchive&) = delete;

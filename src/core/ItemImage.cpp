@@ -184,7 +184,7 @@ CItemImage::CItemImage(QString title, ImageType type, QByteArray bytes)
 
 bool CItemImage::Serialize(CDocArchive& ar) {
     if (ar.IsStoring()) {
-        // The bytes are written as they were read: no re-encoding (DESIGN §4).
+        // The bytes are written as they were read: re-encoding would lose quality.
         if (m_bytes.isEmpty() || m_bytes.size() > std::numeric_limits<std::int32_t>::max())
             return false;
         ar.WriteByte(kImageVersion);

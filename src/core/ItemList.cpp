@@ -164,7 +164,7 @@ std::int64_t CItemList::DuplicateByKey(std::uint32_t key) {
     std::unique_ptr<CCollectible> copy = CreateElement();
     QByteArray block;
     try {
-        CDocArchive out(block);
+        CDocArchive out(&block);
         if (!source->Serialize(out))
             return -1;
         CDocArchive in{QByteArrayView(block)};

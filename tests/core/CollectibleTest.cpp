@@ -149,14 +149,17 @@ TEST(CollectibleBlock, UnknownVersionOfAPartFails) {
     CStamp item;
     item.SetCreated(kFixedTime);
     const QByteArray good = Store(item);
-    // Offsets of the version bytes: entry block 0, images 7, price 12, year 29, own block 38.
-    for (int offset : {0, 7, 12, 29, 38}) {
+    const struct {
+        const char* part;
+        int offset;
+        char version;
+    } cases[] = {
+        {"entry", 0, 6}, {"images", 7, 2}, {"price", 12, 2}, {"year", 29, 2}, {"own", 38, 2}};
+    for (const auto& c : cases) {
         QByteArray bad = good;
-        bad[offset] = 2;
-        if (offset == 0)
-            bad[offset] = 6;
+        bad[c.offset] = c.version;
         CStamp loaded;
-        EXPECT_FALSE(Load(loaded, bad)) << "offset " << offset;
+        EXPECT_FALSE(Load(loaded, bad)) << c.part;
     }
 }
 

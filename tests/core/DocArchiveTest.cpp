@@ -9,7 +9,7 @@ namespace {
 
 QByteArray Store(const std::function<void(CDocArchive&)>& write) {
     QByteArray block;
-    CDocArchive ar(block);
+    CDocArchive ar(&block);
     write(ar);
     return block;
 }

@@ -61,7 +61,7 @@ CItemImage TestImage() {
 
 QByteArray Store(CEntryBase& entry) {
     QByteArray bytes;
-    CDocArchive ar(bytes);
+    CDocArchive ar(&bytes);
     EXPECT_TRUE(entry.Serialize(ar));
     return bytes;
 }

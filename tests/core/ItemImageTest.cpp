@@ -35,7 +35,7 @@ QString WriteTemp(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 QByteArray Store(CItemImageList& list) {
     QByteArray block;
-    CDocArchive ar(block);
+    CDocArchive ar(&block);
     EXPECT_TRUE(list.SerializeImages(ar));
     ar.Close();
     return block;
@@ -92,7 +92,7 @@ TEST(ItemImageTest, PictureWithoutBytesCannotBeStored) {
     CTestImages list;
     list.AppendImage(CItemImage("Empty", ImageType::Png, {}));
     QByteArray block;
-    CDocArchive ar(block);
+    CDocArchive ar(&block);
     EXPECT_FALSE(list.SerializeImages(ar));
 }
 

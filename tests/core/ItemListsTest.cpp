@@ -10,7 +10,7 @@ namespace {
 
 QByteArray StoreList(CRecordList<CEntryBase>& list) {
     QByteArray block;
-    CDocArchive ar(block);
+    CDocArchive ar(&block);
     EXPECT_TRUE(list.Serialize(ar));
     return block;
 }

@@ -34,7 +34,7 @@ std::function<std::unique_ptr<CCollectible>()> Make(std::function<void(T&)> chan
     };
 }
 
-TEST(KindBlocks, WriterChoosesTheShortestVersion) {
+TEST(CollectibleKindBlocks, WriterChoosesTheShortestVersion) {
     const SBlockCase cases[] = {
         {"new coin", Make<CCoin>(), "01 " MONEY_VALUE},
         {"coin with mint", Make<CCoin>([](CCoin& c) { c.SetMint("M"); }),
@@ -87,7 +87,7 @@ template <class T> T LoadWithBlock(const char* block) {
     return loaded;
 }
 
-TEST(KindBlocks, ReadsMoneyVersion2) {
+TEST(CollectibleKindBlocks, ReadsMoneyVersion2) {
     const char* block = "02 00000000 0000003f 01000000 01 52 01 4d";
     CCoin coin = LoadWithBlock<CCoin>(block);
     EXPECT_FALSE(coin.IsInUse());
@@ -109,7 +109,7 @@ TEST(KindBlocks, ReadsMoneyVersion2) {
     EXPECT_EQ(KindBlock(note)[0], 3);
 }
 
-TEST(KindBlocks, UnknownCoinTypeReadsAsRegular) {
+TEST(CollectibleKindBlocks, UnknownCoinTypeReadsAsRegular) {
     const CCoin coin = LoadWithBlock<CCoin>(
         "05 " MONEY_VALUE " 00000000 00 00 00 00 00000000 00000000 00000000 00000000 07000000");
     EXPECT_EQ(coin.GetCoinType(), CoinType::Regular);
@@ -122,7 +122,7 @@ struct SBadCase {
     char value;
 };
 
-TEST(KindBlocks, UnknownVersionFails) {
+TEST(CollectibleKindBlocks, UnknownVersionFails) {
     const SBadCase cases[] = {
         {"coin 0", Make<CCoin>(), 0, 0},
         {"coin 6", Make<CCoin>(), 0, 6},
@@ -211,7 +211,7 @@ void ExpectMoneyEqual(const CMoneyItem& a, const CMoneyItem& b) {
     EXPECT_EQ(a.GetMaterial(), b.GetMaterial());
 }
 
-TEST(RoundTrip, Coin) {
+TEST(CollectibleRoundTrip, Coin) {
     CCoin coin;
     FillCommon(coin);
     FillMoney(coin);
@@ -231,7 +231,7 @@ TEST(RoundTrip, Coin) {
     EXPECT_EQ(loaded.GetCoinType(), CoinType::NCLT);
 }
 
-TEST(RoundTrip, Banknote) {
+TEST(CollectibleRoundTrip, Banknote) {
     CBanknote note;
     FillCommon(note);
     FillMoney(note);
@@ -265,21 +265,21 @@ void ExpectPrintedEqual(const CPrintedItem& a, const CPrintedItem& b) {
     EXPECT_EQ(a.HasAuthorSignature(), b.HasAuthorSignature());
 }
 
-TEST(RoundTrip, Book) {
+TEST(CollectibleRoundTrip, Book) {
     CBook book;
     FillCommon(book);
     FillPrinted(book);
     ExpectPrintedEqual(book, RoundTrip(book));
 }
 
-TEST(RoundTrip, Poster) {
+TEST(CollectibleRoundTrip, Poster) {
     CPoster poster;
     FillCommon(poster);
     FillPrinted(poster);
     ExpectPrintedEqual(poster, RoundTrip(poster));
 }
 
-TEST(RoundTrip, Stamp) {
+TEST(CollectibleRoundTrip, Stamp) {
     CStamp stamp;
     FillCommon(stamp);
     stamp.SetNominal(0.45f);

@@ -18,7 +18,7 @@ inline const char* const kFixedTimeHex = "04030201";
 
 inline QByteArray Store(CEntryBase& record) {
     QByteArray bytes;
-    CDocArchive ar(bytes);
+    CDocArchive ar(&bytes);
     EXPECT_TRUE(record.Serialize(ar));
     return bytes;
 }
@@ -36,7 +36,7 @@ inline bool Load(CEntryBase& record, const QByteArray& bytes) {
 // The bytes the common collectible part of an item takes.
 inline QByteArray StoreCommon(CCollectible& item) {
     QByteArray bytes;
-    CDocArchive ar(bytes);
+    CDocArchive ar(&bytes);
     EXPECT_TRUE(item.CCollectible::Serialize(ar));
     return bytes;
 }

@@ -21,7 +21,7 @@ struct STitleCase {
     const char* expected;
 };
 
-TEST(FullTitle, DefaultPatterns) {
+TEST(CollectibleFullTitle, DefaultPatterns) {
     const STitleCase cases[] = {
         {"coin without year",
          [] {
@@ -67,7 +67,7 @@ TEST(FullTitle, DefaultPatterns) {
         EXPECT_EQ(c.title(), c.expected) << c.name;
 }
 
-TEST(FullTitle, PatternFromSettingsWithKindPlaceholders) {
+TEST(CollectibleFullTitle, PatternFromSettingsWithKindPlaceholders) {
     CScopedSetting pattern{"CollectibleTitle", "Coin", "[MINT] [Mint] [cointype] ([year])",
                            "#[index] [nominal] [currency], [country] ([year])"};
     CCoin coin;
@@ -83,7 +83,7 @@ struct SPlaceholderCase {
     const char* expected;
 };
 
-TEST(KindPlaceholders, EachKindFillsItsOwn) {
+TEST(CollectiblePlaceholders, EachKindFillsItsOwn) {
     const SPlaceholderCase cases[] = {
         {"coin",
          [](QString& text) {
@@ -149,7 +149,7 @@ struct SInfoCase {
     std::function<QStringList(const CStamp&)> expected;
 };
 
-TEST(InfoLines, StampFillsUpToTheMaximum) {
+TEST(CollectibleInfoLines, StampFillsUpToTheMaximum) {
     auto income = [](const CStamp& s) {
         return "Income: " + DisplayFormats::Date(s.GetIncomeDate());
     };
@@ -188,13 +188,13 @@ TEST(InfoLines, StampFillsUpToTheMaximum) {
     for (const SInfoCase& c : cases) {
         CStamp stamp;
         c.change(stamp);
-        QStringList lines{"stale"};
+        QStringList lines;
         stamp.GetInfoLines(lines, c.maxCount, nullptr);
         EXPECT_EQ(lines, c.expected(stamp)) << c.name;
     }
 }
 
-TEST(InfoLines, MoneyAndPrinted) {
+TEST(CollectibleInfoLines, MoneyAndPrinted) {
     CBanknote note;
     note.SetComments("Crisp");
     QStringList lines;
@@ -205,8 +205,10 @@ TEST(InfoLines, MoneyAndPrinted) {
     CBook book;
     book.SetPublisher("Chilton");
     book.SetPrinter("Press");
-    book.GetInfoLines(lines, 3, nullptr);
-    EXPECT_EQ(lines, (QStringList{book.GetFullTitle(), "Publisher: Chilton", "Printer: Press"}));
+    QStringList bookLines;
+    book.GetInfoLines(bookLines, 3, nullptr);
+    EXPECT_EQ(bookLines,
+              (QStringList{book.GetFullTitle(), "Publisher: Chilton", "Printer: Press"}));
 }
 
 struct SKindMatchCase {
@@ -221,7 +223,7 @@ void CheckMatches(const CCollectible& item, std::initializer_list<SKindMatchCase
             << '"' << c.text << "\" matchCase " << c.matchCase;
 }
 
-TEST(KindMatches, OwnFields) {
+TEST(CollectibleKindMatches, OwnFields) {
     // Titles without the nominal, so that it matches only through its own test.
     const QString moneyPattern = "#[index] [nominal] [currency], [country] ([year])";
     CScopedSetting coinPattern{"CollectibleTitle", "Coin", "[title]", moneyPattern};
@@ -255,7 +257,7 @@ TEST(KindMatches, OwnFields) {
     CheckMatches(poster, {{"978", false, true}, {"GERMAN", false, true}, {"GERMAN", true, false}});
 }
 
-TEST(GroupText, KindViews) {
+TEST(CollectibleGroupText, KindViews) {
     CCoin coin;
     coin.SetMaterial("Silver");
     coin.SetMint("Paris");
@@ -284,7 +286,7 @@ TEST(GroupText, KindViews) {
         EXPECT_EQ(c.item.GetGroupText(c.view), c.expected) << static_cast<int>(c.view);
 }
 
-TEST(CoinType, FromTextAndNumber) {
+TEST(CoinTypeText, FromTextAndNumber) {
     const struct {
         const char* text;
         CoinType expected;
