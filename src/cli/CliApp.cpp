@@ -60,7 +60,7 @@ void ApplyGlobalOptions(const SGlobalArgs& args, SCliOptions& options) {
         options.password = QString::fromLocal8Bit(args.passwordText.c_str());
     if (!args.settings.empty())
         CAppSettings::UseIniFile(PathArg(args.settings));
-    const QString codePage = args.codePage.empty() ? CAppSettings::CodePageName()
+    const QString codePage = args.codePage.empty() ? CAppSettings::Read(Settings::CodePage)
                                                    : QString::fromLocal8Bit(args.codePage.c_str());
     CCodePage::SetCurrent(CCodePage::Find(codePage) ? codePage : kFallbackCodePage);
 }

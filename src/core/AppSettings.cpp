@@ -17,7 +17,6 @@ QString Key(const QString& section, const QString& name) {
     return section + u'/' + name;
 }
 
-const QString kSettings = QStringLiteral("Settings");
 } // namespace
 
 void CAppSettings::UseIniFile(const QString& path) {
@@ -65,37 +64,31 @@ void CAppSettings::WriteBinary(const QString& section, const QString& name,
     Store()->setValue(Key(section, name), value);
 }
 
-QString CAppSettings::DateFormat() {
-    return ReadString(kSettings, QStringLiteral("DateFormat"), QStringLiteral("%B %d, %Y, %A"));
+int CAppSettings::Read(const SIntSetting& key) {
+    return ReadInt(QLatin1String(key.section), QLatin1String(key.name), key.defaultValue);
 }
 
-QString CAppSettings::EmptyYear() {
-    return ReadString(kSettings, QStringLiteral("EmptyYear"), QStringLiteral("N/A"));
+QString CAppSettings::Read(const SStringSetting& key) {
+    return ReadString(QLatin1String(key.section), QLatin1String(key.name),
+                      QString::fromUtf8(key.defaultValue));
 }
 
-QString CAppSettings::PriceSign() {
-    return ReadString(kSettings, QStringLiteral("PriceSign"), QStringLiteral("$"));
+void CAppSettings::Write(const SIntSetting& key, int value) {
+    WriteInt(QLatin1String(key.section), QLatin1String(key.name), value);
 }
 
-QString CAppSettings::EmptyPrice() {
-    return ReadString(kSettings, QStringLiteral("EmptyPrice"), QStringLiteral("Free"));
-}
-
-QString CAppSettings::CodePageName() {
-    return ReadString(kSettings, QStringLiteral("CodePage"), QStringLiteral("windows-1252"));
+void CAppSettings::Write(const SStringSetting& key, const QString& value) {
+    WriteString(QLatin1String(key.section), QLatin1String(key.name), value);
 }
 
 QString CAppSettings::CollectibleTitle(const QString& kindName) {
-    static const QString kMoneyPattern =
-        QStringLiteral("#[index] [nominal] [currency], [country] ([year])");
-    static const QString kPrintedPattern =
-        QStringLiteral("#[index]. [title], [author], [country] ([year])");
-    QString fallback = kMoneyPattern;
-    if (kindName == u"Book" || kindName == u"Poster")
-        fallback = kPrintedPattern;
-    else if (kindName == u"Disc")
-        fallback = QStringLiteral("#[index] [title]");
-    QString pattern = ReadString(QStringLiteral("CollectibleTitle"), kindName, fallback);
+    static const SStringSetting* const kPatterns[] = {
+        &Settings::TitleCoin, &Settings::TitleBanknote, &Settings::TitleStamp,
+        &Settings::TitleBook, &Settings::TitlePoster,   &Settings::TitleDisc};
+    QString pattern;
+    for (const SStringSetting* key : kPatterns)
+        if (kindName == QLatin1String(key->name))
+            pattern = Read(*key);
     for (const char* placeholder :
          {"[INDEX]", "[NOMINAL]", "[TITLE]", "[CURRENCY]", "[AUTHOR]", "[YEAR]", "[COUNTRY]"}) {
         const QString upper = QString::fromLatin1(placeholder);

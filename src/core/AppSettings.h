@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/SettingKeys.h"
+
 // The per-user settings store. Every value is read where it is used, with the
 // documented default, so a change takes effect at the next use.
 class CAppSettings {
@@ -21,12 +23,11 @@ public:
     static void RemoveValue(const QString& section, const QString& name);
     static void WriteBinary(const QString& section, const QString& name, const QByteArray& value);
 
-    // Typed readers of section "Settings" that carry the documented defaults.
-    static QString DateFormat();   // "DateFormat", "%B %d, %Y, %A"
-    static QString EmptyYear();    // "EmptyYear", "N/A"
-    static QString PriceSign();    // "PriceSign", "$"
-    static QString EmptyPrice();   // "EmptyPrice", "Free"
-    static QString CodePageName(); // "CodePage", "windows-1252"
+    // Typed access through the keys of SettingKeys.h, which carry the defaults.
+    static int Read(const SIntSetting& key);
+    static QString Read(const SStringSetting& key);
+    static void Write(const SIntSetting& key, int value);
+    static void Write(const SStringSetting& key, const QString& value);
 
     // Full title pattern of a kind from section "CollectibleTitle" ("Coin",
     // "Banknote", "Stamp", "Book", "Poster", "Disc"), with the upper-case

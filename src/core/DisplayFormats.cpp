@@ -36,7 +36,7 @@ QString Percent(float value) {
 }
 
 QString Year(std::int32_t year, bool known) {
-    return known ? QString::number(year) : CAppSettings::EmptyYear();
+    return known ? QString::number(year) : CAppSettings::Read(Settings::EmptyYear);
 }
 
 QString FormatTime(const QString& pattern, std::int64_t secondsSince1970) {
@@ -51,16 +51,16 @@ QString FormatTime(const QString& pattern, std::int64_t secondsSince1970) {
 }
 
 QString Date(std::int64_t secondsSince1970) {
-    return FormatTime(CAppSettings::DateFormat(), secondsSince1970);
+    return FormatTime(CAppSettings::Read(Settings::DateFormat), secondsSince1970);
 }
 
 QString Price(float value) {
     if (value == 0.0f)
-        return CAppSettings::EmptyPrice();
+        return CAppSettings::Read(Settings::EmptyPrice);
     const QString text = Number(value);
     if (text == u"0" || text == u"-0")
-        return CAppSettings::EmptyPrice();
-    return text + u' ' + CAppSettings::PriceSign();
+        return CAppSettings::Read(Settings::EmptyPrice);
+    return text + u' ' + CAppSettings::Read(Settings::PriceSign);
 }
 
 QString Century(int century) {

@@ -10,11 +10,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Vellumark");
     QMainWindow window;
     window.setWindowTitle("Vellumark");
-    auto* label = new QLabel(QObject::tr("Vellumark: the collection window is on its way."), &window);
+    auto* label =
+        new QLabel(QObject::tr("Vellumark: the collection window is on its way."), &window);
     label->setAlignment(Qt::AlignCenter);
     window.setCentralWidget(label);
-    window.resize(CAppSettings::ReadInt("Settings", "Width", 600),
-                  CAppSettings::ReadInt("Settings", "Height", 500));
+    window.resize(CAppSettings::Read(Settings::Width), CAppSettings::Read(Settings::Height));
     window.show();
     return QApplication::exec();
 }

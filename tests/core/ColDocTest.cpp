@@ -1,8 +1,8 @@
 #include "Fakes.h"
 
 #include "core/Book.h"
-#include "core/ColDoc.h"
 #include "core/Coin.h"
+#include "core/ColDoc.h"
 #include "core/Contact.h"
 #include "core/Country.h"
 #include "core/QualityLevel.h"
@@ -52,7 +52,14 @@ TEST_F(ColDocTest, EmptyDocumentsHaveTheDocumentedSizes) {
     MakeBare(doc, CollectibleKind::Coin);
     const QByteArray coin = SaveBytes(doc);
     EXPECT_EQ(coin.size(), 304);
-    EXPECT_EQ(coin.left(12).toHex(), QByteArray("05" "00" "00" "0154" "00" "00000000" "00" "00"));
+    EXPECT_EQ(coin.left(12).toHex(), QByteArray("05"
+                                                "00"
+                                                "00"
+                                                "0154"
+                                                "00"
+                                                "00000000"
+                                                "00"
+                                                "00"));
 
     CColDoc poster;
     MakeBare(poster, CollectibleKind::Poster);

@@ -1,5 +1,5 @@
-#include "core/AppSettings.h"
 #include "core/DisplayFormats.h"
+#include "core/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,18 @@ private:
 
 TEST(DisplayFormats, Numbers) {
     const std::pair<float, const char*> cases[] = {
-        {2.5f, "2.5"}, {5.0f, "5"}, {12.5f, "12.5"}, {0.000001f, "0.000001"},
+        {2.5f, "2.5"},     {5.0f, "5"},       {12.5f, "12.5"}, {0.000001f, "0.000001"},
         {0.0000001f, "0"}, {-3.25f, "-3.25"}, {100.0f, "100"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(DisplayFormats::Number(value), QString::fromLatin1(text)) << value;
 }
 
 TEST(DisplayFormats, Percentages) {
-    const std::pair<float, const char*> cases[] = {
-        {100.0f, "100 %"}, {99.999f, "100 %"}, {33.333f, "33.33 %"}, {50.0f, "50 %"}, {0.5f, "0.5 %"}};
+    const std::pair<float, const char*> cases[] = {{100.0f, "100 %"},
+                                                   {99.999f, "100 %"},
+                                                   {33.333f, "33.33 %"},
+                                                   {50.0f, "50 %"},
+                                                   {0.5f, "0.5 %"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(DisplayFormats::Percent(value), QString::fromLatin1(text)) << value;
 }
@@ -52,7 +55,8 @@ TEST(DisplayFormats, YearsAndCenturies) {
         EXPECT_EQ(DisplayFormats::Year(0, false), "");
     }
     const std::pair<int, const char*> centuries[] = {
-        {1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {19, "XIX"}, {20, "XX"}, {29, "XXIX"}, {30, "30"}, {0, "0"}, {-3, "-3"}};
+        {1, "I"},   {4, "IV"},    {9, "IX"},  {14, "XIV"}, {19, "XIX"},
+        {20, "XX"}, {29, "XXIX"}, {30, "30"}, {0, "0"},    {-3, "-3"}};
     for (const auto& [century, text] : centuries)
         EXPECT_EQ(DisplayFormats::Century(century), QString::fromLatin1(text)) << century;
     EXPECT_EQ(DisplayFormats::CenturyOfYear(1900), 20);
@@ -87,23 +91,29 @@ TEST(DisplayFormats, TitleCleanUp) {
         {"#5 Cent, (1990)", "#5 Cent (1990)"},
     };
     for (const auto& [in, out] : cases)
-        EXPECT_EQ(DisplayFormats::CleanTitle(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+        EXPECT_EQ(DisplayFormats::CleanTitle(QString::fromLatin1(in)), QString::fromLatin1(out))
+            << in;
 }
 
 TEST(AppSettings, AbsentValuesReadAsTheDocumentedDefaultsWithoutWriting) {
-    EXPECT_EQ(CAppSettings::DateFormat(), "%B %d, %Y, %A");
-    EXPECT_EQ(CAppSettings::EmptyYear(), "N/A");
-    EXPECT_EQ(CAppSettings::PriceSign(), "$");
-    EXPECT_EQ(CAppSettings::EmptyPrice(), "Free");
-    EXPECT_EQ(CAppSettings::ReadInt("Settings", "ListBkColor", 15790320), 0xF0F0F0);
+    EXPECT_EQ(CAppSettings::Read(Settings::DateFormat), "%B %d, %Y, %A");
+    EXPECT_EQ(CAppSettings::Read(Settings::EmptyYear), "N/A");
+    EXPECT_EQ(CAppSettings::Read(Settings::PriceSign), "$");
+    EXPECT_EQ(CAppSettings::Read(Settings::EmptyPrice), "Free");
+    EXPECT_EQ(CAppSettings::Read(Settings::ListBkColor), 0xF0F0F0);
+    EXPECT_EQ(CAppSettings::Read(Settings::ListItemBkColor1), 0xFDFAFA);
+    EXPECT_EQ(CAppSettings::Read(Settings::SoundItemClose), "");
     EXPECT_FALSE(CAppSettings::HasValue("Settings", "ListBkColor"));
-    EXPECT_EQ(CAppSettings::CollectibleTitle("Coin"), "#[index] [nominal] [currency], [country] ([year])");
-    EXPECT_EQ(CAppSettings::CollectibleTitle("Book"), "#[index]. [title], [author], [country] ([year])");
+    EXPECT_EQ(CAppSettings::CollectibleTitle("Coin"),
+              "#[index] [nominal] [currency], [country] ([year])");
+    EXPECT_EQ(CAppSettings::CollectibleTitle("Book"),
+              "#[index]. [title], [author], [country] ([year])");
     EXPECT_EQ(CAppSettings::CollectibleTitle("Disc"), "#[index] [title]");
 }
 
 TEST(AppSettings, ValuesRoundTripAndPatternsAreNormalised) {
-    CAppSettings::WriteInt("Histogram", "DepthCX", 14);
+    CAppSettings::Write(Settings::HistogramDepthCX, 14);
+    EXPECT_EQ(CAppSettings::Read(Settings::HistogramDepthCX), 14);
     EXPECT_EQ(CAppSettings::ReadInt("Histogram", "DepthCX", 10), 14);
     const QByteArray blob("\x00\x01\xff", 3);
     CAppSettings::WriteBinary("List.1.36", "LCM2-0", blob);

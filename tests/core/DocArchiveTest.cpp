@@ -1,5 +1,5 @@
-#include "core/CodePage.h"
 #include "core/DocArchive.h"
+#include "core/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@ QByteArray Store(const std::function<void(CDocArchive&)>& write) {
     return block;
 }
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
 
 struct SPrefixCase {
     qsizetype length;
@@ -39,14 +41,21 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, StringPrefix,
                          ::testing::Values(SPrefixCase{0, "00"}, SPrefixCase{1, "01"},
                                            SPrefixCase{254, "fe"}, SPrefixCase{255, "ffff00"},
                                            SPrefixCase{65533, "fffdff"},
-                                           SPrefixCase{65534, "ffffff" "feff0000"},
-                                           SPrefixCase{70000, "ffffff" "70110100"}));
+                                           SPrefixCase{65534, "ffffff"
+                                                              "feff0000"},
+                                           SPrefixCase{70000, "ffffff"
+                                                              "70110100"}));
 
 TEST(DocArchive, CountUsesAWordBelow65535AndAMarkerAbove) {
     struct {
         std::uint32_t count;
         const char* hex;
-    } cases[] = {{0, "0000"}, {65534, "feff"}, {65535, "ffff" "ffff0000"}, {70000, "ffff" "70110100"}};
+    } cases[] = {{0, "0000"},
+                 {65534, "feff"},
+                 {65535, "ffff"
+                         "ffff0000"},
+                 {70000, "ffff"
+                         "70110100"}};
     for (const auto& c : cases) {
         const QByteArray bytes = Store([&](CDocArchive& ar) { ar.WriteCount(c.count); });
         EXPECT_EQ(bytes.toHex(), Hex(c.hex).toHex()) << c.count;
@@ -78,7 +87,8 @@ TEST(DocArchive, PrimitivesAreLittleEndianAndRoundTrip) {
 }
 
 TEST(DocArchive, TextOfTheCodePageIsNarrowAndOtherTextIsWide) {
-    const QString latin = QStringLiteral("Caf\u00e9 \u20ac"); // e-acute and the euro sign exist in 1252
+    const QString latin =
+        QStringLiteral("Caf\u00e9 \u20ac"); // e-acute and the euro sign exist in 1252
     EXPECT_EQ(Store([&](CDocArchive& ar) { ar.WriteString(latin); }).toHex(),
               QByteArray("06436166e92080"));
 
@@ -90,7 +100,8 @@ TEST(DocArchive, TextOfTheCodePageIsNarrowAndOtherTextIsWide) {
 }
 
 TEST(DocArchive, ReadsTheWideFormWithLongLengths) {
-    QByteArray bytes = Hex("fffeff" "ff2c01");
+    QByteArray bytes = Hex("fffeff"
+                           "ff2c01");
     for (int i = 0; i < 300; ++i)
         bytes += Hex("4100");
     CDocArchive in{QByteArrayView(bytes)};

@@ -41,26 +41,40 @@ std::unique_ptr<CCoin> Coin(std::uint32_t index, std::optional<int> year = std::
     return coin;
 }
 
-const char* const kDefaultNamesHex = "01" "074669656c642031" "074669656c642032" "074669656c642033"
-                                     "074669656c642034" "074669656c642035";
+const char* const kDefaultNamesHex = "01"
+                                     "074669656c642031"
+                                     "074669656c642032"
+                                     "074669656c642033"
+                                     "074669656c642034"
+                                     "074669656c642035";
 
 TEST(ItemLists, AnEmptyListIsFramedWithDefaultNamesAndFlags) {
     CEntryList countries(EntryType::Country);
-    const QByteArray expected = QByteArray::fromHex(QByteArray("0000" "03") + kDefaultNamesHex +
-                                                    "01" + QByteArray("01000000").repeated(6) +
-                                                    "00000000");
+    const QByteArray expected = QByteArray::fromHex(
+        QByteArray("0000"
+                   "03") +
+        kDefaultNamesHex + "01" + QByteArray("01000000").repeated(6) + "00000000");
     EXPECT_EQ(StoreList(countries).toHex(), expected.toHex());
     EXPECT_EQ(expected.size(), 73);
 }
 
 TEST(ItemLists, OlderListVersionsKeepTheDefaultsTheyDoNotStore) {
     CEntryList version1(EntryType::Country);
-    ASSERT_TRUE(LoadList(version1, QByteArray::fromHex("0000" "01" "00000000")));
+    ASSERT_TRUE(LoadList(version1, QByteArray::fromHex("0000"
+                                                       "01"
+                                                       "00000000")));
     EXPECT_EQ(version1.Names(), CCustomFieldNames());
 
     CEntryList version2(EntryType::Country);
-    ASSERT_TRUE(LoadList(version2, QByteArray::fromHex("0000" "02" "01" "0141" "0142" "0143" "0144"
-                                                       "0145" "00000000")));
+    ASSERT_TRUE(LoadList(version2, QByteArray::fromHex("0000"
+                                                       "02"
+                                                       "01"
+                                                       "0141"
+                                                       "0142"
+                                                       "0143"
+                                                       "0144"
+                                                       "0145"
+                                                       "00000000")));
     EXPECT_EQ(version2.Names().GetCustomField(0), "A");
     EXPECT_EQ(version2.Names().GetCustomField(4), "E");
     EXPECT_TRUE(version2.Names().GetPageFlag());
@@ -82,10 +96,21 @@ TEST(ItemLists, EmptyNamesAreStoredAsAbsentAndComeBackAsDefaults) {
 
 TEST(ItemLists, MalformedFramingFails) {
     const char* cases[] = {
-        "0000" "04" "00000000",             // unknown version
-        "0000" "02" "02" "00000000",        // names-present byte 2
-        "0000" "03" "00" "00" "00000000",   // flags marker 0
-        "0000" "01" "ffffffff",             // negative element count
+        "0000"
+        "04"
+        "00000000", // unknown version
+        "0000"
+        "02"
+        "02"
+        "00000000", // names-present byte 2
+        "0000"
+        "03"
+        "00"
+        "00"
+        "00000000", // flags marker 0
+        "0000"
+        "01"
+        "ffffffff", // negative element count
     };
     for (const char* hex : cases) {
         CEntryList list(EntryType::Country);
@@ -95,9 +120,15 @@ TEST(ItemLists, MalformedFramingFails) {
 
 TEST(ItemLists, SlotsAreSkippedAndAHugeSlotCountIsAnError) {
     CEntryList list(EntryType::Country);
-    EXPECT_TRUE(LoadList(list, QByteArray::fromHex("0200" "1111111122222222" "01" "00000000")));
+    EXPECT_TRUE(LoadList(list, QByteArray::fromHex("0200"
+                                                   "1111111122222222"
+                                                   "01"
+                                                   "00000000")));
     CEntryList hostile(EntryType::Country);
-    EXPECT_THROW(LoadList(hostile, QByteArray::fromHex("ffff" "ffffff7f" "01")), CArchiveException);
+    EXPECT_THROW(LoadList(hostile, QByteArray::fromHex("ffff"
+                                                       "ffffff7f"
+                                                       "01")),
+                 CArchiveException);
 }
 
 TEST(ItemLists, KeysAreRenumberedAfterLoadingAndDeletingDoesNotRenumber) {
