@@ -5,6 +5,7 @@
 #include "cli/CliText.h"
 #include "core/AppSettings.h"
 #include "core/CodePage.h"
+#include "core/KindNames.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,11 +16,10 @@ namespace {
 
 using CommandAdder = SCliCommand (*)(CLI::App&);
 
-constexpr std::array<CommandAdder, 4> kCommands{
-    &AddInfoCommand,
-    &AddDumpCommand,
-    &AddRewriteCommand,
-    &AddVerifyCommand,
+constexpr std::array<CommandAdder, 9> kCommands{
+    &AddNewCommand,          &AddInfoCommand,     &AddDumpCommand,
+    &AddRewriteCommand,      &AddGenerateCommand, &AddAddBuiltinCommand,
+    &AddRemoveUnusedCommand, &AddPasswdCommand,   &AddVerifyCommand,
 };
 
 // Used when the "CodePage" setting names a code page the system does not know.
@@ -85,6 +85,32 @@ std::shared_ptr<std::string> AddFileArgument(CLI::App& command) {
     auto file = std::make_shared<std::string>();
     command.add_option("FILE", *file, "Vellumark document")->required();
     return file;
+}
+
+std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command) {
+    auto kind = std::make_shared<CollectibleKind>(CollectibleKind::Coin);
+    std::vector<std::string> keys;
+    for (int code = 0; code < kCollectibleKindCount; ++code)
+        keys.push_back(KindKey(code).toStdString());
+    command
+        .add_option_function<std::string>(
+            "--kind",
+            [kind](const std::string& key) {
+                *kind = static_cast<CollectibleKind>(KindFromKey(QString::fromStdString(key)));
+            },
+            "Kind of collectible")
+        ->required()
+        ->check(CLI::IsMember(keys));
+    return kind;
+}
+
+std::shared_ptr<std::optional<QString>> AddTextOption(CLI::App& command, const std::string& name,
+                                                      const std::string& description) {
+    auto text = std::make_shared<std::optional<QString>>();
+    command.add_option_function<std::string>(
+        name, [text](const std::string& value) { *text = QString::fromLocal8Bit(value.c_str()); },
+        description);
+    return text;
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

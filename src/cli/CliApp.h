@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Types.h"
+
 #include <QString>
 
 #include <functional>
@@ -55,3 +57,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 // Adds the document argument FILE that most commands take.
 std::shared_ptr<std::string> AddFileArgument(CLI::App& command);
+// Adds the required option --kind coin|banknote|poster|stamp|book.
+std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command);
+// Adds an option that takes a text; the value stays empty unless it was given.
+std::shared_ptr<std::optional<QString>> AddTextOption(CLI::App& command, const std::string& name,
+                                                      const std::string& description);

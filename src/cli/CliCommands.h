@@ -7,3 +7,8 @@ SCliCommand AddInfoCommand(CLI::App& app);
 SCliCommand AddDumpCommand(CLI::App& app);
 SCliCommand AddRewriteCommand(CLI::App& app);
 SCliCommand AddVerifyCommand(CLI::App& app);
+SCliCommand AddNewCommand(CLI::App& app);
+SCliCommand AddGenerateCommand(CLI::App& app);
+SCliCommand AddAddBuiltinCommand(CLI::App& app);
+SCliCommand AddRemoveUnusedCommand(CLI::App& app);
+SCliCommand AddPasswdCommand(CLI::App& app);

@@ -23,6 +23,8 @@ std::unique_ptr<CColDoc> OpenDocument(const SCliContext& context, const QString&
     if (gate == PasswordGate::Required)
         CheckPassword(*doc, context.options.password);
     doc->SetPrompts(&context.prompts);
+    if (context.options.openUpdates)
+        doc->RunOpenUpdates();
     return doc;
 }
 
@@ -34,4 +36,10 @@ void SaveDocument(CColDoc& doc, const QString& path) {
     doc.SetPrompts(prompts);
     if (!saved)
         throw CCliError(doc.LastError());
+}
+
+void SaveChanges(const SCliContext& context, CColDoc& doc, const QString& path) {
+    // The open updates refresh countries without marking the document modified.
+    if (doc.IsModified() || context.options.openUpdates)
+        SaveDocument(doc, path);
 }

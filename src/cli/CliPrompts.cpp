@@ -15,8 +15,10 @@ void CCliPrompts::ShowInfo(const QString& message) {
 }
 
 bool CCliPrompts::AskPassword(const QString&, const QString&, QString& password) {
-    if (!m_password)
+    // A second question means the answer was wrong: cancel instead of asking forever.
+    if (!m_password || m_passwordGiven)
         return false;
+    m_passwordGiven = true;
     password = *m_password;
     return true;
 }

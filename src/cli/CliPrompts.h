@@ -7,7 +7,7 @@
 
 // The command line's answers to the document's questions: every question is
 // answered yes, errors go to stderr and notes to stdout, one line each, and the
-// password is the one given with --password.
+// password is the one given with --password, offered once.
 class CCliPrompts : public IUserPrompts {
 public:
     CCliPrompts(std::ostream& out, std::ostream& err, std::optional<QString> password)
@@ -22,4 +22,5 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     std::optional<QString> m_password;
+    bool m_passwordGiven = false;
 };

@@ -210,6 +210,7 @@ bool CColDoc::SaveToFile(const QString& path) {
 }
 
 bool CColDoc::LoadFromFile(const QString& path) {
+    m_readCompleted = false;
     CFileBytes bytes;
     if (!bytes.Open(path)) {
         Fail(QStringLiteral("Unable to open the file:\n\n%1\n\n%2").arg(path, bytes.ErrorString()));
@@ -223,6 +224,7 @@ bool CColDoc::LoadFromFile(const QString& path) {
             CDocArchive ar(bytes.Bytes());
             ar.SetProgress(m_progress);
             ok = Serialize(ar);
+            m_readCompleted = true;
         } catch (const CArchiveException&) {
             failure = kUnexpectedFormat;
         }

@@ -30,6 +30,15 @@ struct SSearchResults {
     void Clear() { *this = SSearchResults(); }
 };
 
+// What a list row stands for: an item or a reference entry, or nothing.
+struct SRowElement {
+    CCollectible* item = nullptr;
+    CEntryBase* entry = nullptr;
+    EntryType entryType = EntryType::Country;
+
+    bool IsEmpty() const { return !item && !entry; }
+};
+
 // The one document: a collection with its file, flags and the interfaces
 // through which it reaches the user.
 class CColDoc : public CCollection {
@@ -83,6 +92,51 @@ public:
     // Stores the hash of a new password; an empty one removes the protection.
     void SetPassword(const QString& password);
 
+    // --- Operations on the collection; each change marks the document modified and
+    // refreshes the views.
+
+    // Adds a collectible or an entry through its edit sheet; false when cancelled.
+    bool AddNewItem();
+    bool AddNewEntry(EntryType type);
+    // Asks first; false when declined or when nothing was deleted.
+    bool DeleteItem(std::uint32_t key);
+    bool DeleteEntry(EntryType type, std::uint32_t key);
+    // The key of the copy, or -1.
+    std::int64_t DuplicateItem(std::uint32_t key);
+    // Removes the countries, currencies or quality levels no item names.
+    bool RemoveUnused(EntryType type);
+    // Merges the built-in tables; questions are asked unless the bulk-add flag is set.
+    bool AddBuiltinCountries();
+    bool AddBuiltinCurrencies();
+    // Refreshes existing entries from the built-in tables.
+    void UpdateCountriesFromBuiltin();
+    void UpdateCurrenciesFromBuiltin();
+    // A contact for every donator that has none.
+    void AppendContactsFromDonators();
+    // The grading scale of the current kind.
+    void AddBuiltinQualityScale();
+    // Shows the statistics page.
+    void ShowStatistics() { SetCurrentView(ViewKind::Statistics, true); }
+
+    // The element a number of the list stands for in the current view.
+    SRowElement ElementOfRow(std::uint32_t number);
+    // Number of rows of the current list, kept for the status bar.
+    void SetListRowCount(std::uint32_t rows) { m_listRowCount = rows; }
+    // " Coins: 12" and the like for the current view.
+    QString CounterText() const;
+
+    // --- Lifecycle.
+
+    // Empties the document and seeds it for a kind as the new-document settings say.
+    void NewDocument(CollectibleKind kind);
+    // Opens a file: asks for its password first when it has one, then loads it and
+    // runs the updates of the open settings. False when cancelled or not read.
+    bool OpenDocument(const QString& path);
+    // The updates run after opening a file (settings "OpenAddCountries" and the like).
+    void RunOpenUpdates();
+    // The kind a start-up without a dialog creates ("SNDASUID"); nothing for an unknown value.
+    static std::optional<CollectibleKind> StartupKind(int sndasuid);
+
     SSearchResults& SearchResults() { return m_search; }
     const SSearchResults& SearchResults() const { return m_search; }
 
@@ -95,6 +149,10 @@ private:
     void SortAfterLoad(bool withContacts);
     std::uint32_t TotalEntries() const;
     void Fail(const QString& message);
+    bool Ask(const QString& question) const { return !m_prompts || m_prompts->AskYesNo(question); }
+    void Changed(UpdateHint hint);
+    void SortEntries(EntryType type);
+    bool AskPasswordFor(const SDocPeek& peek, QString& entered);
 
     IProgress* m_progress = nullptr;
     IUserPrompts* m_prompts = nullptr;
@@ -110,4 +168,7 @@ private:
     bool m_bulkAdd = false;
     bool m_modified = false;
     SSearchResults m_search;
+    std::uint32_t m_listRowCount = 0;
+    // The last load ran to its end (successfully or with a reported failure), not aborted.
+    bool m_readCompleted = false;
 };

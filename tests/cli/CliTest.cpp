@@ -1,3 +1,5 @@
+#include "CliFixture.h"
+
 #include "cli/CliApp.h"
 #include "core/AppSettings.h"
 #include "core/Banknote.h"
@@ -19,45 +21,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <sstream>
 
 namespace {
-
-struct SRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-SRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray TinyPng() {
     return ReadFile(QStringLiteral(VELLUMARK_TEST_DATA_DIR "/images/tiny.png"));
@@ -166,17 +137,8 @@ void SetHeader(CColDoc& doc, CollectibleKind kind) {
     doc.Options().comments = QStringLiteral("Secret notes");
 }
 
-class CliTest : public ::testing::Test {
+class CliTest : public CliFixture {
 protected:
-    // Each test starts from an empty settings store and the default code page.
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        CAppSettings::UseIniFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        CCodePage::SetCurrent(QStringLiteral("windows-1252"));
-    }
-
-    std::string Path(const char* name) const { return m_dir.filePath(name).toStdString(); }
-
     // A coin document with a fully filled coin and one entry of every list.
     std::string SaveCoinDocument(const QString& password = {}) {
         CColDoc doc;
@@ -186,14 +148,6 @@ protected:
         doc.SetPassword(password);
         return Save(doc, "coins.col");
     }
-
-    std::string Save(CColDoc& doc, const char* name) {
-        const std::string path = Path(name);
-        EXPECT_TRUE(doc.SaveToFile(QString::fromStdString(path)));
-        return path;
-    }
-
-    QTemporaryDir m_dir;
 };
 
 QJsonObject ParseDump(const SRun& run) {

@@ -1,0 +1,364 @@
+#include "Fakes.h"
+
+#include "core/AppSettings.h"
+#include "core/Banknote.h"
+#include "core/Book.h"
+#include "core/Coin.h"
+#include "core/ColDoc.h"
+#include "core/Contact.h"
+#include "core/Country.h"
+#include "core/Currency.h"
+#include "core/Poster.h"
+#include "core/QualityLevel.h"
+#include "core/Stamp.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Confirms or cancels every sheet, letting the test fill the record first.
+class CFakeSheets : public IEditSheetHost {
+public:
+    bool confirm = true;
+    std::function<void(CEntryBase&)> fill = [](CEntryBase&) {};
+    std::vector<SEditSheetArgs> calls;
+
+    bool Edit(CCoin& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CBanknote& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CPoster& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CStamp& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CBook& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CCountry& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CCurrency& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CQualityLevel& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CContact& r, const SEditSheetArgs& a) override { return Run(r, a); }
+
+private:
+    bool Run(CEntryBase& record, const SEditSheetArgs& args) {
+        calls.push_back(args);
+        if (confirm)
+            fill(record);
+        return confirm;
+    }
+};
+
+class DocOperationsTest : public ::testing::Test {
+protected:
+    DocOperationsTest() {
+        doc.SetPrompts(&prompts);
+        doc.SetEditSheetHost(&sheets);
+        doc.AddObserver(&observer);
+        doc.SetKind(CollectibleKind::Coin);
+    }
+    ~DocOperationsTest() override {
+        for (const char* name : {"NewLoadQuality", "NewLoadCountries", "OpenUpdateCountries"})
+            CAppSettings::RemoveValue("Settings", name);
+    }
+
+    CCoin& AddCoin(const QString& country, const QString& donator = {}) {
+        auto coin = std::make_unique<CCoin>();
+        coin->SetCountry(country);
+        coin->SetDonator(donator);
+        CCoin& added = *coin;
+        doc.Items().Append(std::move(coin));
+        return added;
+    }
+
+    template <class T> T& AddEntry(EntryType type, const QString& title) {
+        auto entry = std::make_unique<T>();
+        entry->SetTitle(title);
+        T& added = *entry;
+        doc.Entries(type).Append(std::move(entry));
+        return added;
+    }
+
+    QStringList Titles(EntryType type) const {
+        QStringList titles;
+        for (int i = 0; i < doc.Entries(type).Count(); ++i)
+            titles << doc.Entries(type).At(i)->GetTitle();
+        return titles;
+    }
+
+    CRecordingPrompts prompts;
+    CFakeSheets sheets;
+    CRecordingObserver observer;
+    CColDoc doc;
+};
+
+TEST_F(DocOperationsTest, CancelledSheetsChangeNothing) {
+    sheets.confirm = false;
+    EXPECT_FALSE(doc.AddNewItem());
+    EXPECT_FALSE(doc.AddNewEntry(EntryType::Country));
+    EXPECT_EQ(doc.Items().Count(), 0);
+    EXPECT_EQ(doc.Countries().Count(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(observer.hints.empty());
+}
+
+TEST_F(DocOperationsTest, ConfirmedAddsSortMarkModifiedAndSendTheirHints) {
+    EXPECT_TRUE(doc.AddNewItem());
+    EXPECT_TRUE(sheets.calls.back().isNew);
+    EXPECT_EQ(sheets.calls.back().listKind, ViewKind::Collection);
+    AddEntry<CCountry>(EntryType::Country, "Peru");
+    sheets.fill = [](CEntryBase& entry) { entry.SetTitle("Chile"); };
+    EXPECT_TRUE(doc.AddNewEntry(EntryType::Country));
+    EXPECT_EQ(sheets.calls.back().listKind, ViewKind::Countries);
+    EXPECT_EQ(Titles(EntryType::Country), (QStringList{"Chile", "Peru"}));
+    sheets.fill = [](CEntryBase& entry) { static_cast<CQualityLevel&>(entry).SetPoints(9); };
+    AddEntry<CQualityLevel>(EntryType::QualityLevel, "Low");
+    EXPECT_TRUE(doc.AddNewEntry(EntryType::QualityLevel));
+    EXPECT_EQ(static_cast<CQualityLevel*>(doc.QualityLevels().At(0))->GetPoints(), 9);
+    sheets.fill = [](CEntryBase&) {};
+    EXPECT_TRUE(doc.AddNewEntry(EntryType::Currency));
+    EXPECT_EQ(sheets.calls.back().listKind, ViewKind::Currencies);
+    EXPECT_TRUE(doc.IsModified());
+    const std::vector<UpdateHint> expected{UpdateHint::ModifiedChanged,
+                                           UpdateHint::CollectibleAdded, UpdateHint::CountryAdded,
+                                           UpdateHint::QualityAdded, UpdateHint::CurrencyAdded};
+    EXPECT_EQ(observer.hints, expected);
+}
+
+TEST_F(DocOperationsTest, DeletingAnItemAsksWithItsTitle) {
+    CCoin& coin = AddCoin("Peru");
+    coin.SetIndex(7);
+    prompts.answer = false;
+    EXPECT_FALSE(doc.DeleteItem(1));
+    EXPECT_EQ(prompts.questions.last(),
+              "Are you shure to delete coin?\n\nCoin to delete: " + coin.GetFullTitle());
+    EXPECT_EQ(doc.Items().Count(), 1);
+    prompts.answer = true;
+    EXPECT_TRUE(doc.DeleteItem(1));
+    EXPECT_EQ(doc.Items().Count(), 0);
+    EXPECT_EQ(observer.hints.back(), UpdateHint::CollectibleDeleted);
+    EXPECT_FALSE(doc.DeleteItem(1));
+    EXPECT_EQ(prompts.errors.last(), "Unable to delete coin.\nPlease, try later ...");
+}
+
+TEST_F(DocOperationsTest, DeletingAUsedCountryLeavesTheItemsAlone) {
+    AddCoin("Peru");
+    AddEntry<CCountry>(EntryType::Country, "Peru");
+    EXPECT_TRUE(doc.DeleteEntry(EntryType::Country, 1));
+    EXPECT_EQ(prompts.questions.last(), "Are you shure to delete country information?");
+    EXPECT_EQ(doc.Items().At(0)->GetCountry(), "Peru");
+    EXPECT_EQ(observer.hints.back(), UpdateHint::CountryDeleted);
+    EXPECT_FALSE(doc.DeleteEntry(EntryType::Contact, 5));
+    EXPECT_EQ(prompts.infos.last(), "Unable to delete contact information.\nPlease, try later ...");
+}
+
+TEST_F(DocOperationsTest, RemoveUnusedKeepsWhatItemsName) {
+    AddCoin("Peru");
+    AddEntry<CCountry>(EntryType::Country, "Peru");
+    EXPECT_FALSE(doc.RemoveUnused(EntryType::Country));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(prompts.questions.last(),
+              "Are you shure to remove unused countries from your collection database?\n\n"
+              "Note:\nLater you can add countries using 'Tools' menu.");
+    for (const char* name : {"Chile", "Peru", "Chile", "Spain"})
+        AddEntry<CCountry>(EntryType::Country, name);
+    EXPECT_TRUE(doc.RemoveUnused(EntryType::Country));
+    EXPECT_EQ(Titles(EntryType::Country), (QStringList{"Peru", "Peru"}));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(observer.hints.back(), UpdateHint::Rebuild);
+    prompts.answer = false;
+    AddEntry<CQualityLevel>(EntryType::QualityLevel, "Fine");
+    EXPECT_FALSE(doc.RemoveUnused(EntryType::QualityLevel));
+    EXPECT_EQ(doc.QualityLevels().Count(), 1);
+}
+
+TEST_F(DocOperationsTest, AddingBuiltinCountriesTwiceAddsNothingTheSecondTime) {
+    AddEntry<CCountry>(EntryType::Country, "Peru").SetNationalBank("Mine");
+    EXPECT_TRUE(doc.AddBuiltinCountries());
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(doc.Countries().Count(), 265);
+    EXPECT_EQ(doc.FindCountry("Peru")->GetNationalBank(), "Mine");
+    QStringList sorted = Titles(EntryType::Country);
+    sorted.sort();
+    EXPECT_EQ(Titles(EntryType::Country), sorted);
+    doc.SetModified(false);
+    EXPECT_FALSE(doc.AddBuiltinCountries());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocOperationsTest, TheForintRule) {
+    doc.SetBulkAdd(true);
+    EXPECT_TRUE(doc.AddBuiltinCurrencies());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(doc.Currencies().Count(), 86);
+    EXPECT_EQ(Titles(EntryType::Currency).count("Forint"), 2);
+
+    CColDoc other;
+    auto forint = std::make_unique<CCurrency>();
+    forint->SetTitle("Forint");
+    other.Currencies().Append(std::move(forint));
+    other.SetBulkAdd(true);
+    EXPECT_TRUE(other.AddBuiltinCurrencies());
+    EXPECT_EQ(other.Currencies().Count(), 85);
+    EXPECT_FALSE(other.FindCurrency("Forint")->GetNameOrigin().isEmpty());
+    other.SetModified(false);
+    EXPECT_FALSE(other.AddBuiltinCurrencies());
+    EXPECT_FALSE(other.IsModified());
+}
+
+TEST_F(DocOperationsTest, UpdatesFromTheTablesFillOnlyWhatTheyShould) {
+    CCountry& hongKong = AddEntry<CCountry>(EntryType::Country, "Hong Kong");
+    hongKong.SetBankUrl("https://example.org/hkma");
+    AddEntry<CCurrency>(EntryType::Currency, "Zloty");
+    doc.UpdateCountriesFromBuiltin();
+    EXPECT_FALSE(hongKong.GetExists());
+    EXPECT_EQ(hongKong.GetExistsFrom(), 1897);
+    EXPECT_EQ(hongKong.GetExistsTo(), 1997);
+    EXPECT_EQ(hongKong.GetBankUrl(), "https://example.org/hkma");
+    EXPECT_FALSE(doc.IsModified());
+    doc.UpdateCurrenciesFromBuiltin();
+    EXPECT_EQ(doc.FindCurrency("Zloty")->GetNameOrigin(), "Polish: Golden");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DocOperationsTest, DonatorsBecomeContactsOnce) {
+    AddEntry<CContact>(EntryType::Contact, "Zed");
+    AddCoin("Peru", "Mia");
+    AddCoin("Peru", "Zed");
+    AddCoin("Peru", "Mia");
+    AddCoin("Peru", "");
+    doc.AppendContactsFromDonators();
+    EXPECT_EQ(Titles(EntryType::Contact), (QStringList{"Mia", "Zed"}));
+    EXPECT_TRUE(doc.IsModified());
+    doc.SetModified(false);
+    doc.AppendContactsFromDonators();
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocOperationsTest, SearchResultRowsWalkTheSections) {
+    AddCoin("A");
+    AddCoin("B");
+    AddEntry<CCurrency>(EntryType::Currency, "Sol");
+    AddEntry<CContact>(EntryType::Contact, "Ann");
+    SSearchResults& found = doc.SearchResults();
+    found.items = {2, 1};
+    found.currencies = {1};
+    found.contacts = {1};
+    doc.SetCurrentView(ViewKind::SearchResults, false);
+    EXPECT_TRUE(doc.ElementOfRow(0).IsEmpty());
+    EXPECT_EQ(doc.ElementOfRow(1).item, doc.Items().ByKey(2));
+    EXPECT_EQ(doc.ElementOfRow(2).item, doc.Items().ByKey(1));
+    const SRowElement currency = doc.ElementOfRow(3);
+    EXPECT_EQ(currency.entry, doc.Currencies().At(0));
+    EXPECT_EQ(currency.entryType, EntryType::Currency);
+    const SRowElement contact = doc.ElementOfRow(4);
+    EXPECT_EQ(contact.entry, doc.Contacts().At(0));
+    EXPECT_EQ(contact.entryType, EntryType::Contact);
+    EXPECT_TRUE(doc.ElementOfRow(5).IsEmpty());
+
+    doc.SetCurrentView(ViewKind::ByCurrencyName, false);
+    EXPECT_EQ(doc.ElementOfRow(1).entry, doc.Currencies().At(0));
+    doc.SetCurrentView(ViewKind::Gallery, false);
+    EXPECT_TRUE(doc.ElementOfRow(1).IsEmpty());
+}
+
+TEST_F(DocOperationsTest, CounterTexts) {
+    const std::tuple<CollectibleKind, ViewKind, unsigned, const char*> cases[] = {
+        {CollectibleKind::Coin, ViewKind::Collection, 0, " Coins: 0"},
+        {CollectibleKind::Coin, ViewKind::Collection, 12, " Coins: 12"},
+        {CollectibleKind::Book, ViewKind::WithoutYear, 3, " Books without year: 3"},
+        {CollectibleKind::Coin, ViewKind::ByCurrencyName, 2, " Currencies: 2"},
+        {CollectibleKind::Coin, ViewKind::ByDonator, 4, " Contacts: 4"},
+        {CollectibleKind::Coin, ViewKind::Commemorative, 1, " Commemorative Coins: 1"},
+        {CollectibleKind::Coin, ViewKind::ByYear, 5, " Items: 5"},
+        {CollectibleKind::Stamp, ViewKind::ByContinent, 7, " Continents: 7"},
+    };
+    for (const auto& [kind, view, rows, text] : cases) {
+        doc.SetKind(kind);
+        doc.SetCurrentView(view, false);
+        doc.SetListRowCount(rows);
+        EXPECT_EQ(doc.CounterText(), QString::fromLatin1(text));
+    }
+}
+
+TEST_F(DocOperationsTest, NewDocumentsAreSeededForTheirKind) {
+    const std::tuple<CollectibleKind, int, int> cases[] = {{CollectibleKind::Coin, 12, 86},
+                                                           {CollectibleKind::Banknote, 10, 86},
+                                                           {CollectibleKind::Poster, 8, 0},
+                                                           {CollectibleKind::Stamp, 8, 86},
+                                                           {CollectibleKind::Book, 8, 0}};
+    for (const auto& [kind, levels, currencies] : cases) {
+        doc.SetModified(true);
+        doc.NewDocument(kind);
+        EXPECT_EQ(doc.Kind(), kind);
+        EXPECT_EQ(doc.QualityLevels().Count(), levels);
+        EXPECT_EQ(doc.Countries().Count(), 265);
+        EXPECT_EQ(doc.Currencies().Count(), currencies);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.Options().title, "My Collection");
+    }
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    doc.NewDocument(CollectibleKind::Coin);
+    const auto* first = static_cast<const CQualityLevel*>(doc.QualityLevels().At(0));
+    EXPECT_EQ(first->GetDisplayName(), "70, MS-70");
+    EXPECT_EQ(first->GetKey(), 1u);
+    EXPECT_EQ(doc.QualityLevels().At(11)->GetTitle(), "N/A");
+    EXPECT_EQ(doc.QualityLevels().At(11)->GetKey(), 12u);
+    QStringList sorted = Titles(EntryType::Currency);
+    sorted.sort();
+    EXPECT_EQ(Titles(EntryType::Currency), sorted);
+
+    CAppSettings::Write(Settings::NewLoadQuality, 0);
+    CAppSettings::Write(Settings::NewLoadCountries, 0);
+    doc.NewDocument(CollectibleKind::Stamp);
+    EXPECT_EQ(doc.QualityLevels().Count(), 0);
+    EXPECT_EQ(doc.Countries().Count(), 0);
+}
+
+TEST(DocLifecycle, StartupKindMapping) {
+    const std::pair<int, std::optional<CollectibleKind>> cases[] = {{0, CollectibleKind::Banknote},
+                                                                    {1, CollectibleKind::Book},
+                                                                    {2, CollectibleKind::Coin},
+                                                                    {3, CollectibleKind::Poster},
+                                                                    {4, CollectibleKind::Stamp},
+                                                                    {5, std::nullopt},
+                                                                    {-1, std::nullopt}};
+    for (const auto& [value, kind] : cases)
+        EXPECT_EQ(CColDoc::StartupKind(value), kind) << value;
+}
+
+TEST_F(DocOperationsTest, OpeningAskForThePasswordAndRunsTheUpdates) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("locked.col");
+    {
+        CColDoc locked;
+        locked.SetKind(CollectibleKind::Coin);
+        locked.Options().password = "c2VjcmV0"; // the older Base64 form of "secret"
+        auto hongKong = std::make_unique<CCountry>();
+        hongKong->SetTitle("Hong Kong");
+        locked.Countries().Append(std::move(hongKong));
+        ASSERT_TRUE(locked.SaveToFile(path));
+    }
+    AddCoin("Peru");
+    prompts.givePassword = false;
+    EXPECT_FALSE(doc.OpenDocument(path));
+    EXPECT_EQ(doc.Items().Count(), 1); // cancelled: nothing was touched
+
+    int asked = 0;
+    class CSecondTry : public CRecordingPrompts {
+    public:
+        int* asked = nullptr;
+        bool AskPassword(const QString&, const QString&, QString& entered) override {
+            entered = ++*asked == 1 ? "wrong" : "secret";
+            return true;
+        }
+    } secondTry;
+    secondTry.asked = &asked;
+    doc.SetPrompts(&secondTry);
+    ASSERT_TRUE(doc.OpenDocument(path));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(secondTry.errors, QStringList{"Wrong Password!"});
+    EXPECT_TRUE(doc.Options().password.startsWith("$argon2id$"));
+    EXPECT_EQ(doc.FindCountry("Hong Kong")->GetExistsTo(), 1997);
+    EXPECT_EQ(doc.CurrentView(), ViewKind::Collection);
+    EXPECT_EQ(observer.hints.back(), UpdateHint::KindSet);
+}
+
+} // namespace
