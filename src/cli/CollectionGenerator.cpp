@@ -12,7 +12,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 
 // Draws are kept in separate statements: the order in which the arguments of one
@@ -308,7 +310,7 @@ private:
                                : kIncomeDays;
         const int daysBack = m_random.Between(0, latest);
         const int secondOfDay = m_random.Between(0, static_cast<int>(kDay) - 1);
-        const std::int64_t income = kReferenceTime - daysBack * kDay + secondOfDay;
+        const std::int64_t income = kReferenceTime - daysBack * kDay - secondOfDay;
         const int daysToEntry = m_random.Between(0, 30);
         item.SetIncomeDate(income);
         item.SetCreated(std::min(income + daysToEntry * kDay, kReferenceTime));

@@ -386,8 +386,9 @@ TEST_F(CliLifecycleTest, OpenUpdatesRunOnlyWhenAskedAndAreSaved) {
         doc.Items().At(0)->SetDonator(QStringLiteral("Bob"));
         const std::string path = Save(doc, "updates.col");
         const auto run = [&](std::vector<std::string> args) {
-            args.insert(args.end(), command.begin(), command.end());
-            args.insert(args.end() - static_cast<std::ptrdiff_t>(command.size()) + 1, path);
+            args.push_back(command.front());
+            args.push_back(path);
+            args.insert(args.end(), command.begin() + 1, command.end());
             EXPECT_EQ(RunTool(args).code, kExitOk);
             const auto loaded = Load(path);
             return std::pair(*static_cast<const CCountry*>(loaded->Countries().At(0)),
@@ -450,7 +451,7 @@ TEST(CliPromptsTest, AnswerThePasswordQuestionOnlyOnce) {
     EXPECT_FALSE(withoutPassword.AskPassword({}, {}, answer));
 }
 
-TEST_F(CliLifecycleTest, PromptsOfferThePasswordOnlyOnce) {
+TEST_F(CliLifecycleTest, OpenDocumentGivesUpAfterOneWrongPassword) {
     CColDoc protectedDoc;
     protectedDoc.SetPassword(QStringLiteral("s3cret"));
     const QString path = QString::fromStdString(Save(protectedDoc, "protected.col"));
