@@ -12,3 +12,8 @@ SCliCommand AddGenerateCommand(CLI::App& app);
 SCliCommand AddAddBuiltinCommand(CLI::App& app);
 SCliCommand AddRemoveUnusedCommand(CLI::App& app);
 SCliCommand AddPasswdCommand(CLI::App& app);
+SCliCommand AddChartCommand(CLI::App& app);
+SCliCommand AddViewCommand(CLI::App& app);
+SCliCommand AddExportCommand(CLI::App& app);
+SCliCommand AddImportCommand(CLI::App& app);
+SCliCommand AddStatsCommand(CLI::App& app);

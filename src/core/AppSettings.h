@@ -9,6 +9,19 @@
 // documented default, so a change takes effect at the next use.
 class CAppSettings {
 public:
+    // While one lives, reads are remembered: a pass over many records that each
+    // ask for the same pattern reads the store once. Writes forget what was read.
+    class CReadCache {
+    public:
+        CReadCache();
+        ~CReadCache();
+        CReadCache(const CReadCache&) = delete;
+        CReadCache& operator=(const CReadCache&) = delete;
+
+    private:
+        bool m_owner;
+    };
+
     // Points the store at an INI file (tests, command line); an empty path returns
     // to the user's own store (organisation and application "Vellumark").
     static void UseIniFile(const QString& path);

@@ -39,6 +39,31 @@ void CBanknote::ReplacePlaceholders(QString& text, bool withFullTitle,
                       });
 }
 
+void CBanknote::ExportFields(ExportFieldList& fields) const {
+    using namespace SqlRank;
+    CMoneyItem::ExportFields(fields);
+    fields.push_back(NumberField("Width"_L1, "WIDTH"_L1, kOwn + 0, m_width, ExportKind::Size));
+    fields.push_back(NumberField("Height"_L1, "HEIGHT"_L1, kOwn + 1, m_height, ExportKind::Size));
+    fields.push_back(LabelledField("Orientation"_L1, "ORIENTATION_PORTRAIT"_L1, kOwn + 2,
+                                   OrientationText(), IsPortrait(), ExportKind::Flag));
+}
+
+bool CBanknote::ImportField(QStringView tag, const QString& text) {
+    if (CMoneyItem::ImportField(tag, text))
+        return true;
+    if (tag == u"width")
+        m_width = static_cast<float>(ImportText::Number(text));
+    else if (tag == u"height")
+        m_height = static_cast<float>(ImportText::Number(text));
+    else if (tag != u"orientation")
+        return false;
+    else if (text.compare(u"portrait", Qt::CaseInsensitive) == 0)
+        SetPortrait();
+    else if (text.compare(u"landscape", Qt::CaseInsensitive) == 0)
+        SetLandscape();
+    return true;
+}
+
 QString CBanknote::OrientationText() const {
     return IsPortrait() ? u"Portrait"_s : u"Landscape"_s;
 }

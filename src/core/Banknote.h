@@ -18,6 +18,8 @@ public:
     }
     void ReplacePlaceholders(QString& text, bool withFullTitle,
                              const IRecordLookup* lookup) const override;
+    void ExportFields(ExportFieldList& fields) const override;
+    bool ImportField(QStringView lowerTag, const QString& text) override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -71,6 +71,39 @@ void CCoin::ReplacePlaceholders(QString& text, bool withFullTitle,
                       });
 }
 
+void CCoin::ExportFields(ExportFieldList& fields) const {
+    using namespace SqlRank;
+    CMoneyItem::ExportFields(fields);
+    fields.push_back(TextField("HerdType"_L1, "HERD_TYPE"_L1, kOwn + 0, m_herdType));
+    fields.push_back(NumberField("Diameter"_L1, "DIAMETER"_L1, kOwn + 1, m_diameter));
+    fields.push_back(NumberField("Thickness"_L1, "THICKNESS"_L1, kOwn + 2, m_thickness));
+    fields.push_back(
+        NumberField("ReversRotation"_L1, "REVERS_ROTATION"_L1, kOwn + 3, m_reversRotation));
+    fields.push_back(NumberField("Weight"_L1, "WEIGHT"_L1, kOwn + 4, m_weight));
+    fields.push_back(LabelledField("CoinType"_L1, "COINTYPE"_L1, kOwn + 5, CoinTypeName(),
+                                   static_cast<std::int32_t>(m_coinType), ExportKind::Choice));
+}
+
+bool CCoin::ImportField(QStringView tag, const QString& text) {
+    if (CMoneyItem::ImportField(tag, text))
+        return true;
+    if (tag == u"herdtype")
+        m_herdType = text;
+    else if (tag == u"diameter")
+        m_diameter = static_cast<float>(ImportText::Number(text));
+    else if (tag == u"thickness")
+        m_thickness = static_cast<float>(ImportText::Number(text));
+    else if (tag == u"reversrotation")
+        m_reversRotation = static_cast<float>(ImportText::Number(text));
+    else if (tag == u"weight")
+        m_weight = static_cast<float>(ImportText::Number(text));
+    else if (tag == u"cointype")
+        SetCoinTypeFromText(text);
+    else
+        return false;
+    return true;
+}
+
 QString CCoin::DiameterText() const {
     return DisplayFormats::Number(m_diameter);
 }

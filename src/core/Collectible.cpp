@@ -9,6 +9,8 @@
 #include "core/RecordLookup.h"
 #include "core/ReferenceEntry.h"
 
+#include <QVarLengthArray>
+
 #include <optional>
 #include <utility>
 
@@ -110,18 +112,50 @@ QString CCollectible::GetGroupText(ViewKind view) const {
     }
 }
 
-void CCollectible::ReplaceEach(QString& text, std::initializer_list<SPlaceholder> rows) {
-    for (const SPlaceholder& row : rows) {
-        // Most rows are absent from a pattern: one search without allocating skips them.
-        if (!text.contains(row.name, Qt::CaseInsensitive))
+namespace {
+// Whether the text holds the placeholder at one of the "[" positions, in lower case
+// or, when upper is set, in upper case. Patterns hold few brackets, so checking
+// them is far cheaper than searching the whole text for every placeholder.
+bool HasToken(const QString& text, const QVarLengthArray<qsizetype, 16>& opens,
+              QLatin1StringView name, bool upper) {
+    for (const qsizetype open : opens) {
+        if (text.size() - open < name.size())
             continue;
+        qsizetype i = 0;
+        for (; i < name.size(); ++i) {
+            char expected = name[i].toLatin1();
+            if (upper && expected >= 'a' && expected <= 'z')
+                expected = static_cast<char>(expected - 'a' + 'A');
+            if (text[open + i] != QLatin1Char(expected))
+                break;
+        }
+        if (i == name.size())
+            return true;
+    }
+    return false;
+}
+
+QVarLengthArray<qsizetype, 16> BracketPositions(const QString& text) {
+    QVarLengthArray<qsizetype, 16> opens;
+    for (qsizetype open = text.indexOf(u'['); open >= 0; open = text.indexOf(u'[', open + 1))
+        opens.append(open);
+    return opens;
+}
+} // namespace
+
+void CCollectible::ReplaceEach(QString& text, std::initializer_list<SPlaceholder> rows) {
+    QVarLengthArray<qsizetype, 16> opens = BracketPositions(text);
+    for (const SPlaceholder& row : rows) {
+        if (opens.isEmpty())
+            return;
         std::optional<QString> value;
-        for (const QString& form : {QString(row.name), QString(row.name).toUpper()}) {
-            if (!text.contains(form))
+        for (const bool upper : {false, true}) {
+            if (!HasToken(text, opens, row.name, upper))
                 continue;
             if (!value)
                 value = row.value();
-            text.replace(form, *value);
+            text.replace(upper ? QString(row.name).toUpper() : QString(row.name), *value);
+            opens = BracketPositions(text);
         }
     }
 }
@@ -176,6 +210,84 @@ void CCollectible::ReplacePlaceholders(QString& text, bool withFullTitle,
                       {"[quality_comments]"_L1, [=] { return quality->GetComments(); }},
                       {"[quality_mark]"_L1, [=] { return QString::number(quality->GetPoints()); }},
                   });
+}
+
+void CCollectible::ExportFields(ExportFieldList& fields) const {
+    using namespace SqlRank;
+    using enum ExportKind;
+    fields.push_back(IntegerField("Index"_L1, "INDEX"_L1, kCommon + 0, m_index));
+    fields.push_back(TextField("ExternalIndex"_L1, "EXTERNALID"_L1, kCommon + 1, m_externalIndex));
+    fields.push_back(IntegerField("Created"_L1, "CREATED"_L1, kCommon + 7, m_created));
+    fields.push_back(IntegerField("Duplicates"_L1, "DUPS"_L1, kCommon + 9, m_duplicates));
+    fields.push_back(IntegerField("Income"_L1, "INCOME"_L1, kCommon + 8, m_incomeDate));
+    fields.push_back(TextField("Storage"_L1, "STORAGE"_L1, kCommon + 6, m_storage));
+    fields.push_back(TextField("Donator"_L1, "DONATOR"_L1, kCommon + 5, m_donator));
+    fields.push_back(TextField("Quality"_L1, "QUALITY"_L1, kCommon + 4, m_quality));
+    fields.push_back(TextField("Country"_L1, "COUNTRY"_L1, kCommon + 2, m_country));
+    // Kinds without a currency list keep the cell but have no SQL column.
+    fields.push_back(TextField("Currency"_L1, KindHasCurrencies(Kind()) ? "CURRENCY"_L1 : ""_L1,
+                               kCommon + 3, m_currency));
+    fields.push_back(
+        IntegerField({}, "IS_PRICE"_L1, kCommon + 10, m_price.IsPriceKnown(), SqlFlag));
+    fields.push_back(NumberField("Price"_L1, "PRICE"_L1, kCommon + 11, m_price.GetPrice()));
+    const bool realPriceGiven = m_price.IsRealPriceKnown() && m_price.GetRealPrice() != 0;
+    fields.push_back(IntegerField({}, "IS_REAL_PRICE"_L1, kCommon + 12, realPriceGiven, SqlFlag));
+    fields.push_back(
+        NumberField("RealPrice"_L1, "REAL_PRICE"_L1, kCommon + 13, m_price.GetRealPrice()));
+    fields.push_back(IntegerField({}, "IS_YEAR"_L1, kCommon + 14, m_year.IsKnown(), SqlFlag));
+    fields.push_back(m_year.IsKnown()
+                         ? IntegerField("Year"_L1, "YEAR"_L1, kCommon + 15, m_year.GetYear())
+                         : LabelledField("Year"_L1, "YEAR"_L1, kCommon + 15, YearText(),
+                                         m_year.GetYear(), UnknownYear));
+    fields.push_back(
+        TextField("Comments"_L1, "COMMENTS"_L1, kCommon + 16, GetComments(), LongText));
+    static constexpr QLatin1StringView kCustomNames[] = {"CustomField1"_L1, "CustomField2"_L1,
+                                                         "CustomField3"_L1, "CustomField4"_L1,
+                                                         "CustomField5"_L1};
+    static constexpr QLatin1StringView kCustomSqlNames[] = {"CUSTOM_FIELD1"_L1, "CUSTOM_FIELD2"_L1,
+                                                            "CUSTOM_FIELD3"_L1, "CUSTOM_FIELD4"_L1,
+                                                            "CUSTOM_FIELD5"_L1};
+    for (int i = 0; i < kCount; ++i)
+        fields.push_back(
+            TextField(kCustomNames[i], kCustomSqlNames[i], kCommon + 17 + i, GetCustomField(i)));
+    fields.push_back(TextField("Images"_L1, {}, 0, {}, Images));
+}
+
+bool CCollectible::ImportField(QStringView tag, const QString& text) {
+    if (tag == u"comments")
+        SetComments(text);
+    else if (tag == u"created")
+        m_created = ImportText::Integer(text);
+    else if (tag == u"index")
+        m_index = static_cast<std::uint32_t>(ImportText::Integer(text));
+    else if (tag == u"externalindex")
+        m_externalIndex = text;
+    else if (tag == u"duplicates")
+        m_duplicates = static_cast<std::uint32_t>(ImportText::Integer(text));
+    else if (tag == u"income")
+        m_incomeDate = ImportText::Integer(text);
+    else if (tag == u"storage")
+        m_storage = text;
+    else if (tag == u"donator")
+        m_donator = text;
+    else if (tag == u"quality")
+        m_quality = text;
+    else if (tag == u"country")
+        m_country = text;
+    else if (tag == u"currency")
+        m_currency = text;
+    else if (tag == u"price")
+        m_price.SetPrice(static_cast<float>(ImportText::Number(text)));
+    else if (tag == u"realprice")
+        m_price.SetRealPrice(static_cast<float>(ImportText::Number(text)));
+    else if (tag == u"year")
+        m_year.SetYear(static_cast<std::int32_t>(ImportText::Integer(text)));
+    else if (tag.size() == 12 && tag.startsWith(u"customfield") && tag[11] >= u'1' &&
+             tag[11] <= u'5')
+        SetCustomField(tag[11].unicode() - u'1', text);
+    else
+        return false;
+    return true;
 }
 
 QString CCollectible::PriceText() const {

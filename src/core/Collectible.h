@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EntryBase.h"
+#include "core/ExportField.h"
 #include "core/ItemImage.h"
 
 #include <QLatin1StringView>
@@ -83,6 +84,12 @@ public:
     // (they stay when it is null or has no such entry).
     virtual void ReplacePlaceholders(QString& text, bool withFullTitle,
                                      const IRecordLookup* lookup) const;
+    // Appends the item's export columns in export order: the common ones (with the
+    // pictures after the custom fields), then the kind's own.
+    virtual void ExportFields(ExportFieldList& fields) const;
+    // Takes one imported value by its ASCII-lower-cased tag; false for a tag the kind
+    // does not know.
+    virtual bool ImportField(QStringView lowerTag, const QString& text);
 
     std::uint32_t GetDuplicates() const { return m_duplicates; }
     void SetDuplicates(std::uint32_t value) { m_duplicates = value; }

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <charconv>
 #include <ctime>
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <locale.h>
+#include <time.h>
 
 namespace DisplayFormats {
 
@@ -26,7 +26,11 @@ QString TrimDecimals(QString text) {
 } // namespace
 
 QString Number(float value) {
-    return TrimDecimals(QString::asprintf("%f", double(value)));
+    // Six fixed decimals, as "%f" writes them, without the cost of printf.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 6);
+    return TrimDecimals(QString::fromLatin1(buffer, result.ptr - buffer));
 }
 
 QString Percent(float value) {
@@ -40,14 +44,16 @@ QString Year(std::int32_t year, bool known) {
 }
 
 QString FormatTime(const QString& pattern, std::int64_t secondsSince1970) {
+    // Month and day names stay English whatever the user's locale says.
+    static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const std::time_t time = static_cast<std::time_t>(secondsSince1970);
     std::tm local{};
     if (!localtime_r(&time, &local))
         return {};
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::put_time(&local, pattern.toStdString().c_str());
-    return QString::fromStdString(out.str());
+    const QByteArray format = pattern.toUtf8();
+    char buffer[512];
+    const size_t length = strftime_l(buffer, sizeof buffer, format.constData(), &local, kClassic);
+    return QString::fromUtf8(buffer, static_cast<qsizetype>(length));
 }
 
 QString Date(std::int64_t secondsSince1970) {

@@ -44,6 +44,38 @@ void CMoneyItem::ReplacePlaceholders(QString& text, bool withFullTitle,
                       });
 }
 
+void CMoneyItem::ExportFields(ExportFieldList& fields) const {
+    using namespace SqlRank;
+    CCollectible::ExportFields(fields);
+    fields.push_back(
+        NumberField("Nominal"_L1, "NOMINAL"_L1, kFamily + 0, m_nominal, ExportKind::Nominal));
+    fields.push_back(
+        IntegerField({}, "IS_REGIONAL"_L1, kFamily + 1, IsRegionalIssue(), ExportKind::SqlFlag));
+    fields.push_back(TextField("Mint"_L1, "MINT"_L1, kFamily + 3, m_mint));
+    fields.push_back(TextField("Material"_L1, "MATERIAL"_L1, kFamily + 4, m_material));
+    fields.push_back(TextField("Region"_L1, "REGION"_L1, kFamily + 2, m_region));
+    fields.push_back(LabelledField("InUse"_L1, "IN_USE"_L1, kFamily + 5,
+                                   DisplayFormats::Flag(IsInUse()), IsInUse(), ExportKind::Flag));
+}
+
+bool CMoneyItem::ImportField(QStringView tag, const QString& text) {
+    if (CCollectible::ImportField(tag, text))
+        return true;
+    if (tag == u"nominal")
+        m_nominal = static_cast<float>(ImportText::Number(text));
+    else if (tag == u"mint")
+        m_mint = text;
+    else if (tag == u"material")
+        m_material = text;
+    else if (tag == u"region")
+        m_region = text;
+    else if (tag == u"inuse")
+        SetInUse(ImportText::IsYes(text));
+    else
+        return false;
+    return true;
+}
+
 QString CMoneyItem::NominalText() const {
     return DisplayFormats::Number(m_nominal);
 }

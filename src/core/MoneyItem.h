@@ -15,6 +15,8 @@ public:
     QString GetGroupText(ViewKind view) const override;
     void ReplacePlaceholders(QString& text, bool withFullTitle,
                              const IRecordLookup* lookup) const override;
+    void ExportFields(ExportFieldList& fields) const override;
+    bool ImportField(QStringView lowerTag, const QString& text) override;
 
     float GetNominal() const { return m_nominal; }
     void SetNominal(float value) { m_nominal = value; }

@@ -63,6 +63,39 @@ void CPrintedItem::ReplacePlaceholders(QString& text, bool withFullTitle,
                       });
 }
 
+void CPrintedItem::ExportFields(ExportFieldList& fields) const {
+    using namespace SqlRank;
+    CCollectible::ExportFields(fields);
+    fields.push_back(TextField("Author"_L1, "AUTHOR"_L1, kFamily + 0, m_author));
+    fields.push_back(TextField("Illustrator"_L1, "ILLUSTRATOR"_L1, kFamily + 1, m_illustrator));
+    fields.push_back(TextField("ISBN"_L1, "ISBN"_L1, kFamily + 2, m_isbn));
+    fields.push_back(TextField("Language"_L1, "LANGUAGE"_L1, kFamily + 3, m_language));
+    fields.push_back(TextField("Printer"_L1, "PRINTER"_L1, kFamily + 4, m_printer));
+    fields.push_back(TextField("Publisher"_L1, "PUBLISHER"_L1, kFamily + 5, m_publisher));
+    fields.push_back(LabelledField("AuthorSignature"_L1, "AUTHOR_SIGNATURE"_L1, kFamily + 6,
+                                   DisplayFormats::Flag(HasAuthorSignature()), HasAuthorSignature(),
+                                   ExportKind::Flag));
+}
+
+bool CPrintedItem::ImportField(QStringView tag, const QString& text) {
+    if (CCollectible::ImportField(tag, text))
+        return true;
+    const std::pair<const char16_t*, QString*> texts[] = {
+        {u"author", &m_author},     {u"illustrator", &m_illustrator}, {u"isbn", &m_isbn},
+        {u"language", &m_language}, {u"printer", &m_printer},         {u"publisher", &m_publisher},
+    };
+    for (const auto& [name, field] : texts) {
+        if (tag == name) {
+            *field = text;
+            return true;
+        }
+    }
+    if (tag != u"authorsignature")
+        return false;
+    SetAuthorSignature(ImportText::IsYes(text));
+    return true;
+}
+
 bool CPrintedItem::SerializePrinted(CDocArchive& ar) {
     if (!IoFixedVersion(ar, 1))
         return false;

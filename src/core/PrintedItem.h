@@ -15,6 +15,8 @@ public:
     QString GetGroupText(ViewKind view) const override;
     void ReplacePlaceholders(QString& text, bool withFullTitle,
                              const IRecordLookup* lookup) const override;
+    void ExportFields(ExportFieldList& fields) const override;
+    bool ImportField(QStringView lowerTag, const QString& text) override;
 
     const QString& GetAuthor() const { return m_author; }
     void SetAuthor(const QString& value) { m_author = value; }

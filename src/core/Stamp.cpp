@@ -51,6 +51,34 @@ void CStamp::ReplacePlaceholders(QString& text, bool withFullTitle,
                       });
 }
 
+void CStamp::ExportFields(ExportFieldList& fields) const {
+    using namespace SqlRank;
+    CCollectible::ExportFields(fields);
+    fields.push_back(
+        NumberField("Nominal"_L1, "NOMINAL"_L1, kOwn + 0, m_nominal, ExportKind::Nominal));
+    fields.push_back(LabelledField("SouvenirSheet"_L1, "IN_SOUVENIR_SHEET"_L1, kOwn + 1,
+                                   DisplayFormats::Flag(IsSouvenirSheet()), IsSouvenirSheet(),
+                                   ExportKind::Flag));
+    fields.push_back(TextField("Topic"_L1, "TOPIC"_L1, kOwn + 2, m_topic));
+    fields.push_back(TextField("Postmark"_L1, "POSTMARK"_L1, kOwn + 3, m_postmark));
+}
+
+bool CStamp::ImportField(QStringView tag, const QString& text) {
+    if (CCollectible::ImportField(tag, text))
+        return true;
+    if (tag == u"nominal")
+        m_nominal = static_cast<float>(ImportText::Number(text));
+    else if (tag == u"souvenirsheet")
+        SetSouvenirSheet(ImportText::IsYes(text));
+    else if (tag == u"topic")
+        m_topic = text;
+    else if (tag == u"postmark")
+        m_postmark = text;
+    else
+        return false;
+    return true;
+}
+
 QString CStamp::NominalText() const {
     return DisplayFormats::Number(m_nominal);
 }

@@ -120,6 +120,7 @@ TEST(AppSettings, ValuesRoundTripAndPatternsAreNormalised) {
     EXPECT_EQ(CAppSettings::ReadBinary("List.1.36", "LCM2-0"), blob);
     CAppSettings::WriteString("CollectibleTitle", "Stamp", "[INDEX] [Year] [COUNTRY] [TOPIC]");
     EXPECT_EQ(CAppSettings::CollectibleTitle("Stamp"), "[index] [Year] [country] [TOPIC]");
+    CAppSettings::RemoveValue("CollectibleTitle", "Stamp");
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Types.h"
+
+#include <QString>
+
+#include <vector>
+
+// What a view's list rows stand for.
+enum class ViewRows {
+    Items,
+    ItemsWithoutYear,
+    ItemsWithDuplicates,
+    CommemorativeCoins,
+    Currencies,
+    Countries,
+    QualityLevels,
+    Contacts,
+    StatisticsLines,
+    Groups,
+    SearchHits,
+    // The list is left as it is (Gallery).
+    Unchanged,
+    None,
+};
+
+// Icon number of a view without a tree node.
+constexpr int kNoIcon = -1;
+
+// The text of a view's tree node in a document of a kind; the collection node
+// shows the collection's title.
+QString TreeText(ViewKind view, CollectibleKind kind, const QString& title);
+// Index into the tree's icon strip; kNoIcon for the views without a node.
+int TreeIcon(ViewKind view);
+// What the info bar shows for a view; Search Results adds " [keyword]" when there is one.
+QString ViewCaption(ViewKind view, const QString& searchKeyword = {});
+ViewRows RowsOfView(ViewKind view);
+
+// One node of the collection tree.
+struct STreeNode {
+    ViewKind view;
+    QString text;
+    int icon;
+    bool expanded;
+    std::vector<STreeNode> children;
+};
+
+// The tree of views offered for a document's kind; selecting a node shows its view.
+class CCollectionTree {
+public:
+    // Builds the nodes of the kind; the collection node, Statistics, By Country and
+    // the year node are expanded.
+    void Rebuild(CollectibleKind kind, const QString& title);
+    // Renames the collection node only.
+    void SetTitle(const QString& title);
+
+    const std::vector<STreeNode>& Roots() const { return m_roots; }
+    // The node of a view; nullptr when the kind offers no such view.
+    const STreeNode* Node(ViewKind view) const;
+    // The node selected after a rebuild.
+    static constexpr ViewKind kInitialView = ViewKind::Collection;
+
+private:
+    std::vector<STreeNode> m_roots;
+};

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "core/EntryList.h"
+#include "core/Types.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+class CCollection;
+
+// The kinds of list column; the values are the column menu's command numbers.
+enum class ColumnId : int {
+    Number = 32835,
+    Index = 32836,
+    Title = 32837,
+    Nominal = 32838,
+    Country = 32839,
+    Currency = 32840,
+    Quality = 32841,
+    Price = 32842,
+    Duplicates = 32843,
+    Comments = 32844,
+    Income = 32845,
+    Donator = 32846,
+    Storage = 32847,
+    Author = 32848,
+    Items = 32849,
+    Percent = 32850,
+    Year = 32851,
+    Usage = 32852,
+    QualityMark = 32853,
+    Statistics = 32854,
+    StatisticsValue = 32855,
+    Century = 32856,
+    Existence = 32857,
+    Illustrator = 32858,
+    Language = 32859,
+    Printer = 32860,
+    Publisher = 32861,
+    Total = 32862,
+    Type = 32863,
+    Url = 32864,
+    Images = 32865,
+    Custom1 = 32866,
+    Custom2 = 32867,
+    Custom3 = 32868,
+    Custom4 = 32869,
+    Custom5 = 32870,
+    Region = 32871,
+    Mint = 32872,
+    Material = 32873,
+    RealPrice = 32874,
+    Email = 32875,
+    WorkPhone = 32876,
+    HomePhone = 32877,
+    Fax = 32878,
+    Pager = 32879,
+    MobilePhone = 32880,
+    ExternalIndex = 32881,
+    CoinType = 32882,
+    Postmark = 32883,
+    Topic = 32884,
+};
+
+// One entry of the column catalogue.
+struct SColumnKind {
+    ColumnId id;
+    const char* menuText;
+    // Empty for the columns titled from the document (Items, custom fields).
+    const char* title;
+    int width;
+    int minWidth;
+    int maxWidth;
+    bool rightAligned;
+    bool numeric;
+};
+
+// Every column kind, in the order of the column menu.
+std::span<const SColumnKind> ColumnCatalogue();
+const SColumnKind& ColumnKindOf(ColumnId id);
+// 0..4 for the custom field columns, else -1.
+int CustomFieldOf(ColumnId id);
+
+// One column of a column set.
+struct ColumnSpec {
+    ColumnId id;
+    QString title;
+    int defaultWidth = 0;
+    // Kept while the column is hidden, so that showing it restores the width.
+    int width = 0;
+    int minWidth = 0;
+    int maxWidth = 0;
+    int order = 0;
+    int defaultOrder = 0;
+    bool visible = true;
+    bool defaultVisible = true;
+    bool rightAligned = false;
+    // Sorts shorter texts first.
+    bool numeric = false;
+
+    // Hidden columns are shown with width 0.
+    int ShownWidth() const { return visible ? width : 0; }
+};
+
+// The columns of one view (in data order) with its sort column and direction.
+class ColumnSet {
+public:
+    // The entry list whose custom field names title the custom columns; nothing for
+    // the items' names.
+    using FieldNames = std::optional<EntryType>;
+
+    ColumnSet() = default;
+    ColumnSet(FieldNames fieldNames, std::vector<ColumnSpec> columns);
+
+    int Count() const { return static_cast<int>(m_columns.size()); }
+    const ColumnSpec& Column(int dataIndex) const {
+        return m_columns[static_cast<size_t>(dataIndex)];
+    }
+    // Data index of the first column of a kind; -1 when the set has none.
+    int Find(ColumnId id) const;
+    // Data indexes in display order.
+    std::vector<int> DisplayOrder() const;
+
+    int SortColumn() const { return m_sortColumn; }
+    bool SortAscending() const { return m_sortAscending; }
+    // A column outside the set clears the sort.
+    void SetSort(int column, bool ascending);
+    void ClearSort() { m_sortColumn = -1; }
+
+    // Titles the Items columns with the plural kind name and the custom columns with
+    // the names of the list the set shows.
+    void Retitle(const CCollection& collection);
+
+    // The stored layout: sort column (int32), ascending byte, then per column in data
+    // order its width (int32), display order (int32), visible byte and 3 padding bytes.
+    QByteArray StoredLayout() const;
+    // Applies a stored layout: nothing for a value shorter than 5 bytes, and whole
+    // records only, as far as the set has columns.
+    void LoadStoredLayout(const QByteArray& value);
+
+private:
+    // Display orders become 0..n-1 again, keeping their sequence.
+    void NormaliseOrders();
+
+    std::vector<ColumnSpec> m_columns;
+    FieldNames m_fieldNames;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+};
+
+using ColumnSets = std::vector<ColumnSet>;
+
+constexpr int kColumnSetCount = 37;
+// The coin set's copy that the commemorative view keeps its own layout in.
+constexpr int kCommemorativeColumnSet = 35;
+
+// The 37 sets with their default columns, titled for no document yet.
+ColumnSets DefaultColumnSets();
+// The set a view shows in a document of a kind; nothing for Gallery, which keeps the
+// set shown before.
+std::optional<int> ColumnSetOfView(ViewKind view, CollectibleKind kind);
+
+// The stored layouts of section "List.1.36" ("LCM2-<set>") over the sets.
+void ReadLayouts(ColumnSets& sets);
+void SaveLayouts(const ColumnSets& sets);

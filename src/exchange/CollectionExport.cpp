@@ -1,0 +1,78 @@
+#include "exchange/CollectionExport.h"
+
+#include "core/AppSettings.h"
+#include "core/ColDoc.h"
+#include "core/DisplayFormats.h"
+#include "exchange/ExportFormat.h"
+#include "exchange/ExportSink.h"
+#include "exchange/ItemExport.h"
+#include "exchange/XlsFrame.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CollectionExport {
+
+namespace {
+void WriteFrameStart(QString& out, ExportFormat format) {
+    if (format == ExportFormat::Xml)
+        out += "<Collection>\r\n"_L1;
+    else if (format == ExportFormat::Xls)
+        out += XlsFrame::kPrologue;
+}
+
+void WriteFrameEnd(QString& out, ExportFormat format) {
+    if (format == ExportFormat::Xml)
+        out += "</Collection>\r\n"_L1;
+    else if (format == ExportFormat::Xls)
+        out += XlsFrame::kEpilogue;
+}
+
+void WriteItems(CColDoc& doc, CExportSink& sink, ExportFormat format) {
+    CItemExporter exporter(format, doc.Options().title);
+    const CItemList& items = doc.Items();
+    IProgress* progress = doc.Progress();
+    if (progress)
+        progress->Start(items.Count());
+    for (int i = 0; i < items.Count(); ++i) {
+        if (i == 0)
+            exporter.ExportHeader(sink.Text(), *items.At(i));
+        exporter.ExportRow(sink.Text(), *items.At(i));
+        sink.FlushIfFull();
+        if (progress)
+            progress->Step();
+    }
+    if (progress)
+        progress->End();
+}
+
+QString CreateFailedMessage(const QString& path) {
+    return "Unable to create specified file:\n"_L1 + path;
+}
+} // namespace
+
+QString Run(CColDoc& doc, const QString& path) {
+    const ExportFormat format = ExportFormatOf(path);
+    CExportSink sink(path);
+    bool written = sink.Open();
+    if (written) {
+        WriteFrameStart(sink.Text(), format);
+        WriteItems(doc, sink, format);
+        WriteFrameEnd(sink.Text(), format);
+        written = sink.Commit();
+    }
+    if (!written) {
+        const QString message = CreateFailedMessage(path);
+        if (IUserPrompts* prompts = doc.Prompts())
+            prompts->ShowError(message);
+        return message;
+    }
+    doc.PlaySound(u"Export"_s);
+    return {};
+}
+
+QString DefaultFileName(std::int64_t secondsSince1970) {
+    return DisplayFormats::FormatTime(CAppSettings::Read(Settings::ExportFileFormat),
+                                      secondsSince1970);
+}
+
+} // namespace CollectionExport

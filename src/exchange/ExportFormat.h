@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The formats of a whole-collection export, chosen by the file name.
+enum class ExportFormat { None, Xml, Xls, Txt, Csv, Sql };
+
+// By the last four characters of the path, lower-cased; None for any other ending.
+ExportFormat ExportFormatOf(const QString& path);

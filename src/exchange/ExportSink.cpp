@@ -1,0 +1,31 @@
+#include "exchange/ExportSink.h"
+
+namespace {
+// Characters gathered before they are encoded and written.
+constexpr qsizetype kChunk = 1 << 16;
+} // namespace
+
+bool CExportSink::Open() {
+    m_text.reserve(kChunk + kChunk / 4);
+    return m_file.open(QIODevice::WriteOnly);
+}
+
+void CExportSink::FlushIfFull() {
+    if (m_text.size() >= kChunk)
+        Flush();
+}
+
+void CExportSink::Flush() {
+    const QByteArray bytes = m_text.toUtf8();
+    m_ok = m_ok && m_file.write(bytes) == bytes.size();
+    m_text.clear();
+}
+
+bool CExportSink::Commit() {
+    Flush();
+    if (!m_ok) {
+        m_file.cancelWriting();
+        return false;
+    }
+    return m_file.commit();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+// The file an export writes: text is gathered in memory and written in UTF-8 in
+// large pieces; the file replaces an existing one only when it is complete.
+class CExportSink {
+public:
+    explicit CExportSink(const QString& path) : m_file(path) {}
+
+    bool Open();
+    // Where the text goes; call FlushIfFull between rows.
+    QString& Text() { return m_text; }
+    void FlushIfFull();
+    // Writes the rest and replaces the target; false when any write failed.
+    bool Commit();
+
+private:
+    void Flush();
+
+    QSaveFile m_file;
+    QString m_text;
+    bool m_ok = true;
+};

@@ -1,0 +1,119 @@
+#include "exchange/ExportText.h"
+
+#include <charconv>
+
+using namespace Qt::StringLiterals;
+
+namespace ExportText {
+
+namespace {
+void AppendAscii(QString& out, const char* begin, const char* end) {
+    out += QLatin1StringView(begin, end);
+}
+
+bool NeedsCsvQuotes(QStringView text) {
+    for (const QChar c : text)
+        if (c == u';' || c == u'"' || c == u'\r' || c == u'\n')
+            return true;
+    return false;
+}
+} // namespace
+
+void AppendMarkup(QString& out, QStringView text) {
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            out += "&amp;"_L1;
+            break;
+        case u'<':
+            out += "&lt;"_L1;
+            break;
+        case u'>':
+            out += "&gt;"_L1;
+            break;
+        case u'\t':
+        case u'\n':
+            out += c;
+            break;
+        default:
+            if (c.unicode() < 0x20) {
+                out += "&#"_L1;
+                AppendInteger(out, c.unicode());
+                out += u';';
+            } else {
+                out += c;
+            }
+        }
+    }
+}
+
+void AppendCsv(QString& out, QStringView text) {
+    if (!NeedsCsvQuotes(text)) {
+        out += text;
+        return;
+    }
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"')
+            out += u'"';
+        out += c;
+    }
+    out += u'"';
+}
+
+void AppendSql(QString& out, QStringView text) {
+    if (text.isEmpty()) {
+        out += "NULL"_L1;
+        return;
+    }
+    out += u'"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case u'\\':
+            out += "\\\\"_L1;
+            break;
+        case u'"':
+            out += "\\\""_L1;
+            break;
+        case u'\'':
+            out += "\\'"_L1;
+            break;
+        case u'\0':
+            out += "\\0"_L1;
+            break;
+        case 0x1a: // Ctrl+Z ends the input of some Windows clients
+            out += "\\Z"_L1;
+            break;
+        case u'\n':
+            // Every line break is stored as CR LF.
+            out += "\\r\\n"_L1;
+            break;
+        case u'\r': {
+            const bool lineBreak = i + 1 < text.size() && text[i + 1] == u'\n';
+            i += lineBreak ? 1 : 0;
+            out += lineBreak ? "\\r\\n"_L1 : "\\r"_L1;
+            break;
+        }
+        default:
+            out += c;
+        }
+    }
+    out += u'"';
+}
+
+void AppendInteger(QString& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    AppendAscii(out, buffer, result.ptr);
+}
+
+void AppendFixed(QString& out, double value) {
+    // Large enough for the widest double printed with six decimals.
+    char buffer[330];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    AppendAscii(out, buffer, result.ptr);
+}
+
+} // namespace ExportText

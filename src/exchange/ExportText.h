@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// Values as the export formats write them: one escaping function per format and
+// the number forms of the C library's "%d" and "%f", independent of the locale.
+namespace ExportText {
+
+// XML and HTML element content: &, < and > become references. A carriage return
+// becomes "&#13;" so that a reader's line-end normalisation keeps it, and the
+// other control characters XML 1.0 has no place for become character references.
+void AppendMarkup(QString& out, QStringView text);
+// A field of the semicolon list, quoted (quotes doubled) when it holds ";", a
+// quote or a line break.
+void AppendCsv(QString& out, QStringView text);
+// A MariaDB string literal between double quotes, or NULL for an empty text.
+void AppendSql(QString& out, QStringView text);
+
+// Appends the parts one after the other, without a temporary string.
+template <class... Parts> void AppendAll(QString& out, const Parts&... parts) {
+    (out += ... += parts);
+}
+
+void AppendInteger(QString& out, std::int64_t value);
+// Six decimals, as "%f".
+void AppendFixed(QString& out, double value);
+
+} // namespace ExportText

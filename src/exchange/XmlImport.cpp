@@ -1,0 +1,116 @@
+#include "exchange/XmlImport.h"
+
+#include "core/CodePage.h"
+#include "core/ColDoc.h"
+#include "core/KindNames.h"
+#include "exchange/ImageXml.h"
+#include "exchange/XmlFields.h"
+
+#include <QFile>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Texts are kept as written: line ends are not normalised (an exported carriage
+// return arrives as a reference anyway) and a value of blanks alone stays.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
+
+// Files of older versions hold the legacy code page instead of UTF-8.
+QByteArray AsUtf8(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.isValidUtf8())
+        return bytes;
+    return CCodePage::Current().Decode(bytes).toUtf8();
+}
+
+// The item elements of the kind inside every top-level "Collection" element.
+std::vector<pugi::xml_node> ItemElements(const pugi::xml_document& document,
+                                         const std::string& lowerKind) {
+    std::vector<pugi::xml_node> elements;
+    for (const pugi::xml_node& top : document.children()) {
+        if (top.type() != pugi::node_element || !XmlFields::NameIs(top, "collection"))
+            continue;
+        for (const pugi::xml_node& child : top.children())
+            if (child.type() == pugi::node_element && XmlFields::NameIs(child, lowerKind))
+                elements.push_back(child);
+    }
+    return elements;
+}
+
+} // namespace
+
+bool ImportFromXml(CCollectible& item, const pugi::xml_node& element) {
+    XmlFields::ForEachTextChild(
+        element, [&item](QStringView tag, const QString& text) { item.ImportField(tag, text); });
+    for (const pugi::xml_node& child : element.children())
+        if (child.type() == pugi::node_element && XmlFields::NameIs(child, "images"))
+            ImageXml::Read(child, item);
+    return true;
+}
+
+namespace XmlImport {
+
+bool ReadItems(QByteArray bytes, CItemList& items, IProgress* progress) {
+    QByteArray text = AsUtf8(std::move(bytes));
+    pugi::xml_document document;
+    if (!document.load_buffer_inplace(text.data(), static_cast<std::size_t>(text.size()),
+                                      kParseOptions, pugi::encoding_utf8))
+        return false;
+    const std::string lowerKind = KindKey(static_cast<int>(items.Kind())).toStdString();
+    const std::vector<pugi::xml_node> elements = ItemElements(document, lowerKind);
+    if (progress)
+        progress->Start(static_cast<int>(elements.size()));
+    for (const pugi::xml_node& element : elements) {
+        std::unique_ptr<CCollectible> item = items.CreateElement();
+        if (ImportFromXml(*item, element))
+            items.Append(std::move(item));
+        if (progress)
+            progress->Step();
+    }
+    if (progress)
+        progress->End();
+    return true;
+}
+
+SResult ReadFile(CColDoc& doc, const QString& path, CCollection& imported) {
+    imported.SetKind(doc.Kind());
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    SResult result;
+    if (bytes.isEmpty() || !ReadItems(bytes, imported.Items(), doc.Progress())) {
+        result = {Status::Unreadable, 0,
+                  u"Unable to open specified file.\nGiven file may be corrupted ..."_s};
+        if (IUserPrompts* prompts = doc.Prompts())
+            prompts->ShowError(result.message);
+    } else if (imported.Items().IsEmpty()) {
+        result = {Status::NoData, 0,
+                  "There's no collection data to import in specified file!\n\n"_L1 + path};
+        if (IUserPrompts* prompts = doc.Prompts())
+            prompts->ShowInfo(result.message);
+    } else {
+        result.items = imported.Items().Count();
+    }
+    return result;
+}
+
+void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
+    doc.TakeOverItems(imported, zeroYearAsUnknown);
+    doc.PlaySound(u"Export"_s);
+    doc.SetModified(true);
+    doc.UpdateAllViews(UpdateHint::Rebuild);
+}
+
+SResult Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown) {
+    CCollection imported;
+    const SResult result = ReadFile(doc, path, imported);
+    if (result.status == Status::Imported)
+        AddItems(doc, imported, zeroYearAsUnknown);
+    return result;
+}
+
+} // namespace XmlImport

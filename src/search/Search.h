@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CColDoc;
+
+// Which lists a search looks in, and whether it matches case; kept in "ToolSearch".
+struct SSearchOptions {
+    bool items = true;
+    bool currencies = true;
+    bool countries = true;
+    bool qualityLevels = true;
+    bool contacts = true;
+    bool matchCase = false;
+
+    static SSearchOptions Load();
+    void Store() const;
+    bool AnyList() const { return items || currencies || countries || qualityLevels || contacts; }
+};
+
+// One search over the document: the results replace the previous ones and the
+// document shows them in the Search Results view.
+class CSearch {
+public:
+    // Steps of the progress display: the records of the chosen lists, plus two.
+    static int ProgressRange(const CColDoc& doc, const SSearchOptions& options);
+    static void Run(CColDoc& doc, const QString& keyword, const SSearchOptions& options);
+};
+
+// The keyword history of the search dialog, "Keyword1" being the latest.
+namespace KeywordHistory {
+// Stored keywords without empty ones and repeats.
+QStringList Load();
+// Stores the keyword first, then every other entry of the drop-down list.
+void Store(const QString& keyword, const QStringList& dropDown);
+} // namespace KeywordHistory

@@ -1,0 +1,104 @@
+#include "cli/CliFixture.h"
+
+#include "core/Coin.h"
+
+namespace {
+
+class ExportImportCommandsTest : public CliFixture {
+protected:
+    // A coin document whose first item has year 0 and the second no year.
+    std::string SaveCoins(const char* name) {
+        CColDoc doc;
+        doc.SetKind(CollectibleKind::Coin);
+        auto zero = std::make_unique<CCoin>();
+        zero->Year().SetYear(0);
+        zero->SetComments(QStringLiteral("Two\r\nlines"));
+        doc.Items().Append(std::move(zero));
+        doc.Items().Append(std::make_unique<CCoin>());
+        return Save(doc, name);
+    }
+
+    static int ItemCount(const std::string& path) {
+        CColDoc doc;
+        EXPECT_TRUE(doc.LoadFromFile(QString::fromStdString(path)));
+        return doc.Items().Count();
+    }
+};
+
+} // namespace
+
+TEST_F(ExportImportCommandsTest, ExportedXmlImportsIntoAnotherDocument) {
+    const std::string xml = Path("coins.xml");
+    const SRun exported = RunTool({"export", SaveCoins("coins.col"), xml});
+    ASSERT_EQ(exported.code, kExitOk) << exported.err;
+    EXPECT_EQ(exported.out, "Exported 2 items\n");
+
+    const std::string target = SaveCoins("target.col");
+    const std::string copy = Path("copy.col");
+    const SRun imported = RunTool({"import", target, xml, "-o", copy});
+    ASSERT_EQ(imported.code, kExitOk) << imported.err;
+    EXPECT_EQ(imported.out, "Imported 2 items\n");
+
+    CColDoc doc;
+    ASSERT_TRUE(doc.LoadFromFile(QString::fromStdString(copy)));
+    ASSERT_EQ(doc.Items().Count(), 4);
+    // Year 0 became "no year"; the unknown year, exported as its text, too.
+    EXPECT_FALSE(doc.Items().At(2)->Year().IsKnown());
+    EXPECT_FALSE(doc.Items().At(3)->Year().IsKnown());
+    EXPECT_EQ(doc.Items().At(2)->GetComments(), QStringLiteral("Two\r\nlines"));
+    // The target itself is unchanged.
+    EXPECT_EQ(ItemCount(target), 2);
+}
+
+TEST_F(ExportImportCommandsTest, KeepZeroYearLeavesYearZeroAYear) {
+    const std::string xml = Path("coins.xml");
+    ASSERT_EQ(RunTool({"export", SaveCoins("coins.col"), xml}).code, kExitOk);
+    const std::string target = SaveCoins("target.col");
+
+    ASSERT_EQ(RunTool({"import", target, xml, "--keep-zero-year"}).code, kExitOk);
+
+    CColDoc doc;
+    ASSERT_TRUE(doc.LoadFromFile(QString::fromStdString(target)));
+    ASSERT_EQ(doc.Items().Count(), 4);
+    EXPECT_TRUE(doc.Items().At(2)->Year().IsKnown());
+    EXPECT_EQ(doc.Items().At(2)->Year().GetYear(), 0);
+}
+
+TEST_F(ExportImportCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
+    const std::string coins = SaveCoins("coins.col");
+    CColDoc stamps;
+    stamps.SetKind(CollectibleKind::Stamp);
+    const std::string stampFile = Save(stamps, "stamps.col");
+    const std::string xml = Path("coins.xml");
+    ASSERT_EQ(RunTool({"export", coins, xml}).code, kExitOk);
+
+    struct SCase {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const SCase cases[] = {
+        {{"export", coins, Path("coins.html")}, kExitUsage, ""},
+        {{"export", stampFile, Path("stamps.xml")},
+         kExitError,
+         "The collection holds no items to export\n"},
+        {{"export", coins, Path("missing/coins.csv")},
+         kExitError,
+         "Unable to create specified file: " + Path("missing/coins.csv") + "\n"},
+        {{"import", stampFile, xml},
+         kExitError,
+         "There's no collection data to import in specified file! " + xml + "\n"},
+        {{"import", coins, Path("missing.xml")},
+         kExitError,
+         "Unable to open specified file. Given file may be corrupted ...\n"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const SRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, c.code);
+        if (!c.err.empty()) {
+            EXPECT_EQ(run.err, c.err);
+        }
+    }
+    EXPECT_EQ(ItemCount(coins), 2);
+}

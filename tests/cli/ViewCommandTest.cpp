@@ -1,0 +1,106 @@
+#include "CliFixture.h"
+
+#include "core/Coin.h"
+#include "core/ColDoc.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewCommandTest : public CliFixture {
+protected:
+    void SetUp() override {
+        CliFixture::SetUp();
+        CColDoc doc;
+        const std::tuple<const char*, int, const char*> coins[] = {
+            {"Peru", 1000, "Sol\tcoin"}, {"Chile", 999, "Peso"}, {"Japan", 2001, "Yen"}};
+        for (const auto& [country, year, comments] : coins) {
+            auto coin = std::make_unique<CCoin>();
+            coin->SetCountry(country);
+            coin->Year().SetYear(year);
+            coin->SetComments(comments);
+            doc.Items().Append(std::move(coin));
+        }
+        m_file = Save(doc, "coins.col");
+    }
+
+    // The printed lines, each split at its tabs.
+    static std::vector<QStringList> Lines(const SRun& run) {
+        std::vector<QStringList> lines;
+        for (const QString& line : Text(run.out).split(u'\n', Qt::SkipEmptyParts))
+            lines.push_back(line.split(u'\t'));
+        return lines;
+    }
+
+    // One column of the rows, found by its header title.
+    static QStringList Column(const std::vector<QStringList>& lines, const QString& title) {
+        const qsizetype column = lines.front().indexOf(title);
+        QStringList cells;
+        for (size_t row = 1; row < lines.size(); ++row)
+            cells << lines[row][column];
+        return cells;
+    }
+
+    std::string m_file;
+};
+
+TEST_F(ViewCommandTest, PrintsEveryColumnInDisplayOrder) {
+    const SRun run = RunTool({"view", m_file, "--view", "collection"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const auto lines = Lines(run);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines.front().mid(0, 7),
+              QStringList({"#", "Nr.", "Nominal", "Currency", "Country", "Year", "Quality"}));
+    EXPECT_EQ(lines.front().size(), 26);
+    for (const QStringList& line : lines)
+        EXPECT_EQ(line.size(), 26);
+    EXPECT_EQ(Column(lines, "Country"), QStringList({"Peru", "Chile", "Japan"}));
+    EXPECT_EQ(Column(lines, "Comments"), QStringList({"Sol coin", "Peso", "Yen"}));
+}
+
+TEST_F(ViewCommandTest, SortsByTheTitledColumn) {
+    const std::tuple<const char*, QStringList, QStringList> cases[] = {
+        {"Year", {"999", "1000", "2001"}, {"1", "2", "3"}},
+        {"Year:desc", {"2001", "1000", "999"}, {"1", "2", "3"}},
+        {"Country", {"999", "2001", "1000"}, {"1", "2", "3"}},
+    };
+    for (const auto& [sort, years, numbers] : cases) {
+        const SRun run = RunTool({"view", m_file, "--view", "0", "--sort", sort});
+        ASSERT_EQ(run.code, kExitOk) << run.err;
+        const auto lines = Lines(run);
+        EXPECT_EQ(Column(lines, "Year"), years) << sort;
+        EXPECT_EQ(Column(lines, "#"), numbers) << sort;
+    }
+}
+
+TEST_F(ViewCommandTest, OtherViews) {
+    const SRun byYear = RunTool({"view", m_file, "--view", "by-year"});
+    ASSERT_EQ(byYear.code, kExitOk) << byYear.err;
+    const auto lines = Lines(byYear);
+    EXPECT_EQ(lines.front(), QStringList({"#", "Year", "Coins", "%"}));
+    EXPECT_EQ(Column(lines, "Year"), QStringList({"999", "1000", "2001"}));
+
+    const SRun statistics = RunTool({"view", m_file, "--view", "statistics"});
+    ASSERT_EQ(statistics.code, kExitOk);
+    EXPECT_EQ(Lines(statistics).front(), QStringList({"Statistics", "Value", "Comments"}));
+
+    const SRun empty = RunTool({"view", m_file, "--view", "duplicates"});
+    ASSERT_EQ(empty.code, kExitOk);
+    EXPECT_EQ(Lines(empty).size(), 1u);
+}
+
+TEST_F(ViewCommandTest, UsageErrors) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"view", m_file, "--view", "by-colour"},
+          {"view", m_file, "--view", "31"},
+          {"view", m_file},
+          {"view", m_file, "--view", "collection", "--sort", "Colour"}}) {
+        const SRun run = RunTool(args);
+        EXPECT_EQ(run.code, kExitUsage) << args.back();
+        EXPECT_TRUE(run.out.empty()) << args.back();
+    }
+}
+
+} // namespace

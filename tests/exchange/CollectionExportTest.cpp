@@ -1,0 +1,103 @@
+#include "ExchangeTestSupport.h"
+#include "Fakes.h"
+
+#include "core/AppSettings.h"
+#include "core/ColDoc.h"
+#include "exchange/CollectionExport.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ExchangeTest;
+
+namespace {
+
+// Two coins: one with every field set, accents, markup characters, separators,
+// a two-line comment and two pictures (one that cannot be decoded), and one with
+// the defaults and an unknown year.
+void FillSmallCollection(CColDoc& doc) {
+    doc.SetKind(CollectibleKind::Coin);
+    doc.Options().title = QStringLiteral("Coins & \"Tokens\"");
+    doc.Items().Append(FullItem(CollectibleKind::Coin));
+    auto plain = std::make_unique<CCoin>();
+    plain->SetIndex(43);
+    plain->SetCreated(1000000500);
+    plain->SetIncomeDate(1000000500);
+    doc.Items().Append(std::move(plain));
+}
+
+class CollectionExportFixture : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        FillSmallCollection(m_doc);
+        m_doc.SetPrompts(&m_prompts);
+        m_doc.SetSounds(&m_sounds);
+        m_doc.SetProgress(&m_progress);
+    }
+
+    QTemporaryDir m_dir;
+    CColDoc m_doc;
+    CRecordingPrompts m_prompts;
+    CRecordingSounds m_sounds;
+    CRecordingProgress m_progress;
+};
+
+} // namespace
+
+// One byte-exact file per format: the frame, the header, the cells and the escaping.
+TEST_P(CollectionExportFixture, WritesTheFixtureByteForByte) {
+    const QString name = QStringLiteral("coins") + QLatin1StringView(GetParam());
+    const QString path = m_dir.filePath(name);
+
+    EXPECT_EQ(CollectionExport::Run(m_doc, path), QString());
+
+    const QByteArray expected = ReadBytes(TestDataPath("exchange/") + name);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(ReadBytes(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(m_sounds.played, QStringList{QStringLiteral("Export")});
+    EXPECT_EQ(m_progress.range, 2);
+    EXPECT_EQ(m_progress.steps, 2);
+    EXPECT_TRUE(m_progress.ended);
+    EXPECT_TRUE(m_prompts.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, CollectionExportFixture,
+                         ::testing::Values(".xml", ".xls", ".txt", ".csv", ".sql"));
+
+TEST_F(CollectionExportFixture, AnUpperCaseEndingChoosesTheFormat) {
+    const QString path = m_dir.filePath(QStringLiteral("coins.XML"));
+    EXPECT_EQ(CollectionExport::Run(m_doc, path), QString());
+    EXPECT_EQ(ReadBytes(path), ReadBytes(TestDataPath("exchange/coins.xml")));
+}
+
+TEST_F(CollectionExportFixture, AnUnknownEndingGivesAnEmptyFile) {
+    const QString path = m_dir.filePath(QStringLiteral("coins.html"));
+    EXPECT_EQ(CollectionExport::Run(m_doc, path), QString());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(ReadBytes(path).isEmpty());
+}
+
+TEST_F(CollectionExportFixture, AFileThatCannotBeCreatedIsReportedWithoutSound) {
+    const QString path = m_dir.filePath(QStringLiteral("missing/folder/coins.csv"));
+    const QString expected = QStringLiteral("Unable to create specified file:\n") + path;
+
+    EXPECT_EQ(CollectionExport::Run(m_doc, path), expected);
+
+    EXPECT_EQ(m_prompts.errors, QStringList{expected});
+    EXPECT_TRUE(m_sounds.played.isEmpty());
+    EXPECT_EQ(m_progress.range, -1);
+}
+
+TEST(CollectionExportTest, DefaultFileNameFollowsTheExportPattern) {
+    const std::int64_t time = QDateTime(QDate(2021, 3, 5), QTime(12, 0)).toSecsSinceEpoch();
+    EXPECT_EQ(CollectionExport::DefaultFileName(time),
+              QStringLiteral("My Collection, March 05, 2021"));
+
+    CAppSettings::Write(Settings::ExportFileFormat, QStringLiteral("Export %Y-%m-%d"));
+    EXPECT_EQ(CollectionExport::DefaultFileName(time), QStringLiteral("Export 2021-03-05"));
+    CAppSettings::Write(Settings::ExportFileFormat,
+                        QString::fromLatin1(Settings::ExportFileFormat.defaultValue));
+}

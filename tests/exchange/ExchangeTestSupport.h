@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Banknote.h"
+#include "core/Coin.h"
+#include "core/Collection.h"
+#include "core/Interfaces.h"
+#include "core/ItemList.h"
+#include "core/PrintedItem.h"
+#include "core/Stamp.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Items and files shared by the exchange tests.
+namespace ExchangeTest {
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+inline QString TestDataPath(const char* relative) {
+    return QStringLiteral(VELLUMARK_TEST_DATA_DIR "/") + QLatin1StringView(relative);
+}
+
+// A small GIF that GraphicsMagick decodes, kept byte for byte by every export.
+inline CItemImage TinyPicture(const QString& title) {
+    return CItemImage(title, ImageType::Gif, ReadBytes(TestDataPath("images/tiny.gif")));
+}
+
+// Every exported field of every kind set to a value that differs from the default.
+inline void FillEveryField(CCollectible& item) {
+    item.SetIndex(42);
+    item.SetExternalIndex(QStringLiteral("KM-12a"));
+    item.SetCreated(1000000000);
+    item.SetDuplicates(3);
+    item.SetIncomeDate(999990000);
+    item.SetStorage(QStringLiteral("Album 2; page \"7\""));
+    item.SetDonator(QStringLiteral("Ann & Bob <uncle>"));
+    item.SetQuality(QStringLiteral("Very Fine"));
+    item.SetCountry(QStringLiteral("España"));
+    item.SetCurrency(QStringLiteral("Peseta"));
+    item.Price().SetPrice(2.5f);
+    item.Price().SetRealPrice(12.75f);
+    item.Year().SetYear(1898);
+    item.SetComments(QStringLiteral("First line, ä ö ü\r\nSecond line with \\ and <b>"));
+    for (int i = 0; i < CCustomFieldValues::kCount; ++i)
+        item.SetCustomField(i, QStringLiteral("Custom %1 ✓").arg(i + 1));
+    if (auto* money = dynamic_cast<CMoneyItem*>(&item)) {
+        money->SetNominal(0.5f);
+        money->SetMint(QStringLiteral("Madrid"));
+        money->SetMaterial(QStringLiteral("Silver"));
+        money->SetRegion(QStringLiteral("Catalonia"));
+        money->SetInUse(false);
+    }
+    if (auto* coin = dynamic_cast<CCoin*>(&item)) {
+        coin->SetHerdType(QStringLiteral("Reeded"));
+        coin->SetDiameter(25.5f);
+        coin->SetThickness(1.75f);
+        coin->SetReversRotation(180);
+        coin->SetWeight(12.5f);
+        coin->SetCoinType(CoinType::NCLT);
+    }
+    if (auto* banknote = dynamic_cast<CBanknote*>(&item)) {
+        banknote->SetWidth(140.5f);
+        banknote->SetHeight(70.25f);
+        banknote->SetPortrait();
+    }
+    if (auto* printed = dynamic_cast<CPrintedItem*>(&item)) {
+        printed->SetAuthor(QStringLiteral("Jules Verne"));
+        printed->SetIllustrator(QStringLiteral("Édouard Riou"));
+        printed->SetIsbn(QStringLiteral("978-3-16-148410-0"));
+        printed->SetLanguage(QStringLiteral("Français"));
+        printed->SetPrinter(QStringLiteral("Gauthier"));
+        printed->SetPublisher(QStringLiteral("Hetzel"));
+        printed->SetAuthorSignature(true);
+    }
+    if (auto* stamp = dynamic_cast<CStamp*>(&item)) {
+        stamp->SetNominal(0.25f);
+        stamp->SetSouvenirSheet(true);
+        stamp->SetTopic(QStringLiteral("Birds"));
+        stamp->SetPostmark(QStringLiteral("First day of issue"));
+    }
+}
+
+inline std::unique_ptr<CCollectible> FullItem(CollectibleKind kind) {
+    std::unique_ptr<CCollectible> item = CItemList::CreateItem(kind);
+    FillEveryField(*item);
+    item->AppendImage(TinyPicture(QStringLiteral("Obverse & <front>")));
+    item->AppendImage(CItemImage(QStringLiteral("Not decodable"), ImageType::Jpg,
+                                 QByteArray("\xff\xd8 broken", 9)));
+    return item;
+}
+
+class CRecordingProgress : public IProgress {
+public:
+    int range = -1;
+    int steps = 0;
+    bool ended = false;
+    void Start(int r) override { range = r; }
+    void Step() override { ++steps; }
+    void End() override { ended = true; }
+};
+
+} // namespace ExchangeTest

@@ -1,0 +1,127 @@
+#include "ExchangeTestSupport.h"
+
+#include "exchange/ExportText.h"
+#include "exchange/ItemExport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+using namespace std::literals;
+
+namespace {
+
+struct SEscapeCase {
+    std::u16string_view input;
+    std::u16string_view markup;
+    std::u16string_view csv;
+    std::u16string_view sql;
+};
+
+// Each row: what the XML/HTML, semicolon-list and SQL writers make of one text.
+const SEscapeCase kEscapeCases[] = {
+    {u""sv, u""sv, u""sv, u"NULL"sv},
+    {u"plain text"sv, u"plain text"sv, u"plain text"sv, u"\"plain text\""sv},
+    {u"a & b <c> d"sv, u"a &amp; b &lt;c&gt; d"sv, u"a & b <c> d"sv, u"\"a & b <c> d\""sv},
+    {u"say \"hi\""sv, u"say \"hi\""sv, u"\"say \"\"hi\"\"\""sv, u"\"say \\\"hi\\\"\""sv},
+    {u"it's"sv, u"it's"sv, u"it's"sv, u"\"it\\'s\""sv},
+    {u"a;b"sv, u"a;b"sv, u"\"a;b\""sv, u"\"a;b\""sv},
+    {u"one\r\ntwo\nthree\rfour"sv, u"one&#13;\ntwo\nthree&#13;four"sv,
+     u"\"one\r\ntwo\nthree\rfour\""sv, u"\"one\\r\\ntwo\\r\\nthree\\rfour\""sv},
+    {u"C:\\dir\\"sv, u"C:\\dir\\"sv, u"C:\\dir\\"sv, u"\"C:\\\\dir\\\\\""sv},
+    {u"tab\there"sv, u"tab\there"sv, u"tab\there"sv, u"\"tab\there\""sv},
+    {u"bell\u0007 nul\0"sv, u"bell&#7; nul&#0;"sv, u"bell\u0007 nul\0"sv,
+     u"\"bell\u0007 nul\\0\""sv},
+    {u"end\u001a"sv, u"end&#26;"sv, u"end\u001a"sv, u"\"end\\Z\""sv},
+    {u"Ärger €"sv, u"Ärger €"sv, u"Ärger €"sv, u"\"Ärger €\""sv},
+};
+
+QString Escaped(const std::function<void(QString&, QStringView)>& append, QStringView text) {
+    QString out;
+    append(out, text);
+    return out;
+}
+
+// Fields of one semicolon-separated record as RFC 4180 readers split them.
+QStringList ReadCsvRecord(QStringView line, qsizetype& pos) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (quoted) {
+            if (c == u'"' && pos + 1 < line.size() && line[pos + 1] == u'"')
+                field += line[++pos];
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u';') {
+            fields << std::exchange(field, QString());
+        } else if (c == u'\r' && pos + 1 < line.size() && line[pos + 1] == u'\n') {
+            pos += 2;
+            break;
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+} // namespace
+
+TEST(ExportTextTest, EachFormatEscapesAsItsReadersExpect) {
+    for (const SEscapeCase& row : kEscapeCases) {
+        const QStringView input(row.input);
+        SCOPED_TRACE(input.toString().toStdString());
+        EXPECT_EQ(Escaped(ExportText::AppendMarkup, input), QStringView(row.markup));
+        EXPECT_EQ(Escaped(ExportText::AppendCsv, input), QStringView(row.csv));
+        EXPECT_EQ(Escaped(ExportText::AppendSql, input), QStringView(row.sql));
+    }
+}
+
+TEST(ExportTextTest, NumbersDoNotDependOnTheLocale) {
+    const std::pair<double, const char16_t*> cases[] = {
+        {0, u"0.000000"},
+        {2.5, u"2.500000"},
+        {-0.125, u"-0.125000"},
+        {1e7, u"10000000.000000"},
+        {static_cast<double>(0.1f), u"0.100000"},
+    };
+    for (const auto& [value, text] : cases) {
+        QString out;
+        ExportText::AppendFixed(out, value);
+        EXPECT_EQ(out, QStringView(text));
+    }
+    QString out;
+    ExportText::AppendInteger(out, -4294967296LL);
+    EXPECT_EQ(out, u"-4294967296");
+}
+
+TEST(ExportTextTest, CsvRowsSplitIntoTheirFieldsWithAStandardReader) {
+    CCoin coin;
+    ExchangeTest::FillEveryField(coin);
+    CItemExporter exporter(ExportFormat::Csv, QString());
+    QString rows;
+    exporter.ExportRow(rows, coin);
+    exporter.ExportRow(rows, coin);
+
+    qsizetype pos = 0;
+    for (int row = 0; row < 2; ++row) {
+        const QStringList record = ReadCsvRecord(rows, pos);
+        // 30 coin columns, each followed by ";", so the last field is empty.
+        ASSERT_EQ(record.size(), 31);
+        EXPECT_EQ(record[0], u"42");
+        EXPECT_EQ(record[5], coin.GetStorage()); // holds ";" and quotes
+        EXPECT_EQ(record[6], coin.GetDonator());
+        EXPECT_EQ(record[13], coin.GetComments()); // two lines
+        EXPECT_EQ(record[18], coin.GetCustomField(4));
+        EXPECT_EQ(record[29], u"NCLT");
+        EXPECT_EQ(record[30], QString());
+    }
+    EXPECT_EQ(pos, rows.size());
+}
