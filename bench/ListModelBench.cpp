@@ -1,5 +1,6 @@
+#include "BenchFixtures.h"
+
 #include "browse/ListModel.h"
-#include "core/AppSettings.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
 #include "core/Contact.h"
@@ -7,16 +8,10 @@
 #include "core/Currency.h"
 #include "core/QualityLevel.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
 #include <random>
 
 namespace {
 
-constexpr int kItems = 100000;
 constexpr int kVisibleRows = 50;
 
 template <class T> void AddEntries(CEntryList& list, const QString& pattern, int count) {
@@ -43,7 +38,7 @@ const CColDoc& Coins() {
         std::lognormal_distribution<double> price(2.5, 1.2);
         std::uniform_int_distribution<std::int64_t> income(946684800, 1700000000);
         std::uniform_int_distribution<int> percent(0, 99);
-        for (int i = 0; i < kItems; ++i) {
+        for (int i = 0; i < bench::kItems; ++i) {
             auto coin = std::make_unique<CCoin>();
             coin->SetIndex(static_cast<std::uint32_t>(i + 1));
             coin->SetCountry(QStringLiteral("Country %1").arg(std::min(country(random), 199)));
@@ -126,11 +121,5 @@ BENCHMARK(BM_SortCollection)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    CAppSettings::UseIniFile(settingsDir.filePath("bench.ini"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main(argc, argv);
 }

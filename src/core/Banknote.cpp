@@ -52,9 +52,9 @@ bool CBanknote::ImportField(QStringView tag, const QString& text) {
     if (CMoneyItem::ImportField(tag, text))
         return true;
     if (tag == u"width")
-        m_width = static_cast<float>(ImportText::Number(text));
+        m_width = ImportText::Number(text);
     else if (tag == u"height")
-        m_height = static_cast<float>(ImportText::Number(text));
+        m_height = ImportText::Number(text);
     else if (tag != u"orientation")
         return false;
     else if (text.compare(u"portrait", Qt::CaseInsensitive) == 0)

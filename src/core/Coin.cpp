@@ -90,13 +90,13 @@ bool CCoin::ImportField(QStringView tag, const QString& text) {
     if (tag == u"herdtype")
         m_herdType = text;
     else if (tag == u"diameter")
-        m_diameter = static_cast<float>(ImportText::Number(text));
+        m_diameter = ImportText::Number(text);
     else if (tag == u"thickness")
-        m_thickness = static_cast<float>(ImportText::Number(text));
+        m_thickness = ImportText::Number(text);
     else if (tag == u"reversrotation")
-        m_reversRotation = static_cast<float>(ImportText::Number(text));
+        m_reversRotation = ImportText::Number(text);
     else if (tag == u"weight")
-        m_weight = static_cast<float>(ImportText::Number(text));
+        m_weight = ImportText::Number(text);
     else if (tag == u"cointype")
         SetCoinTypeFromText(text);
     else

@@ -277,9 +277,9 @@ bool CCollectible::ImportField(QStringView tag, const QString& text) {
     else if (tag == u"currency")
         m_currency = text;
     else if (tag == u"price")
-        m_price.SetPrice(static_cast<float>(ImportText::Number(text)));
+        m_price.SetPrice(ImportText::Number(text));
     else if (tag == u"realprice")
-        m_price.SetRealPrice(static_cast<float>(ImportText::Number(text)));
+        m_price.SetRealPrice(ImportText::Number(text));
     else if (tag == u"year")
         m_year.SetYear(static_cast<std::int32_t>(ImportText::Integer(text)));
     else if (tag.size() == 12 && tag.startsWith(u"customfield") && tag[11] >= u'1' &&

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace ImportText {
 
@@ -30,12 +31,15 @@ std::int64_t Integer(QStringView text) {
     return result.ec == std::errc() ? value : 0;
 }
 
-double Number(QStringView text) {
+float Number(QStringView text) {
     const auto ascii = NumberPrefix(text);
     double value = 0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    // Infinities and NaN are not values a collector types; they read as 0.
-    return result.ec == std::errc() && std::isfinite(value) ? value : 0;
+    // Infinities, NaN and numbers too large for the stored float are not values a
+    // collector types; they read as 0.
+    const bool usable = result.ec == std::errc() && std::isfinite(value) &&
+                        std::fabs(value) <= std::numeric_limits<float>::max();
+    return usable ? static_cast<float>(value) : 0;
 }
 
 bool IsYes(QStringView text) {

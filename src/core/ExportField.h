@@ -67,7 +67,8 @@ using ExportFieldList = std::vector<SExportField>;
 // of the text up to the first character that does not belong to it; none gives 0.
 namespace ImportText {
 std::int64_t Integer(QStringView text);
-double Number(QStringView text);
+// A number outside the range of float reads as 0.
+float Number(QStringView text);
 // "yes" in any letter case.
 bool IsYes(QStringView text);
 } // namespace ImportText

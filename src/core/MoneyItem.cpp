@@ -62,7 +62,7 @@ bool CMoneyItem::ImportField(QStringView tag, const QString& text) {
     if (CCollectible::ImportField(tag, text))
         return true;
     if (tag == u"nominal")
-        m_nominal = static_cast<float>(ImportText::Number(text));
+        m_nominal = ImportText::Number(text);
     else if (tag == u"mint")
         m_mint = text;
     else if (tag == u"material")

@@ -67,7 +67,7 @@ bool CStamp::ImportField(QStringView tag, const QString& text) {
     if (CCollectible::ImportField(tag, text))
         return true;
     if (tag == u"nominal")
-        m_nominal = static_cast<float>(ImportText::Number(text));
+        m_nominal = ImportText::Number(text);
     else if (tag == u"souvenirsheet")
         SetSouvenirSheet(ImportText::IsYes(text));
     else if (tag == u"topic")

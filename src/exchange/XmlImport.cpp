@@ -15,9 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Texts are kept as written: line ends are not normalised (an exported carriage
-// return arrives as a reference anyway) and a value of blanks alone stays.
-constexpr unsigned kParseOptions =
-    (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
+// return arrives as a reference anyway) and a value of blanks alone stays. A lone
+// text is kept in its element, which halves the nodes of a large file.
+constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) |
+                                   pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
 // Files of older versions hold the legacy code page instead of UTF-8.
 QByteArray AsUtf8(QByteArray bytes) {
@@ -80,9 +81,10 @@ bool ReadItems(QByteArray bytes, CItemList& items, IProgress* progress) {
 SResult ReadFile(CColDoc& doc, const QString& path, CCollection& imported) {
     imported.SetKind(doc.Kind());
     QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     SResult result;
-    if (bytes.isEmpty() || !ReadItems(bytes, imported.Items(), doc.Progress())) {
+    // Moved in: the parser works in place on the only copy of the file.
+    if (bytes.isEmpty() || !ReadItems(std::move(bytes), imported.Items(), doc.Progress())) {
         result = {Status::Unreadable, 0,
                   u"Unable to open specified file.\nGiven file may be corrupted ..."_s};
         if (IUserPrompts* prompts = doc.Prompts())

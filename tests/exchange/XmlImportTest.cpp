@@ -70,7 +70,8 @@ TEST_F(XmlImportFixture, ValuesAreReadAsTheOldImporterReadThem) {
     const auto items =
         Read("<Collection><Coin>"
              "<Index>12abc</Index><Duplicates>none</Duplicates><Price> 2.5 $</Price>"
-             "<RealPrice>0</RealPrice><Year></Year><Weight>1e1g</Weight><Nominal>0.500000</Nominal>"
+             "<RealPrice>0</RealPrice><Year></Year><Weight>1e1g</Weight><Thickness>1e39</"
+             "Thickness><Diameter>nan</Diameter><Nominal>0.500000</Nominal>"
              "<InUse>No</InUse><Storage>Box &amp; &lt;tray&gt; &#233;</Storage>"
              "<Donator>  </Donator><Mint><![CDATA[<Royal> & Co]]></Mint>"
              "<Material>Gold<b>x</b></Material><Region><!-- note -->North</Region>"
@@ -88,6 +89,9 @@ TEST_F(XmlImportFixture, ValuesAreReadAsTheOldImporterReadThem) {
     // An empty element is ignored.
     EXPECT_FALSE(coin.Year().IsKnown());
     EXPECT_FLOAT_EQ(coin.GetWeight(), 10.f);
+    // Beyond the range of float, and not a number: 0.
+    EXPECT_EQ(coin.GetThickness(), 0.f);
+    EXPECT_EQ(coin.GetDiameter(), 0.f);
     EXPECT_FLOAT_EQ(coin.GetNominal(), 0.5f);
     EXPECT_FALSE(coin.IsInUse());
     EXPECT_EQ(coin.GetStorage(), u"Box & <tray> é");
