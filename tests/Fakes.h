@@ -37,3 +37,13 @@ public:
     std::vector<UpdateHint> hints;
     void OnUpdate(UpdateHint hint) override { hints.push_back(hint); }
 };
+
+class CRecordingProgress : public IProgress {
+public:
+    int range = -1;
+    int steps = 0;
+    bool ended = false;
+    void Start(int r) override { range = r; }
+    void Step() override { ++steps; }
+    void End() override { ended = true; }
+};

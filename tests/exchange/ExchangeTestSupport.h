@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fakes.h"
+
 #include "core/Banknote.h"
 #include "core/Coin.h"
 #include "core/Collection.h"
@@ -101,15 +103,5 @@ inline std::unique_ptr<CCollectible> FullItem(CollectibleKind kind) {
                                  QByteArray("\xff\xd8 broken", 9)));
     return item;
 }
-
-class CRecordingProgress : public IProgress {
-public:
-    int range = -1;
-    int steps = 0;
-    bool ended = false;
-    void Start(int r) override { range = r; }
-    void Step() override { ++steps; }
-    void End() override { ended = true; }
-};
 
 } // namespace ExchangeTest

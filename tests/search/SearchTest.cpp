@@ -12,16 +12,6 @@
 
 namespace {
 
-class CCountingProgress : public IProgress {
-public:
-    int range = -1;
-    int steps = 0;
-    bool ended = false;
-    void Start(int r) override { range = r; }
-    void Step() override { ++steps; }
-    void End() override { ended = true; }
-};
-
 class SearchTest : public ::testing::Test {
 protected:
     SearchTest() {
@@ -54,7 +44,7 @@ protected:
 
     CColDoc doc;
     CRecordingObserver observer;
-    CCountingProgress progress;
+    CRecordingProgress progress;
 };
 
 TEST_F(SearchTest, FindsHitsPerListInDocumentOrder) {
