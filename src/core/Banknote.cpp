@@ -29,14 +29,15 @@ bool CBanknote::Matches(const QString& text, bool matchCase) const {
            ContainsText(HeightText(), text, matchCase);
 }
 
-void CBanknote::ReplacePlaceholders(QString& text, bool withFullTitle,
+void CBanknote::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                     const IRecordLookup* lookup) const {
-    CMoneyItem::ReplacePlaceholders(text, withFullTitle, lookup);
-    ReplaceEach(text, {
-                          {"[width]"_L1, [this] { return WidthText(); }},
-                          {"[height]"_L1, [this] { return HeightText(); }},
-                          {"[orientation]"_L1, [this] { return OrientationText(); }},
-                      });
+    CMoneyItem::ReplacePlaceholders(text, form, lookup);
+    ReplaceEach(text, form,
+                {
+                    {"[width]"_L1, [this] { return WidthText(); }},
+                    {"[height]"_L1, [this] { return HeightText(); }},
+                    {"[orientation]"_L1, [this] { return OrientationText(); }},
+                });
 }
 
 void CBanknote::ExportFields(ExportFieldList& fields) const {

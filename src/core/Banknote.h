@@ -16,7 +16,7 @@ public:
     QString GetFullTitle() const override {
         return FullTitleFromPattern(QStringLiteral("Banknote"));
     }
-    void ReplacePlaceholders(QString& text, bool withFullTitle,
+    void ReplacePlaceholders(QString& text, PlaceholderForm form,
                              const IRecordLookup* lookup) const override;
     void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;

@@ -58,17 +58,18 @@ bool CCoin::Matches(const QString& text, bool matchCase) const {
     return false;
 }
 
-void CCoin::ReplacePlaceholders(QString& text, bool withFullTitle,
+void CCoin::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                 const IRecordLookup* lookup) const {
-    CMoneyItem::ReplacePlaceholders(text, withFullTitle, lookup);
-    ReplaceEach(text, {
-                          {"[herdtype]"_L1, [this] { return m_herdType; }},
-                          {"[diameter]"_L1, [this] { return DiameterText(); }},
-                          {"[thickness]"_L1, [this] { return ThicknessText(); }},
-                          {"[reversrotation]"_L1, [this] { return ReversRotationText(); }},
-                          {"[weight]"_L1, [this] { return WeightText(); }},
-                          {"[cointype]"_L1, [this] { return CoinTypeName(); }},
-                      });
+    CMoneyItem::ReplacePlaceholders(text, form, lookup);
+    ReplaceEach(text, form,
+                {
+                    {"[herdtype]"_L1, [this] { return m_herdType; }},
+                    {"[diameter]"_L1, [this] { return DiameterText(); }},
+                    {"[thickness]"_L1, [this] { return ThicknessText(); }},
+                    {"[reversrotation]"_L1, [this] { return ReversRotationText(); }},
+                    {"[weight]"_L1, [this] { return WeightText(); }},
+                    {"[cointype]"_L1, [this] { return CoinTypeName(); }},
+                });
 }
 
 void CCoin::ExportFields(ExportFieldList& fields) const {

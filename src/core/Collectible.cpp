@@ -27,10 +27,10 @@ bool PriceMatches(float value, bool known, const QString& text) {
 }
 
 // Template texts are HTML: line breaks become <br>.
-QString CommentsAsHtml(QString comments) {
-    comments.replace("\r\n"_L1, "<br>"_L1);
-    comments.replace(u'\n', "<br>"_L1);
-    return comments;
+QString LineBreaksAsHtml(QString text) {
+    text.replace("\r\n"_L1, "<br>"_L1);
+    text.replace(u'\n', "<br>"_L1);
+    return text;
 }
 } // namespace
 
@@ -143,7 +143,8 @@ QVarLengthArray<qsizetype, 16> BracketPositions(const QString& text) {
 }
 } // namespace
 
-void CCollectible::ReplaceEach(QString& text, std::initializer_list<SPlaceholder> rows) {
+void CCollectible::ReplaceEach(QString& text, PlaceholderForm form,
+                               std::initializer_list<SPlaceholder> rows) {
     QVarLengthArray<qsizetype, 16> opens = BracketPositions(text);
     for (const SPlaceholder& row : rows) {
         if (opens.isEmpty())
@@ -152,45 +153,51 @@ void CCollectible::ReplaceEach(QString& text, std::initializer_list<SPlaceholder
         for (const bool upper : {false, true}) {
             if (!HasToken(text, opens, row.name, upper))
                 continue;
-            if (!value)
+            if (!value) {
                 value = row.value();
+                if (form == PlaceholderForm::Page)
+                    value = value->toHtmlEscaped();
+                if (row.breaksAsHtml)
+                    value = LineBreaksAsHtml(*value);
+            }
             text.replace(upper ? QString(row.name).toUpper() : QString(row.name), *value);
             opens = BracketPositions(text);
         }
     }
 }
 
-void CCollectible::ReplacePlaceholders(QString& text, bool withFullTitle,
+void CCollectible::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                        const IRecordLookup* lookup) const {
-    if (withFullTitle)
-        ReplaceEach(text, {{"[full_title]"_L1, [this] { return GetFullTitle(); }}});
-    ReplaceEach(text, {
-                          {"[title]"_L1, [this] { return GetTitle(); }},
-                          {"[index]"_L1, [this] { return QString::number(m_index); }},
-                          {"[duplicates]"_L1, [this] { return QString::number(m_duplicates); }},
-                          {"[comments]"_L1, [this] { return CommentsAsHtml(GetComments()); }},
-                          {"[year]"_L1, [this] { return YearText(); }},
-                          {"[externalindex]"_L1, [this] { return m_externalIndex; }},
-                          {"[storage]"_L1, [this] { return m_storage; }},
-                          {"[donator]"_L1, [this] { return m_donator; }},
-                          {"[quality]"_L1, [this] { return m_quality; }},
-                          {"[country]"_L1, [this] { return m_country; }},
-                          {"[currency]"_L1, [this] { return m_currency; }},
-                          {"[price]"_L1, [this] { return PriceText(); }},
-                          {"[realprice]"_L1, [this] { return RealPriceText(); }},
-                          {"[created]"_L1, [this] { return CreatedText(); }},
-                          {"[income]"_L1, [this] { return IncomeText(); }},
-                          {"[customfield1]"_L1, [this] { return GetCustomField(0); }},
-                          {"[customfield2]"_L1, [this] { return GetCustomField(1); }},
-                          {"[customfield3]"_L1, [this] { return GetCustomField(2); }},
-                          {"[customfield4]"_L1, [this] { return GetCustomField(3); }},
-                          {"[customfield5]"_L1, [this] { return GetCustomField(4); }},
-                      });
+    if (form == PlaceholderForm::Page)
+        ReplaceEach(text, form, {{"[full_title]"_L1, [this] { return GetFullTitle(); }}});
+    ReplaceEach(text, form,
+                {
+                    {"[title]"_L1, [this] { return GetTitle(); }},
+                    {"[index]"_L1, [this] { return QString::number(m_index); }},
+                    {"[duplicates]"_L1, [this] { return QString::number(m_duplicates); }},
+                    {"[comments]"_L1, [this] { return GetComments(); }, true},
+                    {"[year]"_L1, [this] { return YearText(); }},
+                    {"[externalindex]"_L1, [this] { return m_externalIndex; }},
+                    {"[storage]"_L1, [this] { return m_storage; }},
+                    {"[donator]"_L1, [this] { return m_donator; }},
+                    {"[quality]"_L1, [this] { return m_quality; }},
+                    {"[country]"_L1, [this] { return m_country; }},
+                    {"[currency]"_L1, [this] { return m_currency; }},
+                    {"[price]"_L1, [this] { return PriceText(); }},
+                    {"[realprice]"_L1, [this] { return RealPriceText(); }},
+                    {"[created]"_L1, [this] { return CreatedText(); }},
+                    {"[income]"_L1, [this] { return IncomeText(); }},
+                    {"[customfield1]"_L1, [this] { return GetCustomField(0); }},
+                    {"[customfield2]"_L1, [this] { return GetCustomField(1); }},
+                    {"[customfield3]"_L1, [this] { return GetCustomField(2); }},
+                    {"[customfield4]"_L1, [this] { return GetCustomField(3); }},
+                    {"[customfield5]"_L1, [this] { return GetCustomField(4); }},
+                });
     if (!lookup)
         return;
     // Entry placeholders stay in the text unless the item names an existing entry.
     if (const CCountry* country = m_country.isEmpty() ? nullptr : lookup->FindCountry(m_country))
-        ReplaceEach(text,
+        ReplaceEach(text, form,
                     {
                         {"[country_comments]"_L1, [=] { return country->GetComments(); }},
                         {"[country_nationalbank]"_L1, [=] { return country->GetNationalBank(); }},
@@ -198,7 +205,7 @@ void CCollectible::ReplacePlaceholders(QString& text, bool withFullTitle,
                     });
     if (const CCurrency* currency =
             m_currency.isEmpty() ? nullptr : lookup->FindCurrency(m_currency))
-        ReplaceEach(text,
+        ReplaceEach(text, form,
                     {
                         {"[currency_comments]"_L1, [=] { return currency->GetComments(); }},
                         {"[currency_nameorigin]"_L1, [=] { return currency->GetNameOrigin(); }},
@@ -206,10 +213,11 @@ void CCollectible::ReplacePlaceholders(QString& text, bool withFullTitle,
     if (const CQualityLevel* quality =
             m_quality.isEmpty() ? nullptr : lookup->FindQualityLevel(m_quality))
         ReplaceEach(
-            text, {
-                      {"[quality_comments]"_L1, [=] { return quality->GetComments(); }},
-                      {"[quality_mark]"_L1, [=] { return QString::number(quality->GetPoints()); }},
-                  });
+            text, form,
+            {
+                {"[quality_comments]"_L1, [=] { return quality->GetComments(); }},
+                {"[quality_mark]"_L1, [=] { return QString::number(quality->GetPoints()); }},
+            });
 }
 
 void CCollectible::ExportFields(ExportFieldList& fields) const {
@@ -332,6 +340,6 @@ void CCollectible::AppendIncomeLine(QStringList& lines, int maxCount) const {
 
 QString CCollectible::FullTitleFromPattern(const QString& kindName) const {
     QString title = CAppSettings::CollectibleTitle(kindName);
-    ReplacePlaceholders(title, false, nullptr);
+    ReplacePlaceholders(title, PlaceholderForm::Title, nullptr);
     return DisplayFormats::CleanTitle(title);
 }

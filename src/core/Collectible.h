@@ -13,6 +13,11 @@
 // Blocks that know one layout: writes the version byte, or reads one and checks it.
 bool IoFixedVersion(CDocArchive& ar, std::uint8_t version);
 
+// How ReplacePlaceholders fills a text: a title pattern takes the values as they
+// are and leaves [full_title]; an HTML view page takes [full_title] too and
+// HTML-escaped values.
+enum class PlaceholderForm { Title, Page };
+
 // Price paid and estimated real price, each with its known flag.
 class CItemPrice {
 public:
@@ -79,10 +84,10 @@ public:
     QString OwnerName() const override { return GetFullTitle(); }
     // Text under which the item is counted in a grouping view; empty for other views.
     virtual QString GetGroupText(ViewKind view) const;
-    // Fills a template with the item's values; [full_title] only when withFullTitle.
+    // Fills a template with the item's values; see PlaceholderForm.
     // lookup gives the entries for the country_/currency_/quality_ placeholders
     // (they stay when it is null or has no such entry).
-    virtual void ReplacePlaceholders(QString& text, bool withFullTitle,
+    virtual void ReplacePlaceholders(QString& text, PlaceholderForm form,
                                      const IRecordLookup* lookup) const;
     // Appends the item's export columns in export order: the common ones (with the
     // pictures after the custom fields), then the kind's own.
@@ -126,9 +131,12 @@ protected:
     struct SPlaceholder {
         QLatin1StringView name; // lower-case form, brackets included
         std::function<QString()> value;
+        // Line breaks of the value become <br>.
+        bool breaksAsHtml = false;
     };
     // Replaces each "[name]" and then "[NAME]", row by row in the given order.
-    static void ReplaceEach(QString& text, std::initializer_list<SPlaceholder> rows);
+    static void ReplaceEach(QString& text, PlaceholderForm form,
+                            std::initializer_list<SPlaceholder> rows);
 
     // The comments line and the income line that end every collectible's info lines.
     void AppendCommonInfoTail(QStringList& lines, int maxCount) const;

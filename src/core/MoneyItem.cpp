@@ -32,16 +32,17 @@ QString CMoneyItem::GetGroupText(ViewKind view) const {
     }
 }
 
-void CMoneyItem::ReplacePlaceholders(QString& text, bool withFullTitle,
+void CMoneyItem::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                      const IRecordLookup* lookup) const {
-    CCollectible::ReplacePlaceholders(text, withFullTitle, lookup);
-    ReplaceEach(text, {
-                          {"[nominal]"_L1, [this] { return NominalText(); }},
-                          {"[mint]"_L1, [this] { return m_mint; }},
-                          {"[material]"_L1, [this] { return m_material; }},
-                          {"[region]"_L1, [this] { return m_region; }},
-                          {"[in_use]"_L1, [this] { return DisplayFormats::Flag(IsInUse()); }},
-                      });
+    CCollectible::ReplacePlaceholders(text, form, lookup);
+    ReplaceEach(text, form,
+                {
+                    {"[nominal]"_L1, [this] { return NominalText(); }},
+                    {"[mint]"_L1, [this] { return m_mint; }},
+                    {"[material]"_L1, [this] { return m_material; }},
+                    {"[region]"_L1, [this] { return m_region; }},
+                    {"[in_use]"_L1, [this] { return DisplayFormats::Flag(IsInUse()); }},
+                });
 }
 
 void CMoneyItem::ExportFields(ExportFieldList& fields) const {

@@ -48,19 +48,20 @@ QString CPrintedItem::GetGroupText(ViewKind view) const {
     }
 }
 
-void CPrintedItem::ReplacePlaceholders(QString& text, bool withFullTitle,
+void CPrintedItem::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                        const IRecordLookup* lookup) const {
-    CCollectible::ReplacePlaceholders(text, withFullTitle, lookup);
-    ReplaceEach(text, {
-                          {"[author]"_L1, [this] { return m_author; }},
-                          {"[illustrator]"_L1, [this] { return m_illustrator; }},
-                          {"[isbn]"_L1, [this] { return m_isbn; }},
-                          {"[language]"_L1, [this] { return m_language; }},
-                          {"[printer]"_L1, [this] { return m_printer; }},
-                          {"[publisher]"_L1, [this] { return m_publisher; }},
-                          {"[authorsignature]"_L1,
-                           [this] { return DisplayFormats::Flag(HasAuthorSignature()); }},
-                      });
+    CCollectible::ReplacePlaceholders(text, form, lookup);
+    ReplaceEach(
+        text, form,
+        {
+            {"[author]"_L1, [this] { return m_author; }},
+            {"[illustrator]"_L1, [this] { return m_illustrator; }},
+            {"[isbn]"_L1, [this] { return m_isbn; }},
+            {"[language]"_L1, [this] { return m_language; }},
+            {"[printer]"_L1, [this] { return m_printer; }},
+            {"[publisher]"_L1, [this] { return m_publisher; }},
+            {"[authorsignature]"_L1, [this] { return DisplayFormats::Flag(HasAuthorSignature()); }},
+        });
 }
 
 void CPrintedItem::ExportFields(ExportFieldList& fields) const {

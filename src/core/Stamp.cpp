@@ -39,16 +39,17 @@ void CStamp::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*
     AppendIncomeLine(lines, maxCount);
 }
 
-void CStamp::ReplacePlaceholders(QString& text, bool withFullTitle,
+void CStamp::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                  const IRecordLookup* lookup) const {
-    CCollectible::ReplacePlaceholders(text, withFullTitle, lookup);
-    ReplaceEach(text, {
-                          {"[nominal]"_L1, [this] { return NominalText(); }},
-                          {"[topic]"_L1, [this] { return m_topic; }},
-                          {"[postmark]"_L1, [this] { return m_postmark; }},
-                          {"[souvenir_sheet]"_L1,
-                           [this] { return DisplayFormats::Flag(IsSouvenirSheet()); }},
-                      });
+    CCollectible::ReplacePlaceholders(text, form, lookup);
+    ReplaceEach(
+        text, form,
+        {
+            {"[nominal]"_L1, [this] { return NominalText(); }},
+            {"[topic]"_L1, [this] { return m_topic; }},
+            {"[postmark]"_L1, [this] { return m_postmark; }},
+            {"[souvenir_sheet]"_L1, [this] { return DisplayFormats::Flag(IsSouvenirSheet()); }},
+        });
 }
 
 void CStamp::ExportFields(ExportFieldList& fields) const {

@@ -294,17 +294,26 @@ TEST(CollectiblePlaceholders, CommonTable) {
     item.SetCustomField(0, "one");
     item.Price().SetPrice(2.5f);
     QString text = "[index] [INDEX] [Index] [title] [comments] [customfield1] [price] [year]";
-    item.ReplacePlaceholders(text, false, nullptr);
+    item.ReplacePlaceholders(text, PlaceholderForm::Title, nullptr);
     EXPECT_EQ(text, "5 5 [Index] Dune a<br>b<br>c one 2.5 $ N/A");
 }
 
-TEST(CollectiblePlaceholders, FullTitleOnlyWithTheFlag) {
+TEST(CollectiblePlaceholders, PageFormEscapesValuesAndKeepsLineBreaks) {
+    CStamp item;
+    item.SetTitle("Tom & \"Jerry\" <1>");
+    item.SetComments("<b>x</b>\r\ny");
+    QString text = "<p>[title]</p>[comments]";
+    item.ReplacePlaceholders(text, PlaceholderForm::Page, nullptr);
+    EXPECT_EQ(text, "<p>Tom &amp; &quot;Jerry&quot; &lt;1&gt;</p>&lt;b&gt;x&lt;/b&gt;<br>y");
+}
+
+TEST(CollectiblePlaceholders, FullTitleOnlyOnAPage) {
     CStamp item;
     QString without = "[full_title]";
-    item.ReplacePlaceholders(without, false, nullptr);
+    item.ReplacePlaceholders(without, PlaceholderForm::Title, nullptr);
     EXPECT_EQ(without, "[full_title]");
     QString with = "[FULL_TITLE]";
-    item.ReplacePlaceholders(with, true, nullptr);
+    item.ReplacePlaceholders(with, PlaceholderForm::Page, nullptr);
     EXPECT_EQ(with, item.GetFullTitle());
 }
 
@@ -318,18 +327,18 @@ TEST(CollectiblePlaceholders, EntriesOnlyWhenFound) {
     item.SetCurrency("Euro");
     item.SetQuality("Fine");
     QString found = pattern;
-    item.ReplacePlaceholders(found, false, &lookup);
+    item.ReplacePlaceholders(found, PlaceholderForm::Title, &lookup);
     EXPECT_EQ(found, "Republic|Banque|https://bank.example||Europe|Worn|4");
 
     QString withoutLookup = pattern;
-    item.ReplacePlaceholders(withoutLookup, false, nullptr);
+    item.ReplacePlaceholders(withoutLookup, PlaceholderForm::Title, nullptr);
     EXPECT_EQ(withoutLookup, pattern);
 
     item.SetCountry("Atlantis");
     item.SetCurrency("");
     item.SetQuality("fine"); // titles are compared exactly
     QString missing = pattern;
-    item.ReplacePlaceholders(missing, false, &lookup);
+    item.ReplacePlaceholders(missing, PlaceholderForm::Title, &lookup);
     EXPECT_EQ(missing, pattern);
 }
 

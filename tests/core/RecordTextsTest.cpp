@@ -98,7 +98,7 @@ TEST(CollectiblePlaceholders, EachKindFillsItsOwn) {
              coin.SetReversRotation(90);
              coin.SetWeight(3.5f);
              coin.SetCoinType(CoinType::Commemorative);
-             coin.ReplacePlaceholders(text, false, nullptr);
+             coin.ReplacePlaceholders(text, PlaceholderForm::Title, nullptr);
          },
          "[nominal]|[mint]|[material]|[region]|[IN_USE]|[herdtype]|[diameter]|[thickness]|"
          "[reversrotation]|[weight]|[cointype]",
@@ -109,7 +109,7 @@ TEST(CollectiblePlaceholders, EachKindFillsItsOwn) {
              note.SetInUse(false);
              note.SetWidth(150);
              note.SetHeight(70.5f);
-             note.ReplacePlaceholders(text, false, nullptr);
+             note.ReplacePlaceholders(text, PlaceholderForm::Title, nullptr);
          },
          "[in_use]|[width]|[height]|[orientation]", "No|150|70.5|Landscape"},
         {"book",
@@ -122,7 +122,7 @@ TEST(CollectiblePlaceholders, EachKindFillsItsOwn) {
              book.SetPrinter("P");
              book.SetPublisher("U");
              book.SetAuthorSignature(true);
-             book.ReplacePlaceholders(text, false, nullptr);
+             book.ReplacePlaceholders(text, PlaceholderForm::Title, nullptr);
          },
          "[author]|[illustrator]|[isbn]|[language]|[printer]|[publisher]|[authorsignature]",
          "A|I|9|L|P|U|Yes"},
@@ -131,7 +131,7 @@ TEST(CollectiblePlaceholders, EachKindFillsItsOwn) {
              CStamp stamp;
              stamp.SetTopic("Birds");
              stamp.SetPostmark("Oslo");
-             stamp.ReplacePlaceholders(text, false, nullptr);
+             stamp.ReplacePlaceholders(text, PlaceholderForm::Title, nullptr);
          },
          "[nominal]|[topic]|[postmark]|[souvenir_sheet]", "1|Birds|Oslo|No"},
     };
