@@ -16,11 +16,11 @@ namespace {
 
 using CommandAdder = SCliCommand (*)(CLI::App&);
 
-constexpr std::array<CommandAdder, 14> kCommands{
+constexpr std::array<CommandAdder, 15> kCommands{
     &AddNewCommand,      &AddInfoCommand,       &AddDumpCommand,         &AddRewriteCommand,
     &AddGenerateCommand, &AddAddBuiltinCommand, &AddRemoveUnusedCommand, &AddPasswdCommand,
     &AddVerifyCommand,   &AddChartCommand,      &AddViewCommand,         &AddExportCommand,
-    &AddImportCommand,   &AddStatsCommand,
+    &AddSaveViewCommand, &AddImportCommand,     &AddStatsCommand,
 };
 
 // Used when the "CodePage" setting names a code page the system does not know.

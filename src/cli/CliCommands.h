@@ -15,5 +15,6 @@ SCliCommand AddPasswdCommand(CLI::App& app);
 SCliCommand AddChartCommand(CLI::App& app);
 SCliCommand AddViewCommand(CLI::App& app);
 SCliCommand AddExportCommand(CLI::App& app);
+SCliCommand AddSaveViewCommand(CLI::App& app);
 SCliCommand AddImportCommand(CLI::App& app);
 SCliCommand AddStatsCommand(CLI::App& app);

@@ -45,29 +45,15 @@ void WriteItems(CColDoc& doc, CExportSink& sink, ExportFormat format) {
         progress->End();
 }
 
-QString CreateFailedMessage(const QString& path) {
-    return "Unable to create specified file:\n"_L1 + path;
-}
 } // namespace
 
 QString Run(CColDoc& doc, const QString& path) {
     const ExportFormat format = ExportFormatOf(path);
-    CExportSink sink(path);
-    bool written = sink.Open();
-    if (written) {
+    return WriteExportFile(doc, path, u"Export"_s, [&](CExportSink& sink) {
         WriteFrameStart(sink.Text(), format);
         WriteItems(doc, sink, format);
         WriteFrameEnd(sink.Text(), format);
-        written = sink.Commit();
-    }
-    if (!written) {
-        const QString message = CreateFailedMessage(path);
-        if (IUserPrompts* prompts = doc.Prompts())
-            prompts->ShowError(message);
-        return message;
-    }
-    doc.PlaySound(u"Export"_s);
-    return {};
+    });
 }
 
 QString DefaultFileName(std::int64_t secondsSince1970) {

@@ -5,6 +5,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+template <class Format, std::size_t N>
+Format FormatOfEnding(const QString& path,
+                      const std::array<std::pair<QLatin1StringView, Format>, N>& endings) {
+    const QString ending = path.right(4).toLower();
+    for (const auto& [text, format] : endings)
+        if (ending == text)
+            return format;
+    return Format::None;
+}
+} // namespace
+
 ExportFormat ExportFormatOf(const QString& path) {
     static constexpr std::array<std::pair<QLatin1StringView, ExportFormat>, 5> kEndings{{
         {".xml"_L1, ExportFormat::Xml},
@@ -13,9 +25,18 @@ ExportFormat ExportFormatOf(const QString& path) {
         {".csv"_L1, ExportFormat::Csv},
         {".sql"_L1, ExportFormat::Sql},
     }};
-    const QString ending = path.right(4).toLower();
-    for (const auto& [text, format] : kEndings)
-        if (ending == text)
-            return format;
-    return ExportFormat::None;
+    return FormatOfEnding(path, kEndings);
+}
+
+SaveViewFormat SaveViewFormatOf(const QString& path) {
+    static constexpr std::array<std::pair<QLatin1StringView, SaveViewFormat>, 7> kEndings{{
+        {".xml"_L1, SaveViewFormat::Xml},
+        {".rtf"_L1, SaveViewFormat::Rtf},
+        {".xls"_L1, SaveViewFormat::Xls},
+        {".htm"_L1, SaveViewFormat::SimpleHtml},
+        {"html"_L1, SaveViewFormat::StyledHtml},
+        {".txt"_L1, SaveViewFormat::Txt},
+        {".csv"_L1, SaveViewFormat::Csv},
+    }};
+    return FormatOfEnding(path, kEndings);
 }

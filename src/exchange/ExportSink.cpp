@@ -1,5 +1,9 @@
 #include "exchange/ExportSink.h"
 
+#include "core/ColDoc.h"
+
+using namespace Qt::StringLiterals;
+
 namespace {
 // Characters gathered before they are encoded and written.
 constexpr qsizetype kChunk = 1 << 16;
@@ -28,4 +32,22 @@ bool CExportSink::Commit() {
         return false;
     }
     return m_file.commit();
+}
+
+QString WriteExportFile(CColDoc& doc, const QString& path, const QString& soundEvent,
+                        const std::function<void(CExportSink&)>& write) {
+    CExportSink sink(path);
+    bool written = sink.Open();
+    if (written) {
+        write(sink);
+        written = sink.Commit();
+    }
+    if (!written) {
+        const QString message = "Unable to create specified file:\n"_L1 + path;
+        if (IUserPrompts* prompts = doc.Prompts())
+            prompts->ShowError(message);
+        return message;
+    }
+    doc.PlaySound(soundEvent);
+    return {};
 }

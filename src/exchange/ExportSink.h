@@ -3,6 +3,10 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
+class CColDoc;
+
 // The file an export writes: text is gathered in memory and written in UTF-8 in
 // large pieces; the file replaces an existing one only when it is complete.
 class CExportSink {
@@ -23,3 +27,9 @@ private:
     QString m_text;
     bool m_ok = true;
 };
+
+// Writes one export file and plays the sound event when it is complete. A file that
+// cannot be written is reported through the document's prompts ("Unable to create
+// specified file:" and the path) and that message is returned; empty on success.
+QString WriteExportFile(CColDoc& doc, const QString& path, const QString& soundEvent,
+                        const std::function<void(CExportSink&)>& write);

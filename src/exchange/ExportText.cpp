@@ -47,6 +47,57 @@ void AppendMarkup(QString& out, QStringView text) {
     }
 }
 
+void AppendAttribute(QString& out, QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'"')
+            out += "&quot;"_L1;
+        else
+            AppendMarkup(out, text.sliced(i, 1));
+    }
+}
+
+void AppendRtf(QString& out, QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit == u'\\' || unit == u'{' || unit == u'}') {
+            out += u'\\';
+            out += text[i];
+        } else if (unit == u'\r' || unit == u'\n') {
+            // CR LF, LF and a lone CR are one line break each.
+            if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            out += "\\line "_L1;
+        } else if (unit == u'\t') {
+            out += "\\tab "_L1;
+        } else if (unit >= 0x80) {
+            out += "\\u"_L1;
+            AppendInteger(out, static_cast<std::int16_t>(unit));
+            out += u'?';
+        } else if (unit >= 0x20) {
+            out += text[i];
+        }
+    }
+}
+
+void AppendXmlName(QString& out, QStringView text) {
+    const auto nameChar = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
+    };
+    // A digit, "-" or "." may not start a name; other characters become "_" anyway.
+    if (text.isEmpty() || (nameChar(text[0]) && !text[0].isLetter() && text[0] != u'_'))
+        out += u'_';
+    bool replacing = false;
+    for (const QChar c : text) {
+        if (nameChar(c)) {
+            out += c;
+            replacing = false;
+        } else if (!replacing) {
+            out += u'_';
+            replacing = true;
+        }
+    }
+}
+
 void AppendCsv(QString& out, QStringView text) {
     if (!NeedsCsvQuotes(text)) {
         out += text;

@@ -13,6 +13,14 @@ namespace ExportText {
 // becomes "&#13;" so that a reader's line-end normalisation keeps it, and the
 // other control characters XML 1.0 has no place for become character references.
 void AppendMarkup(QString& out, QStringView text);
+// An HTML attribute value between double quotes: the markup escapes and "&quot;".
+void AppendAttribute(QString& out, QStringView text);
+// Rich-text content: backslash and braces escaped, line breaks as \line, tabs as
+// \tab, other characters beyond ASCII as \uN? (N the signed UTF-16 unit).
+void AppendRtf(QString& out, QStringView text);
+// A valid XML element name for a text: each run of characters a name cannot hold
+// becomes "_", and a name that cannot start as it is gets a leading "_".
+void AppendXmlName(QString& out, QStringView text);
 // A field of the semicolon list, quoted (quotes doubled) when it holds ";", a
 // quote or a line break.
 void AppendCsv(QString& out, QStringView text);

@@ -64,6 +64,25 @@ TEST_F(ExportImportCommandsTest, KeepZeroYearLeavesYearZeroAYear) {
     EXPECT_EQ(doc.Items().At(2)->Year().GetYear(), 0);
 }
 
+TEST_F(ExportImportCommandsTest, SaveViewWritesTheSortedViewInTheChosenFormat) {
+    const std::string coins = SaveCoins("coins.col");
+    const std::string csv = Path("view.csv");
+    const SRun run =
+        RunTool({"save-view", coins, csv, "--view", "collection", "--sort", "Comments"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "Saved 2 rows\n");
+
+    const QStringList lines = QString::fromUtf8(ReadFile(csv)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral(";Collection;"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(";#;Nr.;Nominal;"))) << lines[1].toStdString();
+    // The coin without comments, second in the document, comes first; "#" counts rows.
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral(";1;"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(";"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(";Two lines"))) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], QString());
+}
+
 TEST_F(ExportImportCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
     const std::string coins = SaveCoins("coins.col");
     CColDoc stamps;
@@ -88,6 +107,10 @@ TEST_F(ExportImportCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
         {{"import", stampFile, xml},
          kExitError,
          "There's no collection data to import in specified file! " + xml + "\n"},
+        {{"save-view", coins, Path("view.sql"), "--view", "collection"}, kExitUsage, ""},
+        {{"save-view", coins, Path("view.csv"), "--view", "collection", "--sort", "Colour"},
+         kExitUsage,
+         "unknown column: Colour\n"},
         {{"import", coins, Path("missing.xml")},
          kExitError,
          "Unable to open specified file. Given file may be corrupted ...\n"},

@@ -14,20 +14,6 @@ using namespace ExchangeTest;
 
 namespace {
 
-// Two coins: one with every field set, accents, markup characters, separators,
-// a two-line comment and two pictures (one that cannot be decoded), and one with
-// the defaults and an unknown year.
-void FillSmallCollection(CColDoc& doc) {
-    doc.SetKind(CollectibleKind::Coin);
-    doc.Options().title = QStringLiteral("Coins & \"Tokens\"");
-    doc.Items().Append(FullItem(CollectibleKind::Coin));
-    auto plain = std::make_unique<CCoin>();
-    plain->SetIndex(43);
-    plain->SetCreated(1000000500);
-    plain->SetIncomeDate(1000000500);
-    doc.Items().Append(std::move(plain));
-}
-
 class CollectionExportFixture : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {

@@ -4,6 +4,7 @@
 
 #include "core/Banknote.h"
 #include "core/Coin.h"
+#include "core/ColDoc.h"
 #include "core/Collection.h"
 #include "core/Interfaces.h"
 #include "core/ItemList.h"
@@ -102,6 +103,20 @@ inline std::unique_ptr<CCollectible> FullItem(CollectibleKind kind) {
     item->AppendImage(CItemImage(QStringLiteral("Not decodable"), ImageType::Jpg,
                                  QByteArray("\xff\xd8 broken", 9)));
     return item;
+}
+
+// Two coins: one with every field set, accents, markup characters, separators,
+// a two-line comment and two pictures (one that cannot be decoded), and one with
+// the defaults and an unknown year.
+inline void FillSmallCollection(CColDoc& doc) {
+    doc.SetKind(CollectibleKind::Coin);
+    doc.Options().title = QStringLiteral("Coins & \"Tokens\"");
+    doc.Items().Append(FullItem(CollectibleKind::Coin));
+    auto plain = std::make_unique<CCoin>();
+    plain->SetIndex(43);
+    plain->SetCreated(1000000500);
+    plain->SetIncomeDate(1000000500);
+    doc.Items().Append(std::move(plain));
 }
 
 } // namespace ExchangeTest

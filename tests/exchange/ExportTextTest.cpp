@@ -17,24 +17,35 @@ struct SEscapeCase {
     std::u16string_view markup;
     std::u16string_view csv;
     std::u16string_view sql;
+    std::u16string_view rtf;
+    std::u16string_view attribute;
 };
 
-// Each row: what the XML/HTML, semicolon-list and SQL writers make of one text.
+// Each row: what the XML/HTML, semicolon-list, SQL, rich-text and HTML attribute
+// writers make of one text.
 const SEscapeCase kEscapeCases[] = {
-    {u""sv, u""sv, u""sv, u"NULL"sv},
-    {u"plain text"sv, u"plain text"sv, u"plain text"sv, u"\"plain text\""sv},
-    {u"a & b <c> d"sv, u"a &amp; b &lt;c&gt; d"sv, u"a & b <c> d"sv, u"\"a & b <c> d\""sv},
-    {u"say \"hi\""sv, u"say \"hi\""sv, u"\"say \"\"hi\"\"\""sv, u"\"say \\\"hi\\\"\""sv},
-    {u"it's"sv, u"it's"sv, u"it's"sv, u"\"it\\'s\""sv},
-    {u"a;b"sv, u"a;b"sv, u"\"a;b\""sv, u"\"a;b\""sv},
+    {u""sv, u""sv, u""sv, u"NULL"sv, u""sv, u""sv},
+    {u"plain text"sv, u"plain text"sv, u"plain text"sv, u"\"plain text\""sv, u"plain text"sv,
+     u"plain text"sv},
+    {u"a & b <c> d"sv, u"a &amp; b &lt;c&gt; d"sv, u"a & b <c> d"sv, u"\"a & b <c> d\""sv,
+     u"a & b <c> d"sv, u"a &amp; b &lt;c&gt; d"sv},
+    {u"say \"hi\""sv, u"say \"hi\""sv, u"\"say \"\"hi\"\"\""sv, u"\"say \\\"hi\\\"\""sv,
+     u"say \"hi\""sv, u"say &quot;hi&quot;"sv},
+    {u"it's"sv, u"it's"sv, u"it's"sv, u"\"it\\'s\""sv, u"it's"sv, u"it's"sv},
+    {u"a;b"sv, u"a;b"sv, u"\"a;b\""sv, u"\"a;b\""sv, u"a;b"sv, u"a;b"sv},
     {u"one\r\ntwo\nthree\rfour"sv, u"one&#13;\ntwo\nthree&#13;four"sv,
-     u"\"one\r\ntwo\nthree\rfour\""sv, u"\"one\\r\\ntwo\\r\\nthree\\rfour\""sv},
-    {u"C:\\dir\\"sv, u"C:\\dir\\"sv, u"C:\\dir\\"sv, u"\"C:\\\\dir\\\\\""sv},
-    {u"tab\there"sv, u"tab\there"sv, u"tab\there"sv, u"\"tab\there\""sv},
+     u"\"one\r\ntwo\nthree\rfour\""sv, u"\"one\\r\\ntwo\\r\\nthree\\rfour\""sv,
+     u"one\\line two\\line three\\line four"sv, u"one&#13;\ntwo\nthree&#13;four"sv},
+    {u"C:\\dir\\"sv, u"C:\\dir\\"sv, u"C:\\dir\\"sv, u"\"C:\\\\dir\\\\\""sv, u"C:\\\\dir\\\\"sv,
+     u"C:\\dir\\"sv},
+    {u"tab\there"sv, u"tab\there"sv, u"tab\there"sv, u"\"tab\there\""sv, u"tab\\tab here"sv,
+     u"tab\there"sv},
     {u"bell\u0007 nul\0"sv, u"bell&#7; nul&#0;"sv, u"bell\u0007 nul\0"sv,
-     u"\"bell\u0007 nul\\0\""sv},
-    {u"end\u001a"sv, u"end&#26;"sv, u"end\u001a"sv, u"\"end\\Z\""sv},
-    {u"Ärger €"sv, u"Ärger €"sv, u"Ärger €"sv, u"\"Ärger €\""sv},
+     u"\"bell\u0007 nul\\0\""sv, u"bell nul"sv, u"bell&#7; nul&#0;"sv},
+    {u"end\u001a"sv, u"end&#26;"sv, u"end\u001a"sv, u"\"end\\Z\""sv, u"end"sv, u"end&#26;"sv},
+    {u"Ärger €"sv, u"Ärger €"sv, u"Ärger €"sv, u"\"Ärger €\""sv, u"\\u196?rger \\u8364?"sv,
+     u"Ärger €"sv},
+    {u"{가}"sv, u"{가}"sv, u"{가}"sv, u"\"{가}\""sv, u"\\{\\u-21504?\\}"sv, u"{가}"sv},
 };
 
 QString Escaped(const std::function<void(QString&, QStringView)>& append, QStringView text) {
@@ -81,7 +92,24 @@ TEST(ExportTextTest, EachFormatEscapesAsItsReadersExpect) {
         EXPECT_EQ(Escaped(ExportText::AppendMarkup, input), QStringView(row.markup));
         EXPECT_EQ(Escaped(ExportText::AppendCsv, input), QStringView(row.csv));
         EXPECT_EQ(Escaped(ExportText::AppendSql, input), QStringView(row.sql));
+        EXPECT_EQ(Escaped(ExportText::AppendRtf, input), QStringView(row.rtf));
+        EXPECT_EQ(Escaped(ExportText::AppendAttribute, input), QStringView(row.attribute));
     }
+}
+
+TEST(ExportTextTest, XmlNamesAreValidForAnyTitle) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"Title"sv, u"Title"sv},
+        {u"Storage / Album"sv, u"Storage_Album"sv},
+        {u"#"sv, u"_"sv},
+        {u"Ext#"sv, u"Ext_"sv},
+        {u"Nr."sv, u"Nr."sv},
+        {u"1st-choice"sv, u"_1st-choice"sv},
+        {u"Année <1>"sv, u"Année_1_"sv},
+        {u""sv, u"_"sv},
+    };
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(Escaped(ExportText::AppendXmlName, QStringView(title)), QStringView(name));
 }
 
 TEST(ExportTextTest, NumbersDoNotDependOnTheLocale) {

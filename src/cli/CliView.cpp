@@ -1,0 +1,58 @@
+#include "cli/CliView.h"
+
+#include "browse/ListModel.h"
+#include "browse/ViewNames.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+// --sort COLUMN[:desc]: the header title and the direction.
+struct SSortArg {
+    QString title;
+    bool ascending = true;
+};
+
+SSortArg ParseSort(const QString& text) {
+    const QString descending = QStringLiteral(":desc");
+    if (text.endsWith(descending))
+        return {text.chopped(descending.size()), false};
+    return {text, true};
+}
+
+CLI::Validator ViewValidator() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (ParseViewName(QString::fromStdString(text)))
+                return {};
+            return "unknown view: " + text;
+        },
+        "VIEW");
+}
+
+} // namespace
+
+SViewArgs AddViewOptions(CLI::App& command) {
+    SViewArgs args{std::make_shared<std::string>(), nullptr};
+    command.add_option("--view", *args.view, "The view: its number or kebab-case name")
+        ->required()
+        ->check(ViewValidator());
+    args.sort =
+        AddTextOption(command, "--sort", "Sorts by the column of this title (TITLE[:desc])");
+    return args;
+}
+
+bool ShowView(const SCliContext& context, CListModel& list, const SViewArgs& args) {
+    list.ReadLayouts();
+    list.Fill(*ParseViewName(QString::fromStdString(*args.view)));
+    if (!*args.sort)
+        return true;
+    const SSortArg sort = ParseSort(**args.sort);
+    const qsizetype position = list.ColumnTitles().indexOf(sort.title);
+    if (position < 0) {
+        context.err << "unknown column: " << sort.title.toStdString() << '\n';
+        return false;
+    }
+    list.SortByColumn(list.DataColumn(static_cast<int>(position)), sort.ascending);
+    return true;
+}

@@ -1,0 +1,307 @@
+#include "exchange/ViewWriter.h"
+
+#include "core/AppSettings.h"
+#include "exchange/ExportText.h"
+#include "exchange/XlsFrame.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+using ExportText::AppendAll;
+
+namespace {
+
+class CXmlViewWriter final : public CViewWriter {
+public:
+    explicit CXmlViewWriter(std::vector<SViewColumn> columns) : CViewWriter(std::move(columns)) {
+        // Header titles such as "Storage / Album" are no element names as they stand.
+        for (const SViewColumn& column : Columns())
+            ExportText::AppendXmlName(m_names.emplace_back(), column.title);
+    }
+
+    void Start(QString& out) override {
+        out += "<XML>\r\n\t<COLLECTION>Collection</COLLECTION>\r\n"_L1;
+    }
+
+    void Row(QString& out, int, std::span<const QString> cells) override {
+        out += "\t<item>\r\n"_L1;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i].isEmpty())
+                continue;
+            AppendAll(out, "\t\t<"_L1, m_names[i], u'>');
+            ExportText::AppendMarkup(out, cells[i]);
+            AppendAll(out, "</"_L1, m_names[i], ">\r\n"_L1);
+        }
+        out += "\t</item>\r\n"_L1;
+    }
+
+    void End(QString& out) override { out += "</XML>\r\n"_L1; }
+
+private:
+    std::vector<QString> m_names;
+};
+
+class CRtfViewWriter final : public CViewWriter {
+public:
+    using CViewWriter::CViewWriter;
+
+    void Start(QString& out) override {
+        out += "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204{\\*\\fname "
+               "Arial;}Arial CYR;}}{\\colortbl "
+               ";\\red0\\green0\\blue255;\\red0\\green0\\blue0;}\\viewkind4\\uc1\\pard\\cf1"
+               "\\lang1049\\f0\\fs26\\qc Collection\\cf2\\i0\\par\\par\\fs20\r\n"_L1;
+        AppendInfoRow(out, "Created:"_L1);
+        AppendInfoRow(out, "Comments:"_L1);
+        out += "\\par\\par\r\r\r\n"_L1;
+        m_rowEnd = "\r\n\\trowd\\trhdr\\trautofit1\\trgaph90\\trleft0\\trrh100"_L1;
+        for (size_t i = 0; i < Columns().size(); ++i)
+            AppendAll(m_rowEnd,
+                      "\\clbrdrt\\brdrs\\brdrw15\\brdrcf11\\clbrdrl\\brdrs\\brdrw15\\brdrcf11"
+                      "\\clbrdrb\\brdrs\\brdrw15\\brdrcf11\\clbrdrr\\brdrs\\brdrw15\\brdrcf11"_L1,
+                      "\\cellx1000"_L1);
+        out += m_rowEnd;
+        m_rowEnd += "\\row\\pard\r\n"_L1;
+        for (const SViewColumn& column : Columns())
+            AppendCell(out, column.title);
+        out += m_rowEnd;
+    }
+
+    void Row(QString& out, int, std::span<const QString> cells) override {
+        for (const QString& cell : cells)
+            AppendCell(out, cell.isEmpty() ? u" "_s : cell);
+        out += m_rowEnd;
+    }
+
+    void End(QString& out) override { out += "\\par\\par }"_L1; }
+
+private:
+    static void AppendInfoRow(QString& out, QLatin1StringView label) {
+        static constexpr QLatin1StringView kNoBorders{
+            "\\clbrdrt\\brdrnone\\clbrdrl\\brdrnone\\clbrdrb\\brdrnone\\clbrdrr\\brdrnone"};
+        AppendAll(
+            out, "{\\pard\\intbl "_L1, label,
+            " \\cell\\pard\\intbl\\b  \\b0\\cell\\trowd\\trhdr\\trgaph30\\trleft0\\trrh100"_L1,
+            kNoBorders, "\\cellx3000"_L1, kNoBorders, "\\cellx9000\\row}\\pard\r\n"_L1);
+    }
+
+    static void AppendCell(QString& out, const QString& text) {
+        out += "\\pard\\intbl "_L1;
+        ExportText::AppendRtf(out, text);
+        out += "\\cell"_L1;
+    }
+
+    QString m_rowEnd;
+};
+
+class CXlsViewWriter final : public CViewWriter {
+public:
+    using CViewWriter::CViewWriter;
+
+    void Start(QString& out) override {
+        AppendAll(out, XlsFrame::kPrologue, "\t<tr nowrap>\r\n"_L1);
+        for (const SViewColumn& column : Columns()) {
+            out += "\t\t<th x:str><b>"_L1;
+            ExportText::AppendMarkup(out, column.title);
+            out += "</b></th>\r\n"_L1;
+        }
+        out += "\t</tr>\r\n"_L1;
+    }
+
+    void Row(QString& out, int, std::span<const QString> cells) override {
+        out += "\t<tr>\r\n"_L1;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            out += IsNumber(Columns()[i].kind) ? "\t\t<td x:num nowrap>"_L1
+                                               : "\t\t<td x:str nowrap>"_L1;
+            ExportText::AppendMarkup(out, cells[i]);
+            out += "</td>\r\n"_L1;
+        }
+        out += "\t</tr>\r\n"_L1;
+    }
+
+    void End(QString& out) override { out += XlsFrame::kEpilogue; }
+
+private:
+    static bool IsNumber(ColumnId kind) {
+        using enum ColumnId;
+        static constexpr std::array kNumbers{Number,     Index,  Nominal,   Price,
+                                             Duplicates, Items,  Year,      QualityMark,
+                                             Total,      Images, RealPrice, ExternalIndex};
+        return std::ranges::find(kNumbers, kind) != kNumbers.end();
+    }
+};
+
+// The simple and the styled web page share the head and the cells.
+class CHtmlViewWriter : public CViewWriter {
+public:
+    using CViewWriter::CViewWriter;
+
+    void Row(QString& out, int row, std::span<const QString> cells) override {
+        AppendRowStart(out, row);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            out += "\t\t<td>"_L1;
+            AppendCell(out, cells[i], Columns()[i].kind);
+            out += "</td>\r\n"_L1;
+        }
+        out += "\t</tr>\r\n"_L1;
+    }
+
+protected:
+    static void AppendHead(QString& out) {
+        out += "<html>\r\n<head>\r\n\t<title>Collection</title>\r\n\t<META http-equiv=Content-Type "
+               "content=\"text/html; charset=utf-8\">\r\n\r\n</head>\r\n"_L1;
+    }
+
+    virtual void AppendRowStart(QString& out, int row) const = 0;
+
+private:
+    static void AppendCell(QString& out, const QString& cell, ColumnId kind) {
+        if (cell.isEmpty()) {
+            out += "&nbsp;"_L1;
+        } else if (kind == ColumnId::Url && IsSafeLink(cell)) {
+            out += "<a href=\""_L1;
+            ExportText::AppendAttribute(out, cell);
+            out += "\" target=\"_blank\">"_L1;
+            ExportText::AppendMarkup(out, cell);
+            out += "</a>"_L1;
+        } else {
+            ExportText::AppendMarkup(out, cell);
+        }
+    }
+
+    // Only web, mail and ftp addresses become links: a script address from a
+    // document would run in the reader's browser.
+    static bool IsSafeLink(const QString& address) {
+        for (const QLatin1StringView scheme :
+             {"http://"_L1, "https://"_L1, "ftp://"_L1, "mailto:"_L1})
+            if (address.startsWith(scheme, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+};
+
+class CSimpleHtmlViewWriter final : public CHtmlViewWriter {
+public:
+    using CHtmlViewWriter::CHtmlViewWriter;
+
+    void Start(QString& out) override {
+        AppendHead(out);
+        out +=
+            "<body>\r\n<table border=\"1\" cellspacing=\"1\" cellpadding=\"1\">\r\n\t<tr>\r\n"_L1;
+        for (const SViewColumn& column : Columns()) {
+            out += "\t\t<th>"_L1;
+            ExportText::AppendMarkup(out, column.title);
+            out += "</th>\r\n"_L1;
+        }
+        out += "\t</tr>\r\n"_L1;
+    }
+
+    void End(QString& out) override { out += "</table>\r\n</body>\r\n</html>\r\n"_L1; }
+
+private:
+    void AppendRowStart(QString& out, int) const override { out += "\t<tr>\r\n"_L1; }
+};
+
+class CStyledHtmlViewWriter final : public CHtmlViewWriter {
+public:
+    explicit CStyledHtmlViewWriter(std::vector<SViewColumn> columns)
+        : CHtmlViewWriter(std::move(columns)),
+          m_oddRowStart(RowStart(CAppSettings::Read(Settings::ListItemBkColor1))),
+          m_evenRowStart(RowStart(CAppSettings::Read(Settings::ListItemBkColor2))) {}
+
+    void Start(QString& out) override {
+        AppendHead(out);
+        out += "<body bgColor=\"#e0eaf4\">\r\n<table bgColor=\"#d0dae4\" border=\"0\" "
+               "cellspacing=\"0\" cellpadding=\"0\"><tr><td>\r\n<table border=\"0\" "
+               "cellspacing=\"1\" cellpadding=\"1\">\r\n\t<tr bgColor=\"white\">\r\n"_L1;
+        for (const SViewColumn& column : Columns()) {
+            out += "\t\t<td><b>"_L1;
+            ExportText::AppendMarkup(out, column.title);
+            out += "</b></td>\r\n"_L1;
+        }
+        out += "\t</tr>\r\n"_L1;
+    }
+
+    void End(QString& out) override {
+        out += "</table>\r\n</td></tr></table>\r\n</body>\r\n</html>\r\n"_L1;
+    }
+
+private:
+    // A stored colour holds red in its lowest byte, then green, then blue.
+    static QString RowStart(int colour) {
+        QString start = u"\t<tr bgColor=\"#"_s;
+        for (const int shift : {0, 8, 16})
+            start += QString::number((colour >> shift) & 0xff, 16).rightJustified(2, u'0');
+        return start + "\">\r\n"_L1;
+    }
+
+    void AppendRowStart(QString& out, int row) const override {
+        out += row % 2 ? m_oddRowStart : m_evenRowStart;
+    }
+
+    QString m_oddRowStart;
+    QString m_evenRowStart;
+};
+
+// The plain text and the semicolon list: one line per row, a separator between cells.
+class CLineViewWriter final : public CViewWriter {
+public:
+    CLineViewWriter(std::vector<SViewColumn> columns, bool csv)
+        : CViewWriter(std::move(columns)), m_csv(csv) {}
+
+    void Start(QString& out) override {
+        out += m_csv ? ";Collection;\r\n"_L1 : "Collection\r\n\r\n"_L1;
+        QStringList titles;
+        for (const SViewColumn& column : Columns())
+            titles << column.title;
+        AppendLine(out, titles);
+        if (!m_csv)
+            out += "\r\n"_L1;
+    }
+
+    void Row(QString& out, int, std::span<const QString> cells) override { AppendLine(out, cells); }
+
+    void End(QString&) override {}
+
+private:
+    void AppendLine(QString& out, std::span<const QString> cells) const {
+        if (m_csv)
+            out += u';';
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                out += m_csv ? ";"_L1 : ", "_L1;
+            if (m_csv)
+                ExportText::AppendCsv(out, cells[i]);
+            else
+                out += cells[i];
+        }
+        out += "\r\n"_L1;
+    }
+
+    bool m_csv;
+};
+
+} // namespace
+
+std::unique_ptr<CViewWriter> CViewWriter::Make(SaveViewFormat format,
+                                               std::vector<SViewColumn> columns) {
+    switch (format) {
+    case SaveViewFormat::Xml:
+        return std::make_unique<CXmlViewWriter>(std::move(columns));
+    case SaveViewFormat::Rtf:
+        return std::make_unique<CRtfViewWriter>(std::move(columns));
+    case SaveViewFormat::Xls:
+        return std::make_unique<CXlsViewWriter>(std::move(columns));
+    case SaveViewFormat::SimpleHtml:
+        return std::make_unique<CSimpleHtmlViewWriter>(std::move(columns));
+    case SaveViewFormat::StyledHtml:
+        return std::make_unique<CStyledHtmlViewWriter>(std::move(columns));
+    case SaveViewFormat::Txt:
+        return std::make_unique<CLineViewWriter>(std::move(columns), false);
+    case SaveViewFormat::Csv:
+        return std::make_unique<CLineViewWriter>(std::move(columns), true);
+    case SaveViewFormat::None:
+        break;
+    }
+    return nullptr;
+}

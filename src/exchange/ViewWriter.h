@@ -1,0 +1,39 @@
+#pragma once
+
+#include "browse/ColumnSet.h"
+#include "exchange/ExportFormat.h"
+
+#include <QString>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+// One column of a saved view: its header title and its kind.
+struct SViewColumn {
+    QString title;
+    ColumnId kind;
+};
+
+// Writes a view's header and rows in one Save View format.
+class CViewWriter {
+public:
+    explicit CViewWriter(std::vector<SViewColumn> columns) : m_columns(std::move(columns)) {}
+    virtual ~CViewWriter() = default;
+
+    // The frame start and the header.
+    virtual void Start(QString& out) = 0;
+    // One row (index from 0), one cell per column.
+    virtual void Row(QString& out, int row, std::span<const QString> cells) = 0;
+    virtual void End(QString& out) = 0;
+
+    // The writer of a format; nothing for SaveViewFormat::None.
+    static std::unique_ptr<CViewWriter> Make(SaveViewFormat format,
+                                             std::vector<SViewColumn> columns);
+
+protected:
+    const std::vector<SViewColumn>& Columns() const { return m_columns; }
+
+private:
+    std::vector<SViewColumn> m_columns;
+};

@@ -1,0 +1,158 @@
+#include "ExchangeTestSupport.h"
+#include "Fakes.h"
+
+#include "browse/ListModel.h"
+#include "core/AppSettings.h"
+#include "core/Country.h"
+#include "exchange/ExportFormat.h"
+#include "exchange/SaveView.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+using namespace ExchangeTest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Hides a column of the set a view shows, through the stored layouts.
+void HideColumn(const CColDoc& doc, ViewKind view, ColumnId id) {
+    ColumnSets sets = DefaultColumnSets();
+    ReadLayouts(sets);
+    ColumnSet& set = sets[static_cast<size_t>(*ColumnSetOfView(view, doc.Kind()))];
+    const int column = set.Find(id);
+    ASSERT_GE(column, 0);
+    QByteArray layout = set.StoredLayout();
+    // After the sort column and direction, 12 bytes per column; the visible byte is
+    // the ninth.
+    layout[5 + column * 12 + 8] = 0;
+    set.LoadStoredLayout(layout);
+    SaveLayouts(sets);
+}
+
+class SaveViewFixture : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        FillSmallCollection(m_doc);
+        m_doc.SetPrompts(&m_prompts);
+        m_doc.SetSounds(&m_sounds);
+        m_doc.SetProgress(&m_progress);
+    }
+
+    void TearDown() override {
+        const int set = *ColumnSetOfView(ViewKind::Collection, CollectibleKind::Coin);
+        CAppSettings::RemoveValue(u"List.1.36"_s, u"LCM2-%1"_s.arg(set));
+    }
+
+    void Show(ViewKind view) {
+        m_list.ReadLayouts();
+        m_list.Fill(view);
+    }
+
+    QString SaveAs(const QString& name) {
+        const QString path = m_dir.filePath(name);
+        EXPECT_EQ(SaveView::Run(m_doc, m_list, path), QString());
+        return QString::fromUtf8(ReadBytes(path));
+    }
+
+    QTemporaryDir m_dir;
+    CColDoc m_doc;
+    CListModel m_list{m_doc};
+    CRecordingPrompts m_prompts;
+    CRecordingSounds m_sounds;
+    CRecordingProgress m_progress;
+};
+
+} // namespace
+
+// One byte-exact file per format of the Collection view, with its Comments column
+// hidden: frames, header, cells and escaping.
+TEST_P(SaveViewFixture, WritesTheFixtureByteForByte) {
+    HideColumn(m_doc, ViewKind::Collection, ColumnId::Comments);
+    Show(ViewKind::Collection);
+    const QString name = QStringLiteral("view") + QLatin1StringView(GetParam());
+
+    const QString written = SaveAs(name);
+
+    const QByteArray expected = ReadBytes(TestDataPath("exchange/") + name);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(written.toStdString(), expected.toStdString());
+    EXPECT_TRUE(written.contains(u"Second line"_s)) << "the hidden comments are written";
+    EXPECT_EQ(m_sounds.played, QStringList{u"SaveView"_s});
+    EXPECT_EQ(m_progress.range, 2);
+    EXPECT_EQ(m_progress.steps, 2);
+    EXPECT_TRUE(m_progress.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, SaveViewFixture,
+                         ::testing::Values(".xml", ".rtf", ".xls", ".htm", ".html", ".txt",
+                                           ".csv"));
+
+TEST(SaveViewFormatTest, ChosenByTheLastFourCharacters) {
+    const std::pair<const char*, SaveViewFormat> cases[] = {
+        {"a.xml", SaveViewFormat::Xml},         {"a.RTF", SaveViewFormat::Rtf},
+        {"a.xls", SaveViewFormat::Xls},         {"a.htm", SaveViewFormat::SimpleHtml},
+        {"a.HTML", SaveViewFormat::StyledHtml}, {"a.txt", SaveViewFormat::Txt},
+        {"a.csv", SaveViewFormat::Csv},         {"a.ht", SaveViewFormat::None},
+        {"a.sql", SaveViewFormat::None},        {"xhtml", SaveViewFormat::StyledHtml},
+    };
+    for (const auto& [path, format] : cases)
+        EXPECT_EQ(SaveViewFormatOf(QString::fromLatin1(path)), format) << path;
+}
+
+TEST_F(SaveViewFixture, AnEndingOfNoFormatGivesAnEmptyFile) {
+    Show(ViewKind::Collection);
+    EXPECT_TRUE(SaveAs(u"view.ht"_s).isEmpty());
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(u"view.ht"_s)));
+}
+
+TEST_F(SaveViewFixture, TheXmlOfAnyViewIsWellFormed) {
+    for (const ViewKind view : {ViewKind::Collection, ViewKind::Statistics, ViewKind::ByCountry}) {
+        Show(view);
+        const QByteArray bytes = SaveAs(u"view.xml"_s).toUtf8();
+        pugi::xml_document xml;
+        const pugi::xml_parse_result parsed = xml.load_buffer(bytes.data(), bytes.size());
+        EXPECT_TRUE(parsed) << static_cast<int>(view) << ": " << parsed.description();
+        EXPECT_EQ(xml.child("XML").select_nodes("item").size(),
+                  static_cast<size_t>(m_list.RowCount()));
+    }
+}
+
+TEST_F(SaveViewFixture, StyledRowsAlternateTheStoredColours) {
+    CAppSettings::Write(Settings::ListItemBkColor2, 5 | 10 << 8 | 15 << 16);
+    Show(ViewKind::Collection);
+    const QString page = SaveAs(u"view.html"_s);
+    CAppSettings::RemoveValue(u"Settings"_s, u"ListItemBkColor2"_s);
+
+    const qsizetype first = page.indexOf(u"<tr bgColor=\"#050a0f\">"_s);
+    const qsizetype second = page.indexOf(u"<tr bgColor=\"#fafafd\">"_s);
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, first);
+}
+
+// Addresses from a document become links only for web, mail and ftp.
+TEST_F(SaveViewFixture, OnlyWebAddressesBecomeLinks) {
+    for (const char* url : {"https://bank.example/?a=1&b=2", "javascript:alert(1)"}) {
+        auto country = std::make_unique<CCountry>();
+        country->SetTitle(QString::fromLatin1(url).left(5));
+        country->SetBankUrl(QString::fromLatin1(url));
+        m_doc.Countries().Append(std::move(country));
+    }
+    Show(ViewKind::Countries);
+    const QString page = SaveAs(u"countries.htm"_s);
+    EXPECT_TRUE(page.contains(u"<td><a href=\"https://bank.example/?a=1&amp;b=2\" "
+                              u"target=\"_blank\">https://bank.example/?a=1&amp;b=2</a></td>"_s));
+    EXPECT_TRUE(page.contains(u"<td>javascript:alert(1)</td>"_s));
+    EXPECT_FALSE(page.contains(u"href=\"javascript"_s));
+}
+
+TEST_F(SaveViewFixture, AFileThatCannotBeCreatedIsReported) {
+    Show(ViewKind::Collection);
+    const QString path = m_dir.filePath(u"missing/view.csv"_s);
+    EXPECT_EQ(SaveView::Run(m_doc, m_list, path), u"Unable to create specified file:\n"_s + path);
+    EXPECT_EQ(m_prompts.errors, QStringList{u"Unable to create specified file:\n"_s + path});
+    EXPECT_TRUE(m_sounds.played.isEmpty());
+}
