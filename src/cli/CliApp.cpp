@@ -16,11 +16,11 @@ namespace {
 
 using CommandAdder = SCliCommand (*)(CLI::App&);
 
-constexpr std::array<CommandAdder, 15> kCommands{
+constexpr std::array<CommandAdder, 16> kCommands{
     &AddNewCommand,      &AddInfoCommand,       &AddDumpCommand,         &AddRewriteCommand,
     &AddGenerateCommand, &AddAddBuiltinCommand, &AddRemoveUnusedCommand, &AddPasswdCommand,
     &AddVerifyCommand,   &AddChartCommand,      &AddViewCommand,         &AddExportCommand,
-    &AddSaveViewCommand, &AddImportCommand,     &AddStatsCommand,
+    &AddSaveViewCommand, &AddImportCommand,     &AddStatsCommand,        &AddRenderCommand,
 };
 
 // Used when the "CodePage" setting names a code page the system does not know.

@@ -16,5 +16,6 @@ SCliCommand AddChartCommand(CLI::App& app);
 SCliCommand AddViewCommand(CLI::App& app);
 SCliCommand AddExportCommand(CLI::App& app);
 SCliCommand AddSaveViewCommand(CLI::App& app);
+SCliCommand AddRenderCommand(CLI::App& app);
 SCliCommand AddImportCommand(CLI::App& app);
 SCliCommand AddStatsCommand(CLI::App& app);

@@ -1,9 +1,9 @@
 #include "exchange/XmlImport.h"
 
-#include "core/CodePage.h"
 #include "core/ColDoc.h"
 #include "core/KindNames.h"
 #include "exchange/ImageXml.h"
+#include "exchange/LegacyText.h"
 #include "exchange/XmlFields.h"
 
 #include <QFile>
@@ -19,15 +19,6 @@ namespace {
 // text is kept in its element, which halves the nodes of a large file.
 constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) |
                                    pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
-
-// Files of older versions hold the legacy code page instead of UTF-8.
-QByteArray AsUtf8(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    if (bytes.isValidUtf8())
-        return bytes;
-    return CCodePage::Current().Decode(bytes).toUtf8();
-}
 
 // The item elements of the kind inside every top-level "Collection" element.
 std::vector<pugi::xml_node> ItemElements(const pugi::xml_document& document,

@@ -6,12 +6,13 @@ namespace {
 
 class ExportImportCommandsTest : public CliFixture {
 protected:
-    // A coin document whose first item has year 0 and the second no year.
+    // A coin document whose first item has index 5 and year 0, the second no year.
     std::string SaveCoins(const char* name) {
         CColDoc doc;
         doc.SetKind(CollectibleKind::Coin);
         auto zero = std::make_unique<CCoin>();
         zero->Year().SetYear(0);
+        zero->SetIndex(5);
         zero->SetComments(QStringLiteral("Two\r\nlines"));
         doc.Items().Append(std::move(zero));
         doc.Items().Append(std::make_unique<CCoin>());
@@ -83,6 +84,16 @@ TEST_F(ExportImportCommandsTest, SaveViewWritesTheSortedViewInTheChosenFormat) {
     EXPECT_EQ(lines[4], QString());
 }
 
+TEST_F(ExportImportCommandsTest, RenderFillsATemplateWithTheFirstItemOfAnIndex) {
+    const std::string coins = SaveCoins("coins.col");
+    const std::string page = Path("card.html");
+    WriteFile(QString::fromStdString(Path("card.template")), "<b>[index]</b> [comments]");
+
+    const SRun run = RunTool({"render", coins, Path("card.template"), "--index", "5", "-o", page});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(ReadFile(page), "<b>5</b> Two<br>lines");
+}
+
 TEST_F(ExportImportCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
     const std::string coins = SaveCoins("coins.col");
     CColDoc stamps;
@@ -111,6 +122,12 @@ TEST_F(ExportImportCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
         {{"save-view", coins, Path("view.csv"), "--view", "collection", "--sort", "Colour"},
          kExitUsage,
          "unknown column: Colour\n"},
+        {{"render", coins, Path("missing.html"), "--index", "0", "-o", Path("page.html")},
+         kExitError,
+         "Unable to read the template " + Path("missing.html") + "\n"},
+        {{"render", coins, xml, "--index", "7", "-o", Path("page.html")},
+         kExitError,
+         "No item has the index 7\n"},
         {{"import", coins, Path("missing.xml")},
          kExitError,
          "Unable to open specified file. Given file may be corrupted ...\n"},
