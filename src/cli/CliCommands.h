@@ -17,5 +17,6 @@ SCliCommand AddViewCommand(CLI::App& app);
 SCliCommand AddExportCommand(CLI::App& app);
 SCliCommand AddSaveViewCommand(CLI::App& app);
 SCliCommand AddRenderCommand(CLI::App& app);
+SCliCommand AddSearchCommand(CLI::App& app);
 SCliCommand AddImportCommand(CLI::App& app);
 SCliCommand AddStatsCommand(CLI::App& app);

@@ -2,6 +2,7 @@
 
 #include "browse/ListModel.h"
 #include "browse/ViewNames.h"
+#include "cli/CliText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +31,20 @@ CLI::Validator ViewValidator() {
         "VIEW");
 }
 
+// Tabs and line breaks inside a cell would split it.
+QString CellText(QString text) {
+    for (const QChar separator : {u'\t', u'\r', u'\n'})
+        text.replace(separator, u' ');
+    return text;
+}
+
+void PrintRow(std::ostream& out, const QStringList& cells) {
+    QStringList clean;
+    for (const QString& cell : cells)
+        clean << CellText(cell);
+    PrintLine(out, clean.join(u'\t'));
+}
+
 } // namespace
 
 SViewArgs AddViewOptions(CLI::App& command) {
@@ -55,4 +70,18 @@ bool ShowView(const SCliContext& context, CListModel& list, const SViewArgs& arg
     }
     list.SortByColumn(list.DataColumn(static_cast<int>(position)), sort.ascending);
     return true;
+}
+
+void PrintList(std::ostream& out, const CListModel& list) {
+    const QStringList titles = list.ColumnTitles();
+    if (titles.isEmpty())
+        return;
+    PrintRow(out, titles);
+    QStringList cells;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        cells.clear();
+        for (int position = 0; position < list.ColumnCount(); ++position)
+            cells << list.Cell(row, position);
+        PrintRow(out, cells);
+    }
 }

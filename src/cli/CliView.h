@@ -22,3 +22,7 @@ SViewArgs AddViewOptions(CLI::App& command);
 // and sorts it as asked. An unknown --sort column is a usage error: it is reported
 // on the error stream and false returned.
 bool ShowView(const SCliContext& context, CListModel& list, const SViewArgs& args);
+
+// Prints the list's header and rows as tab-separated lines (nothing for a list
+// without columns).
+void PrintList(std::ostream& out, const CListModel& list);

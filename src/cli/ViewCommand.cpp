@@ -9,37 +9,13 @@
 
 namespace {
 
-// Tabs and line breaks inside a cell would split it.
-QString CellText(QString text) {
-    for (const QChar separator : {u'\t', u'\r', u'\n'})
-        text.replace(separator, u' ');
-    return text;
-}
-
-void PrintRow(std::ostream& out, const QStringList& cells) {
-    QStringList clean;
-    for (const QString& cell : cells)
-        clean << CellText(cell);
-    PrintLine(out, clean.join(u'\t'));
-}
-
 int RunView(const SCliContext& context, const QString& path, const SViewArgs& args) {
     InstallBrowseDatabases();
     const auto doc = OpenDocument(context, path);
     CListModel list(*doc);
     if (!ShowView(context, list, args))
         return kExitUsage;
-    const QStringList titles = list.ColumnTitles();
-    if (titles.isEmpty())
-        return kExitOk;
-    PrintRow(context.out, titles);
-    QStringList cells;
-    for (int row = 0; row < list.RowCount(); ++row) {
-        cells.clear();
-        for (int position = 0; position < list.ColumnCount(); ++position)
-            cells << list.Cell(row, position);
-        PrintRow(context.out, cells);
-    }
+    PrintList(context.out, list);
     return kExitOk;
 }
 

@@ -91,12 +91,31 @@ TEST_F(ViewCommandTest, OtherViews) {
     EXPECT_EQ(Lines(empty).size(), 1u);
 }
 
+TEST_F(ViewCommandTest, SearchPrintsTheResultRows) {
+    const SRun run = RunTool({"search", m_file, "pe"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const auto lines = Lines(run);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    // Peru by its country, Chile by its comments.
+    EXPECT_TRUE(lines[1].join(u' ').contains(QStringLiteral("Peru"))) << run.out;
+    EXPECT_TRUE(lines[2].join(u' ').contains(QStringLiteral("Chile"))) << run.out;
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"search", m_file, "pe", "--case"},
+          {"search", m_file, "Peru", "--in", "countries,contacts"}}) {
+        const SRun none = RunTool(args);
+        ASSERT_EQ(none.code, kExitOk) << none.err;
+        EXPECT_EQ(Lines(none).size(), 1u) << args.back() << ": " << none.out;
+    }
+}
+
 TEST_F(ViewCommandTest, UsageErrors) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"view", m_file, "--view", "by-colour"},
           {"view", m_file, "--view", "31"},
           {"view", m_file},
-          {"view", m_file, "--view", "collection", "--sort", "Colour"}}) {
+          {"view", m_file, "--view", "collection", "--sort", "Colour"},
+          {"search", m_file, "pe", "--in", "items,colours"}}) {
         const SRun run = RunTool(args);
         EXPECT_EQ(run.code, kExitUsage) << args.back();
         EXPECT_TRUE(run.out.empty()) << args.back();

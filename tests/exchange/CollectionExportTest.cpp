@@ -4,6 +4,7 @@
 #include "core/AppSettings.h"
 #include "core/ColDoc.h"
 #include "exchange/CollectionExport.h"
+#include "exchange/SaveView.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -77,13 +78,17 @@ TEST_F(CollectionExportFixture, AFileThatCannotBeCreatedIsReportedWithoutSound) 
     EXPECT_EQ(m_progress.range, -1);
 }
 
-TEST(CollectionExportTest, DefaultFileNameFollowsTheExportPattern) {
+// Export and Save View propose a name from their own date pattern.
+TEST(CollectionExportTest, DefaultFileNamesFollowTheirPatterns) {
     const std::int64_t time = QDateTime(QDate(2021, 3, 5), QTime(12, 0)).toSecsSinceEpoch();
-    EXPECT_EQ(CollectionExport::DefaultFileName(time),
-              QStringLiteral("My Collection, March 05, 2021"));
-
-    CAppSettings::Write(Settings::ExportFileFormat, QStringLiteral("Export %Y-%m-%d"));
-    EXPECT_EQ(CollectionExport::DefaultFileName(time), QStringLiteral("Export 2021-03-05"));
-    CAppSettings::Write(Settings::ExportFileFormat,
-                        QString::fromLatin1(Settings::ExportFileFormat.defaultValue));
+    const std::pair<QString (*)(std::int64_t), const SStringSetting*> commands[] = {
+        {&CollectionExport::DefaultFileName, &Settings::ExportFileFormat},
+        {&SaveView::DefaultFileName, &Settings::SaveViewFileFormat},
+    };
+    for (const auto& [defaultFileName, pattern] : commands) {
+        EXPECT_EQ(defaultFileName(time), QStringLiteral("My Collection, March 05, 2021"));
+        CAppSettings::Write(*pattern, QStringLiteral("Export %Y-%m-%d"));
+        EXPECT_EQ(defaultFileName(time), QStringLiteral("Export 2021-03-05"));
+        CAppSettings::Write(*pattern, QString::fromLatin1(pattern->defaultValue));
+    }
 }
