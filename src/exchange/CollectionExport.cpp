@@ -30,19 +30,11 @@ void WriteFrameEnd(QString& out, ExportFormat format) {
 void WriteItems(CColDoc& doc, CExportSink& sink, ExportFormat format) {
     CItemExporter exporter(format, doc.Options().title);
     const CItemList& items = doc.Items();
-    IProgress* progress = doc.Progress();
-    if (progress)
-        progress->Start(items.Count());
-    for (int i = 0; i < items.Count(); ++i) {
+    WriteRows(sink, doc.Progress(), items.Count(), [&](QString& out, int i) {
         if (i == 0)
-            exporter.ExportHeader(sink.Text(), *items.At(i));
-        exporter.ExportRow(sink.Text(), *items.At(i));
-        sink.FlushIfFull();
-        if (progress)
-            progress->Step();
-    }
-    if (progress)
-        progress->End();
+            exporter.ExportHeader(out, *items.At(i));
+        exporter.ExportRow(out, *items.At(i));
+    });
 }
 
 } // namespace

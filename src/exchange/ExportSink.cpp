@@ -34,6 +34,20 @@ bool CExportSink::Commit() {
     return m_file.commit();
 }
 
+void WriteRows(CExportSink& sink, IProgress* progress, int count,
+               const std::function<void(QString& out, int row)>& writeRow) {
+    if (progress)
+        progress->Start(count);
+    for (int row = 0; row < count; ++row) {
+        writeRow(sink.Text(), row);
+        sink.FlushIfFull();
+        if (progress)
+            progress->Step();
+    }
+    if (progress)
+        progress->End();
+}
+
 QString WriteExportFile(CColDoc& doc, const QString& path, const QString& soundEvent,
                         const std::function<void(CExportSink&)>& write) {
     CExportSink sink(path);

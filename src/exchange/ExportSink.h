@@ -28,6 +28,13 @@ private:
     bool m_ok = true;
 };
 
+class IProgress;
+
+// Writes count rows through writeRow(index), stepping the progress once per row and
+// passing full pieces of text on to the file.
+void WriteRows(CExportSink& sink, IProgress* progress, int count,
+               const std::function<void(QString& out, int row)>& writeRow);
+
 // Writes one export file and plays the sound event when it is complete. A file that
 // cannot be written is reported through the document's prompts ("Unable to create
 // specified file:" and the path) and that message is returned; empty on success.

@@ -20,22 +20,6 @@ std::vector<SViewColumn> ColumnsOf(const CListModel& list) {
     return columns;
 }
 
-void WriteRows(const CListModel& list, CViewWriter& writer, CExportSink& sink,
-               IProgress* progress) {
-    std::vector<QString> cells(static_cast<size_t>(list.ColumnCount()));
-    if (progress)
-        progress->Start(list.RowCount());
-    for (int row = 0; row < list.RowCount(); ++row) {
-        for (int position = 0; position < list.ColumnCount(); ++position)
-            cells[static_cast<size_t>(position)] = list.Cell(row, position);
-        writer.Row(sink.Text(), row, cells);
-        sink.FlushIfFull();
-        if (progress)
-            progress->Step();
-    }
-    if (progress)
-        progress->End();
-}
 } // namespace
 
 QString Run(CColDoc& doc, const CListModel& list, const QString& path) {
@@ -45,7 +29,12 @@ QString Run(CColDoc& doc, const CListModel& list, const QString& path) {
         if (!writer)
             return;
         writer->Start(sink.Text());
-        WriteRows(list, *writer, sink, doc.Progress());
+        std::vector<QString> cells(static_cast<size_t>(list.ColumnCount()));
+        WriteRows(sink, doc.Progress(), list.RowCount(), [&](QString& out, int row) {
+            for (int position = 0; position < list.ColumnCount(); ++position)
+                cells[static_cast<size_t>(position)] = list.Cell(row, position);
+            writer->Row(out, row, cells);
+        });
         writer->End(sink.Text());
     });
 }

@@ -100,11 +100,7 @@ public:
 
     void Start(QString& out) override {
         AppendAll(out, XlsFrame::kPrologue, "\t<tr nowrap>\r\n"_L1);
-        for (const SViewColumn& column : Columns()) {
-            out += "\t\t<th x:str><b>"_L1;
-            ExportText::AppendMarkup(out, column.title);
-            out += "</b></th>\r\n"_L1;
-        }
+        AppendTitles(out, "\t\t<th x:str><b>"_L1, "</b></th>\r\n"_L1);
         out += "\t</tr>\r\n"_L1;
     }
 
@@ -188,11 +184,7 @@ public:
         AppendHead(out);
         out +=
             "<body>\r\n<table border=\"1\" cellspacing=\"1\" cellpadding=\"1\">\r\n\t<tr>\r\n"_L1;
-        for (const SViewColumn& column : Columns()) {
-            out += "\t\t<th>"_L1;
-            ExportText::AppendMarkup(out, column.title);
-            out += "</th>\r\n"_L1;
-        }
+        AppendTitles(out, "\t\t<th>"_L1, "</th>\r\n"_L1);
         out += "\t</tr>\r\n"_L1;
     }
 
@@ -214,11 +206,7 @@ public:
         out += "<body bgColor=\"#e0eaf4\">\r\n<table bgColor=\"#d0dae4\" border=\"0\" "
                "cellspacing=\"0\" cellpadding=\"0\"><tr><td>\r\n<table border=\"0\" "
                "cellspacing=\"1\" cellpadding=\"1\">\r\n\t<tr bgColor=\"white\">\r\n"_L1;
-        for (const SViewColumn& column : Columns()) {
-            out += "\t\t<td><b>"_L1;
-            ExportText::AppendMarkup(out, column.title);
-            out += "</b></td>\r\n"_L1;
-        }
+        AppendTitles(out, "\t\t<td><b>"_L1, "</b></td>\r\n"_L1);
         out += "\t</tr>\r\n"_L1;
     }
 
@@ -282,6 +270,15 @@ private:
 };
 
 } // namespace
+
+void CViewWriter::AppendTitles(QString& out, QLatin1StringView open,
+                               QLatin1StringView close) const {
+    for (const SViewColumn& column : m_columns) {
+        out += open;
+        ExportText::AppendMarkup(out, column.title);
+        out += close;
+    }
+}
 
 std::unique_ptr<CViewWriter> CViewWriter::Make(SaveViewFormat format,
                                                std::vector<SViewColumn> columns) {

@@ -33,6 +33,8 @@ public:
 
 protected:
     const std::vector<SViewColumn>& Columns() const { return m_columns; }
+    // Each title, markup-escaped, between the two texts; one line per column.
+    void AppendTitles(QString& out, QLatin1StringView open, QLatin1StringView close) const;
 
 private:
     std::vector<SViewColumn> m_columns;

@@ -15,22 +15,7 @@ using namespace ExchangeTest;
 
 namespace {
 
-class CollectionExportFixture : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        FillSmallCollection(m_doc);
-        m_doc.SetPrompts(&m_prompts);
-        m_doc.SetSounds(&m_sounds);
-        m_doc.SetProgress(&m_progress);
-    }
-
-    QTemporaryDir m_dir;
-    CColDoc m_doc;
-    CRecordingPrompts m_prompts;
-    CRecordingSounds m_sounds;
-    CRecordingProgress m_progress;
-};
+class CollectionExportFixture : public ExchangeTest::CommandFixture {};
 
 } // namespace
 

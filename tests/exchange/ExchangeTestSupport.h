@@ -12,6 +12,7 @@
 #include "core/Stamp.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -118,5 +119,24 @@ inline void FillSmallCollection(CColDoc& doc) {
     plain->SetIncomeDate(1000000500);
     doc.Items().Append(std::move(plain));
 }
+
+// A command run on the small collection, its messages, sounds and progress recorded;
+// the parameter is a file ending.
+class CommandFixture : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        FillSmallCollection(m_doc);
+        m_doc.SetPrompts(&m_prompts);
+        m_doc.SetSounds(&m_sounds);
+        m_doc.SetProgress(&m_progress);
+    }
+
+    QTemporaryDir m_dir;
+    CColDoc m_doc;
+    CRecordingPrompts m_prompts;
+    CRecordingSounds m_sounds;
+    CRecordingProgress m_progress;
+};
 
 } // namespace ExchangeTest

@@ -32,16 +32,8 @@ void HideColumn(const CColDoc& doc, ViewKind view, ColumnId id) {
     SaveLayouts(sets);
 }
 
-class SaveViewFixture : public ::testing::TestWithParam<const char*> {
+class SaveViewFixture : public CommandFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        FillSmallCollection(m_doc);
-        m_doc.SetPrompts(&m_prompts);
-        m_doc.SetSounds(&m_sounds);
-        m_doc.SetProgress(&m_progress);
-    }
-
     void TearDown() override {
         const int set = *ColumnSetOfView(ViewKind::Collection, CollectibleKind::Coin);
         CAppSettings::RemoveValue(u"List.1.36"_s, u"LCM2-%1"_s.arg(set));
@@ -58,12 +50,7 @@ protected:
         return QString::fromUtf8(ReadBytes(path));
     }
 
-    QTemporaryDir m_dir;
-    CColDoc m_doc;
     CListModel m_list{m_doc};
-    CRecordingPrompts m_prompts;
-    CRecordingSounds m_sounds;
-    CRecordingProgress m_progress;
 };
 
 } // namespace
