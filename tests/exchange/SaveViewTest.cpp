@@ -5,6 +5,7 @@
 #include "core/AppSettings.h"
 #include "core/Country.h"
 #include "exchange/ExportFormat.h"
+#include "exchange/FileFilters.h"
 #include "exchange/SaveView.h"
 
 #include <QTemporaryDir>
@@ -142,4 +143,23 @@ TEST_F(SaveViewFixture, AFileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(SaveView::Run(m_doc, m_list, path), u"Unable to create specified file:\n"_s + path);
     EXPECT_EQ(m_prompts.errors, QStringList{u"Unable to create specified file:\n"_s + path});
     EXPECT_TRUE(m_sounds.played.isEmpty());
+}
+
+// The save dialogs preselect the type chosen last; a stored value outside the list
+// selects the first.
+TEST(FileFiltersTest, TheLastChoiceIsRemembered) {
+    const CFileFilters& saveView = CFileFilters::SaveView();
+    const CFileFilters& exportFilters = CFileFilters::Export();
+    EXPECT_EQ(saveView.Filters().size(), 7);
+    EXPECT_EQ(exportFilters.Filters().last(), u"SQL-Scripts (*.sql)"_s);
+    EXPECT_EQ(saveView.LastChoice(), 0);
+    EXPECT_EQ(exportFilters.LastChoice(), 1);
+
+    saveView.RememberChoice(6);
+    EXPECT_EQ(saveView.Filters()[saveView.LastChoice()], u"CSV (semicolon divider) (*.csv)"_s);
+    exportFilters.RememberChoice(5);
+    EXPECT_EQ(exportFilters.LastChoice(), 0);
+
+    CAppSettings::RemoveValue(u"Settings"_s, u"SaveViewLastSelection"_s);
+    CAppSettings::RemoveValue(u"Settings"_s, u"ExportLastSelection"_s);
 }
