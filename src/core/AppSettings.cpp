@@ -4,6 +4,8 @@
 #include <QSettings>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 std::unique_ptr<QSettings>& Store() {
@@ -18,24 +20,44 @@ QString Key(const QString& section, const QString& name) {
     return section + u'/' + name;
 }
 
-QHash<QString, QVariant>*& Cache() {
-    static QHash<QString, QVariant>* cache = nullptr;
+// What a live read cache remembers.
+struct SReadCache {
+    // Store values by "section/name".
+    QHash<QString, QVariant> values;
+    // Typed string reads by their key of SettingKeys.h, which spares building the name.
+    QHash<const SStringSetting*, QString> strings;
+    // CAppSettings::CachedDerived objects by their type's tag.
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> derived;
+
+    void Clear() {
+        values.clear();
+        strings.clear();
+        derived.clear();
+    }
+};
+
+SReadCache*& Cache() {
+    static SReadCache* cache = nullptr;
     return cache;
 }
 
+void ForgetReads() {
+    if (Cache())
+        Cache()->Clear();
+}
+
 QVariant Value(const QString& key) {
-    QHash<QString, QVariant>* cache = Cache();
+    SReadCache* cache = Cache();
     if (!cache)
         return Store()->value(key);
-    auto it = cache->constFind(key);
-    if (it == cache->constEnd())
-        it = cache->insert(key, Store()->value(key));
+    auto it = cache->values.constFind(key);
+    if (it == cache->values.constEnd())
+        it = cache->values.insert(key, Store()->value(key));
     return *it;
 }
 
 void SetValue(const QString& key, const QVariant& value) {
-    if (Cache())
-        Cache()->clear();
+    ForgetReads();
     Store()->setValue(key, value);
 }
 
@@ -43,7 +65,7 @@ void SetValue(const QString& key, const QVariant& value) {
 
 CAppSettings::CReadCache::CReadCache() : m_owner(Cache() == nullptr) {
     if (m_owner)
-        Cache() = new QHash<QString, QVariant>();
+        Cache() = new SReadCache();
 }
 
 CAppSettings::CReadCache::~CReadCache() {
@@ -53,9 +75,21 @@ CAppSettings::CReadCache::~CReadCache() {
     }
 }
 
+void* CAppSettings::CachedDerived(const void* tag, std::shared_ptr<void> (*make)()) {
+    SReadCache* cache = Cache();
+    if (!cache)
+        return nullptr;
+    for (const auto& [owner, derived] : cache->derived)
+        if (owner == tag)
+            return derived.get();
+    std::shared_ptr<void> made = make();
+    void* result = made.get();
+    cache->derived.emplace_back(tag, std::move(made));
+    return result;
+}
+
 void CAppSettings::UseIniFile(const QString& path) {
-    if (Cache())
-        Cache()->clear();
+    ForgetReads();
     if (path.isEmpty())
         Store() =
             std::make_unique<QSettings>(QStringLiteral("Vellumark"), QStringLiteral("Vellumark"));
@@ -92,8 +126,7 @@ void CAppSettings::WriteString(const QString& section, const QString& name, cons
 }
 
 void CAppSettings::RemoveValue(const QString& section, const QString& name) {
-    if (Cache())
-        Cache()->clear();
+    ForgetReads();
     Store()->remove(Key(section, name));
 }
 
@@ -107,8 +140,17 @@ int CAppSettings::Read(const SIntSetting& key) {
 }
 
 QString CAppSettings::Read(const SStringSetting& key) {
-    return ReadString(QLatin1String(key.section), QLatin1String(key.name),
-                      QString::fromUtf8(key.defaultValue));
+    const auto read = [&key] {
+        return ReadString(QLatin1String(key.section), QLatin1String(key.name),
+                          QString::fromUtf8(key.defaultValue));
+    };
+    SReadCache* cache = Cache();
+    if (!cache)
+        return read();
+    auto it = cache->strings.constFind(&key);
+    if (it == cache->strings.constEnd())
+        it = cache->strings.insert(&key, read());
+    return *it;
 }
 
 void CAppSettings::Write(const SIntSetting& key, int value) {
@@ -122,8 +164,8 @@ void CAppSettings::Write(const SStringSetting& key, const QString& value) {
 QString CAppSettings::CollectibleTitle(const QString& kindName) {
     // Every record of a pass asks for the pattern: a read cache keeps the normalised form.
     const QString memoKey = QStringLiteral("\x01CollectibleTitle/") + kindName;
-    if (QHash<QString, QVariant>* cache = Cache())
-        if (auto it = cache->constFind(memoKey); it != cache->constEnd())
+    if (SReadCache* cache = Cache())
+        if (auto it = cache->values.constFind(memoKey); it != cache->values.constEnd())
             return it->toString();
     static const SStringSetting* const kPatterns[] = {
         &Settings::TitleCoin, &Settings::TitleBanknote, &Settings::TitleStamp,
@@ -137,7 +179,7 @@ QString CAppSettings::CollectibleTitle(const QString& kindName) {
         const QString upper = QString::fromLatin1(placeholder);
         pattern.replace(upper, upper.toLower());
     }
-    if (QHash<QString, QVariant>* cache = Cache())
-        cache->insert(memoKey, pattern);
+    if (SReadCache* cache = Cache())
+        cache->values.insert(memoKey, pattern);
     return pattern;
 }

@@ -5,6 +5,8 @@
 
 #include "core/SettingKeys.h"
 
+#include <memory>
+
 // The per-user settings store. Every value is read where it is used, with the
 // documented default, so a change takes effect at the next use.
 class CAppSettings {
@@ -21,6 +23,15 @@ public:
     private:
         bool m_owner;
     };
+
+    // What a pass builds from settings once for all its records (a parsed pattern,
+    // memoised texts): the live read cache keeps one T, made on first use, until it
+    // ends or a write happens. Null when no read cache lives.
+    template <class T> static T* CachedDerived() {
+        static const char tag = 0; // one address per type
+        return static_cast<T*>(CachedDerived(
+            &tag, [] { return std::static_pointer_cast<void>(std::make_shared<T>()); }));
+    }
 
     // Points the store at an INI file (tests, command line); an empty path returns
     // to the user's own store (organisation and application "Vellumark").
@@ -46,4 +57,7 @@ public:
     // "Banknote", "Stamp", "Book", "Poster", "Disc"), with the upper-case
     // placeholders turned into lower case.
     static QString CollectibleTitle(const QString& kindName);
+
+private:
+    static void* CachedDerived(const void* tag, std::shared_ptr<void> (*make)());
 };

@@ -5,6 +5,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+const SPlaceholder kBanknotePlaceholders[] = {
+    {"[width]"_L1, [](const CCollectible& item) { return KindItem<CBanknote>(item).WidthText(); }},
+    {"[height]"_L1,
+     [](const CCollectible& item) { return KindItem<CBanknote>(item).HeightText(); }},
+    {"[orientation]"_L1,
+     [](const CCollectible& item) { return KindItem<CBanknote>(item).OrientationText(); }},
+};
+} // namespace
+
 bool CBanknote::Serialize(CDocArchive& ar) {
     if (!CCollectible::Serialize(ar))
         return false;
@@ -25,19 +35,13 @@ bool CBanknote::Serialize(CDocArchive& ar) {
 }
 
 bool CBanknote::Matches(const QString& text, bool matchCase) const {
-    return CMoneyItem::Matches(text, matchCase) || ContainsText(WidthText(), text, matchCase) ||
-           ContainsText(HeightText(), text, matchCase);
+    return CMoneyItem::Matches(text, matchCase) || ContainsNumberText(m_width, text, matchCase) ||
+           ContainsNumberText(m_height, text, matchCase);
 }
 
-void CBanknote::ReplacePlaceholders(QString& text, PlaceholderForm form,
-                                    const IRecordLookup* lookup) const {
-    CMoneyItem::ReplacePlaceholders(text, form, lookup);
-    ReplaceEach(text, form,
-                {
-                    {"[width]"_L1, [this] { return WidthText(); }},
-                    {"[height]"_L1, [this] { return HeightText(); }},
-                    {"[orientation]"_L1, [this] { return OrientationText(); }},
-                });
+std::span<const PlaceholderTable> CBanknote::KindPlaceholders() const {
+    static const PlaceholderTable tables[] = {MoneyPlaceholders(), kBanknotePlaceholders};
+    return tables;
 }
 
 void CBanknote::ExportFields(ExportFieldList& fields) const {

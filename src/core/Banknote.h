@@ -16,8 +16,7 @@ public:
     QString GetFullTitle() const override {
         return FullTitleFromPattern(QStringLiteral("Banknote"));
     }
-    void ReplacePlaceholders(QString& text, PlaceholderForm form,
-                             const IRecordLookup* lookup) const override;
+    std::span<const PlaceholderTable> KindPlaceholders() const override;
     void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {

@@ -11,6 +11,19 @@ namespace {
 // Names of the coin types, indexed by their value.
 constexpr std::array<QLatin1StringView, 3> kCoinTypeNames{"Regular"_L1, "Commemorative"_L1,
                                                           "NCLT"_L1};
+
+const SPlaceholder kCoinPlaceholders[] = {
+    {"[herdtype]"_L1, [](const CCollectible& item) { return KindItem<CCoin>(item).GetHerdType(); }},
+    {"[diameter]"_L1,
+     [](const CCollectible& item) { return KindItem<CCoin>(item).DiameterText(); }},
+    {"[thickness]"_L1,
+     [](const CCollectible& item) { return KindItem<CCoin>(item).ThicknessText(); }},
+    {"[reversrotation]"_L1,
+     [](const CCollectible& item) { return KindItem<CCoin>(item).ReversRotationText(); }},
+    {"[weight]"_L1, [](const CCollectible& item) { return KindItem<CCoin>(item).WeightText(); }},
+    {"[cointype]"_L1,
+     [](const CCollectible& item) { return KindItem<CCoin>(item).CoinTypeName(); }},
+};
 } // namespace
 
 std::uint8_t CCoin::CompactVersion() const {
@@ -51,25 +64,15 @@ bool CCoin::Serialize(CDocArchive& ar) {
 bool CCoin::Matches(const QString& text, bool matchCase) const {
     if (CMoneyItem::Matches(text, matchCase) || ContainsText(m_herdType, text, matchCase))
         return true;
-    for (const QString& measure :
-         {DiameterText(), ThicknessText(), ReversRotationText(), WeightText()})
-        if (ContainsText(measure, text, matchCase))
+    for (const float measure : {m_diameter, m_thickness, m_reversRotation, m_weight})
+        if (ContainsNumberText(measure, text, matchCase))
             return true;
     return false;
 }
 
-void CCoin::ReplacePlaceholders(QString& text, PlaceholderForm form,
-                                const IRecordLookup* lookup) const {
-    CMoneyItem::ReplacePlaceholders(text, form, lookup);
-    ReplaceEach(text, form,
-                {
-                    {"[herdtype]"_L1, [this] { return m_herdType; }},
-                    {"[diameter]"_L1, [this] { return DiameterText(); }},
-                    {"[thickness]"_L1, [this] { return ThicknessText(); }},
-                    {"[reversrotation]"_L1, [this] { return ReversRotationText(); }},
-                    {"[weight]"_L1, [this] { return WeightText(); }},
-                    {"[cointype]"_L1, [this] { return CoinTypeName(); }},
-                });
+std::span<const PlaceholderTable> CCoin::KindPlaceholders() const {
+    static const PlaceholderTable tables[] = {MoneyPlaceholders(), kCoinPlaceholders};
+    return tables;
 }
 
 void CCoin::ExportFields(ExportFieldList& fields) const {

@@ -20,8 +20,7 @@ public:
     // Also herd type, or the number text of a measure, contains the text.
     bool Matches(const QString& text, bool matchCase) const override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Coin")); }
-    void ReplacePlaceholders(QString& text, PlaceholderForm form,
-                             const IRecordLookup* lookup) const override;
+    std::span<const PlaceholderTable> KindPlaceholders() const override;
     void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {

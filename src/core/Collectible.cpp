@@ -8,10 +8,12 @@
 #include "core/QualityLevel.h"
 #include "core/RecordLookup.h"
 #include "core/ReferenceEntry.h"
+#include "core/TitlePattern.h"
 
 #include <QVarLengthArray>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -22,15 +24,8 @@ CCollectible::ContinentResolver g_continentResolver;
 // A price the user gave (and that is not 0) matches its text; any other matches "Free".
 bool PriceMatches(float value, bool known, const QString& text) {
     if (known && value != 0)
-        return DisplayFormats::Price(value) == text;
+        return DisplayFormats::IsPriceText(value, text);
     return text.compare("Free"_L1, Qt::CaseInsensitive) == 0;
-}
-
-// Template texts are HTML: line breaks become <br>.
-QString LineBreaksAsHtml(QString text) {
-    text.replace("\r\n"_L1, "<br>"_L1);
-    text.replace(u'\n', "<br>"_L1);
-    return text;
 }
 } // namespace
 
@@ -59,7 +54,7 @@ bool CItemYear::Serialize(CDocArchive& ar) {
 }
 
 bool CItemYear::Matches(const QString& text) const {
-    return IsKnown() && QString::number(m_year) == text;
+    return IsKnown() && DisplayFormats::IsDecimalText(m_year, text);
 }
 
 CCollectible::CCollectible()
@@ -85,8 +80,8 @@ bool CCollectible::Serialize(CDocArchive& ar) {
 bool CCollectible::Matches(const QString& text, bool matchCase) const {
     if (CEntryBase::Matches(text, matchCase))
         return true;
-    if (QString::number(m_index) == text || QString::number(m_duplicates) == text ||
-        m_year.Matches(text))
+    if (DisplayFormats::IsDecimalText(m_index, text) ||
+        DisplayFormats::IsDecimalText(m_duplicates, text) || m_year.Matches(text))
         return true;
     if (PriceMatches(m_price.GetPrice(), m_price.IsPriceKnown(), text) ||
         PriceMatches(m_price.GetRealPrice(), m_price.IsRealPriceKnown(), text))
@@ -118,20 +113,9 @@ namespace {
 // them is far cheaper than searching the whole text for every placeholder.
 bool HasToken(const QString& text, const QVarLengthArray<qsizetype, 16>& opens,
               QLatin1StringView name, bool upper) {
-    for (const qsizetype open : opens) {
-        if (text.size() - open < name.size())
-            continue;
-        qsizetype i = 0;
-        for (; i < name.size(); ++i) {
-            char expected = name[i].toLatin1();
-            if (upper && expected >= 'a' && expected <= 'z')
-                expected = static_cast<char>(expected - 'a' + 'A');
-            if (text[open + i] != QLatin1Char(expected))
-                break;
-        }
-        if (i == name.size())
+    for (const qsizetype open : opens)
+        if (HoldsNameAt(text, open, name, upper))
             return true;
-    }
     return false;
 }
 
@@ -141,83 +125,98 @@ QVarLengthArray<qsizetype, 16> BracketPositions(const QString& text) {
         opens.append(open);
     return opens;
 }
-} // namespace
 
-void CCollectible::ReplaceEach(QString& text, PlaceholderForm form,
-                               std::initializer_list<SPlaceholder> rows) {
+// Replaces each "[name]" and then "[NAME]", row by row in the given order.
+template <class Source>
+void ReplaceEach(QString& text, PlaceholderForm form, const Source& source,
+                 std::type_identity_t<std::span<const SPlaceholderOf<Source>>> rows) {
     QVarLengthArray<qsizetype, 16> opens = BracketPositions(text);
-    for (const SPlaceholder& row : rows) {
+    for (const SPlaceholderOf<Source>& row : rows) {
         if (opens.isEmpty())
             return;
         std::optional<QString> value;
         for (const bool upper : {false, true}) {
             if (!HasToken(text, opens, row.name, upper))
                 continue;
-            if (!value) {
-                value = row.value();
-                if (form == PlaceholderForm::Page)
-                    value = value->toHtmlEscaped();
-                if (row.breaksAsHtml)
-                    value = LineBreaksAsHtml(*value);
-            }
+            if (!value)
+                value = row.TextIn(form, source);
             text.replace(upper ? QString(row.name).toUpper() : QString(row.name), *value);
             opens = BracketPositions(text);
         }
     }
 }
 
+const SPlaceholder kFullTitlePlaceholder[] = {
+    {"[full_title]"_L1, [](const CCollectible& item) { return item.GetFullTitle(); }},
+};
+
+const SPlaceholder kCommonPlaceholders[] = {
+    {"[title]"_L1, [](const CCollectible& item) { return item.GetTitle(); }},
+    {"[index]"_L1, [](const CCollectible& item) { return QString::number(item.GetIndex()); }},
+    {"[duplicates]"_L1,
+     [](const CCollectible& item) { return QString::number(item.GetDuplicates()); }},
+    {"[comments]"_L1, [](const CCollectible& item) { return item.GetComments(); }, true},
+    {"[year]"_L1, [](const CCollectible& item) { return item.YearText(); }},
+    {"[externalindex]"_L1, [](const CCollectible& item) { return item.GetExternalIndex(); }},
+    {"[storage]"_L1, [](const CCollectible& item) { return item.GetStorage(); }},
+    {"[donator]"_L1, [](const CCollectible& item) { return item.GetDonator(); }},
+    {"[quality]"_L1, [](const CCollectible& item) { return item.GetQuality(); }},
+    {"[country]"_L1, [](const CCollectible& item) { return item.GetCountry(); }},
+    {"[currency]"_L1, [](const CCollectible& item) { return item.GetCurrency(); }},
+    {"[price]"_L1, [](const CCollectible& item) { return item.PriceText(); }},
+    {"[realprice]"_L1, [](const CCollectible& item) { return item.RealPriceText(); }},
+    {"[created]"_L1, [](const CCollectible& item) { return item.CreatedText(); }},
+    {"[income]"_L1, [](const CCollectible& item) { return item.IncomeText(); }},
+    {"[customfield1]"_L1, [](const CCollectible& item) { return item.GetCustomField(0); }},
+    {"[customfield2]"_L1, [](const CCollectible& item) { return item.GetCustomField(1); }},
+    {"[customfield3]"_L1, [](const CCollectible& item) { return item.GetCustomField(2); }},
+    {"[customfield4]"_L1, [](const CCollectible& item) { return item.GetCustomField(3); }},
+    {"[customfield5]"_L1, [](const CCollectible& item) { return item.GetCustomField(4); }},
+};
+
+const SPlaceholderOf<CCountry> kCountryPlaceholders[] = {
+    {"[country_comments]"_L1, [](const CCountry& country) { return country.GetComments(); }},
+    {"[country_nationalbank]"_L1,
+     [](const CCountry& country) { return country.GetNationalBank(); }},
+    {"[country_nationalbankurl]"_L1, [](const CCountry& country) { return country.GetBankUrl(); }},
+};
+
+const SPlaceholderOf<CCurrency> kCurrencyPlaceholders[] = {
+    {"[currency_comments]"_L1, [](const CCurrency& currency) { return currency.GetComments(); }},
+    {"[currency_nameorigin]"_L1,
+     [](const CCurrency& currency) { return currency.GetNameOrigin(); }},
+};
+
+const SPlaceholderOf<CQualityLevel> kQualityPlaceholders[] = {
+    {"[quality_comments]"_L1, [](const CQualityLevel& quality) { return quality.GetComments(); }},
+    {"[quality_mark]"_L1,
+     [](const CQualityLevel& quality) { return QString::number(quality.GetPoints()); }},
+};
+} // namespace
+
+PlaceholderTable CCollectible::CommonPlaceholders() {
+    return kCommonPlaceholders;
+}
+
 void CCollectible::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                        const IRecordLookup* lookup) const {
     if (form == PlaceholderForm::Page)
-        ReplaceEach(text, form, {{"[full_title]"_L1, [this] { return GetFullTitle(); }}});
-    ReplaceEach(text, form,
-                {
-                    {"[title]"_L1, [this] { return GetTitle(); }},
-                    {"[index]"_L1, [this] { return QString::number(m_index); }},
-                    {"[duplicates]"_L1, [this] { return QString::number(m_duplicates); }},
-                    {"[comments]"_L1, [this] { return GetComments(); }, true},
-                    {"[year]"_L1, [this] { return YearText(); }},
-                    {"[externalindex]"_L1, [this] { return m_externalIndex; }},
-                    {"[storage]"_L1, [this] { return m_storage; }},
-                    {"[donator]"_L1, [this] { return m_donator; }},
-                    {"[quality]"_L1, [this] { return m_quality; }},
-                    {"[country]"_L1, [this] { return m_country; }},
-                    {"[currency]"_L1, [this] { return m_currency; }},
-                    {"[price]"_L1, [this] { return PriceText(); }},
-                    {"[realprice]"_L1, [this] { return RealPriceText(); }},
-                    {"[created]"_L1, [this] { return CreatedText(); }},
-                    {"[income]"_L1, [this] { return IncomeText(); }},
-                    {"[customfield1]"_L1, [this] { return GetCustomField(0); }},
-                    {"[customfield2]"_L1, [this] { return GetCustomField(1); }},
-                    {"[customfield3]"_L1, [this] { return GetCustomField(2); }},
-                    {"[customfield4]"_L1, [this] { return GetCustomField(3); }},
-                    {"[customfield5]"_L1, [this] { return GetCustomField(4); }},
-                });
-    if (!lookup)
-        return;
-    // Entry placeholders stay in the text unless the item names an existing entry.
-    if (const CCountry* country = m_country.isEmpty() ? nullptr : lookup->FindCountry(m_country))
-        ReplaceEach(text, form,
-                    {
-                        {"[country_comments]"_L1, [=] { return country->GetComments(); }},
-                        {"[country_nationalbank]"_L1, [=] { return country->GetNationalBank(); }},
-                        {"[country_nationalbankurl]"_L1, [=] { return country->GetBankUrl(); }},
-                    });
-    if (const CCurrency* currency =
-            m_currency.isEmpty() ? nullptr : lookup->FindCurrency(m_currency))
-        ReplaceEach(text, form,
-                    {
-                        {"[currency_comments]"_L1, [=] { return currency->GetComments(); }},
-                        {"[currency_nameorigin]"_L1, [=] { return currency->GetNameOrigin(); }},
-                    });
-    if (const CQualityLevel* quality =
-            m_quality.isEmpty() ? nullptr : lookup->FindQualityLevel(m_quality))
-        ReplaceEach(
-            text, form,
-            {
-                {"[quality_comments]"_L1, [=] { return quality->GetComments(); }},
-                {"[quality_mark]"_L1, [=] { return QString::number(quality->GetPoints()); }},
-            });
+        ReplaceEach(text, form, *this, kFullTitlePlaceholder);
+    ReplaceEach(text, form, *this, kCommonPlaceholders);
+    if (lookup) {
+        // Entry placeholders stay in the text unless the item names an existing entry.
+        if (const CCountry* country =
+                m_country.isEmpty() ? nullptr : lookup->FindCountry(m_country))
+            ReplaceEach(text, form, *country, kCountryPlaceholders);
+        if (const CCurrency* currency =
+                m_currency.isEmpty() ? nullptr : lookup->FindCurrency(m_currency))
+            ReplaceEach(text, form, *currency, kCurrencyPlaceholders);
+        if (const CQualityLevel* quality =
+                m_quality.isEmpty() ? nullptr : lookup->FindQualityLevel(m_quality))
+            ReplaceEach(text, form, *quality, kQualityPlaceholders);
+    }
+    for (const PlaceholderTable& table : KindPlaceholders())
+        ReplaceEach(text, form, *this, table);
 }
 
 void CCollectible::ExportFields(ExportFieldList& fields) const {
@@ -339,6 +338,9 @@ void CCollectible::AppendIncomeLine(QStringList& lines, int maxCount) const {
 }
 
 QString CCollectible::FullTitleFromPattern(const QString& kindName) const {
+    if (CTitlePatterns* patterns = CAppSettings::CachedDerived<CTitlePatterns>())
+        if (std::optional<QString> title = patterns->For(kindName, *this).Fill(*this))
+            return DisplayFormats::CleanTitle(*title);
     QString title = CAppSettings::CollectibleTitle(kindName);
     ReplacePlaceholders(title, PlaceholderForm::Title, nullptr);
     return DisplayFormats::CleanTitle(title);

@@ -3,20 +3,14 @@
 #include "core/EntryBase.h"
 #include "core/ExportField.h"
 #include "core/ItemImage.h"
-
-#include <QLatin1StringView>
+#include "core/Placeholders.h"
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
+#include <span>
 
 // Blocks that know one layout: writes the version byte, or reads one and checks it.
 bool IoFixedVersion(CDocArchive& ar, std::uint8_t version);
-
-// How ReplacePlaceholders fills a text: a title pattern takes the values as they
-// are and leaves [full_title]; an HTML view page takes [full_title] too and
-// HTML-escaped values.
-enum class PlaceholderForm { Title, Page };
 
 // Price paid and estimated real price, each with its known flag.
 class CItemPrice {
@@ -84,11 +78,16 @@ public:
     QString OwnerName() const override { return GetFullTitle(); }
     // Text under which the item is counted in a grouping view; empty for other views.
     virtual QString GetGroupText(ViewKind view) const;
-    // Fills a template with the item's values; see PlaceholderForm.
+    // Fills a template with the item's values; see PlaceholderForm. Each placeholder
+    // is replaced in turn: the common ones, the entries', then the kind's own.
     // lookup gives the entries for the country_/currency_/quality_ placeholders
     // (they stay when it is null or has no such entry).
-    virtual void ReplacePlaceholders(QString& text, PlaceholderForm form,
-                                     const IRecordLookup* lookup) const;
+    void ReplacePlaceholders(QString& text, PlaceholderForm form,
+                             const IRecordLookup* lookup) const;
+    // The placeholders every kind fills.
+    static PlaceholderTable CommonPlaceholders();
+    // The tables of the kind's own placeholders, in replacement order.
+    virtual std::span<const PlaceholderTable> KindPlaceholders() const { return {}; }
     // Appends the item's export columns in export order: the common ones (with the
     // pictures after the custom fields), then the kind's own.
     virtual void ExportFields(ExportFieldList& fields) const;
@@ -127,24 +126,14 @@ public:
     QString IncomeText() const;
 
 protected:
-    // One template placeholder; the value is computed only when the text holds it.
-    struct SPlaceholder {
-        QLatin1StringView name; // lower-case form, brackets included
-        std::function<QString()> value;
-        // Line breaks of the value become <br>.
-        bool breaksAsHtml = false;
-    };
-    // Replaces each "[name]" and then "[NAME]", row by row in the given order.
-    static void ReplaceEach(QString& text, PlaceholderForm form,
-                            std::initializer_list<SPlaceholder> rows);
-
     // The comments line and the income line that end every collectible's info lines.
     void AppendCommonInfoTail(QStringList& lines, int maxCount) const;
     // "Comments: " and the comments as one line, when there are any.
     void AppendCommentsLine(QStringList& lines, int maxCount) const;
     // "Income: " with the date, the donator and the price when known.
     void AppendIncomeLine(QStringList& lines, int maxCount) const;
-    // Reads the kind's pattern and builds the full title from it.
+    // Reads the kind's pattern and builds the full title from it; during a settings
+    // read cache the pattern is parsed once for the whole pass.
     QString FullTitleFromPattern(const QString& kindName) const;
 
 private:

@@ -1,9 +1,82 @@
 #include "core/CustomFieldValues.h"
 
+#include "core/DisplayFormats.h"
 #include "core/DocArchive.h"
 
+#include <optional>
+#include <type_traits>
+
+namespace {
+template <class Char> unsigned Code(Char c) {
+    return static_cast<std::make_unsigned_t<Char>>(c);
+}
+
+unsigned AsciiLower(unsigned c) {
+    return c - 'A' < 26u ? c + ('a' - 'A') : c;
+}
+
+bool IsAscii(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Searches ignoring case as long as the texts are ASCII, whose Unicode case folding
+// is ASCII's; nullopt where a non-ASCII character could matter. The general search
+// folds every character through the Unicode tables.
+template <class Char>
+std::optional<bool> ContainsAsciiIgnoringCase(const Char* field, qsizetype fieldSize,
+                                              QStringView text) {
+    if (text.isEmpty() || !IsAscii(text))
+        return std::nullopt;
+    const char16_t* needle = text.utf16();
+    const unsigned first = AsciiLower(needle[0]);
+    for (qsizetype i = 0; i + text.size() <= fieldSize; ++i) {
+        const unsigned c = Code(field[i]);
+        if (c >= 0x80)
+            return std::nullopt;
+        if (AsciiLower(c) != first)
+            continue;
+        qsizetype j = 1;
+        for (; j < text.size(); ++j) {
+            const unsigned next = Code(field[i + j]);
+            if (next >= 0x80)
+                return std::nullopt;
+            if (AsciiLower(next) != AsciiLower(needle[j]))
+                break;
+        }
+        if (j == text.size())
+            return true;
+    }
+    return false;
+}
+
+Qt::CaseSensitivity Sensitivity(bool matchCase) {
+    return matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+} // namespace
+
 bool ContainsText(const QString& field, const QString& text, bool matchCase) {
-    return field.contains(text, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (!matchCase)
+        if (const std::optional<bool> found =
+                ContainsAsciiIgnoringCase(QStringView(field).utf16(), field.size(), text))
+            return *found;
+    return field.contains(text, Sensitivity(matchCase));
+}
+
+bool ContainsText(QLatin1StringView field, const QString& text, bool matchCase) {
+    if (!matchCase)
+        if (const std::optional<bool> found =
+                ContainsAsciiIgnoringCase(field.data(), field.size(), text))
+            return *found;
+    // A Latin-1 search folds case otherwise than a UTF-16 one.
+    return QString(field).contains(text, Sensitivity(matchCase));
+}
+
+bool ContainsNumberText(float value, const QString& text, bool matchCase) {
+    return DisplayFormats::MayBeInNumberText(text) &&
+           ContainsText(DisplayFormats::CNumberText(value).View(), text, matchCase);
 }
 
 bool CCustomFieldValues::AllEmpty() const {

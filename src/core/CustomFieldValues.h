@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <array>
@@ -29,3 +30,7 @@ protected:
 
 // Containment as the search defines it: substring, lower-cased first unless matching case.
 bool ContainsText(const QString& field, const QString& text, bool matchCase);
+// The same for a Latin-1 field.
+bool ContainsText(QLatin1StringView field, const QString& text, bool matchCase);
+// Whether the DisplayFormats::Number text of the value contains the text.
+bool ContainsNumberText(float value, const QString& text, bool matchCase);

@@ -2,19 +2,24 @@
 
 #include "core/AppSettings.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
+#include <QHash>
 
-#include <array>
 #include <charconv>
 #include <ctime>
 #include <locale.h>
+#include <optional>
+#include <string_view>
 #include <time.h>
+
+using namespace Qt::StringLiterals;
 
 namespace DisplayFormats {
 
 namespace {
 // Trailing zeros, then a trailing point, go when the text has a point.
-QString TrimDecimals(QString text) {
+template <class View> View TrimDecimals(View text) {
     if (!text.contains(u'.'))
         return text;
     while (text.endsWith(u'0'))
@@ -23,20 +28,112 @@ QString TrimDecimals(QString text) {
         text.chop(1);
     return text;
 }
+
+// Whether the text holds the needle, found by its first character.
+bool Holds(QStringView text, QLatin1StringView needle) {
+    const QChar first = needle.front();
+    for (qsizetype i = text.indexOf(first); i >= 0 && text.size() - i >= needle.size();
+         i = text.indexOf(first, i + 1))
+        if (text.sliced(i, needle.size()) == needle)
+            return true;
+    return false;
+}
+
+// Whether a price shows as the "EmptyPrice" setting: 0, or too small for its number text.
+bool ShowsAsEmpty(float value, QLatin1StringView number) {
+    return value == 0.0f || number == "0"_L1 || number == "-0"_L1;
+}
+
+std::optional<std::tm> LocalTime(std::int64_t secondsSince1970) {
+    const std::time_t time = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    if (!localtime_r(&time, &local))
+        return std::nullopt;
+    return local;
+}
+
+// A strftime pattern applied with English month and day names, whatever the user's
+// locale says.
+QString Strftime(const QByteArray& format, const std::tm& local) {
+    static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    char buffer[512];
+    const size_t length = strftime_l(buffer, sizeof buffer, format.constData(), &local, kClassic);
+    return QString::fromUtf8(buffer, static_cast<qsizetype>(length));
+}
+
+// Whether every conversion of a strftime pattern shows the date at most (no time of
+// day, time zone, flag, width or modifier): then every time of a day gives one text.
+bool ShowsDayAtMost(QByteArrayView format) {
+    static constexpr std::string_view kDayConversions = "aAbBCdDeFgGhjmntuUVwWxyY%";
+    for (qsizetype i = 0; i < format.size(); ++i)
+        if (format[i] == '%' &&
+            (++i == format.size() || kDayConversions.find(format[i]) == std::string_view::npos))
+            return false;
+    return true;
+}
+
+// The "DateFormat" texts of one pass. With a pattern that shows the day at most each
+// day is formatted once: collections hold many items of the same days.
+class CDateTexts {
+public:
+    CDateTexts()
+        : m_format(CAppSettings::Read(Settings::DateFormat).toUtf8()),
+          m_perDay(ShowsDayAtMost(m_format)) {}
+
+    QString Text(std::int64_t secondsSince1970) {
+        const std::optional<std::tm> local = LocalTime(secondsSince1970);
+        if (!local)
+            return {};
+        if (!m_perDay)
+            return Strftime(m_format, *local);
+        const std::int64_t day = std::int64_t(local->tm_year) * 400 + local->tm_yday;
+        auto it = m_days.constFind(day);
+        if (it == m_days.constEnd())
+            it = m_days.insert(day, Strftime(m_format, *local));
+        return *it;
+    }
+
+private:
+    QByteArray m_format;
+    bool m_perDay;
+    QHash<std::int64_t, QString> m_days;
+};
 } // namespace
 
-QString Number(float value) {
+CNumberText::CNumberText(float value) {
     // Six fixed decimals, as "%f" writes them, without the cost of printf.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 6);
-    return TrimDecimals(QString::fromLatin1(buffer, result.ptr - buffer));
+    const auto result = std::to_chars(m_chars.data(), m_chars.data() + m_chars.size(),
+                                      double(value), std::chars_format::fixed, 6);
+    m_size = TrimDecimals(QLatin1StringView(m_chars.data(), result.ptr)).size();
+}
+
+QString Number(float value) {
+    return CNumberText(value).View();
+}
+
+bool MayBeInNumberText(QStringView text) {
+    static constexpr std::u16string_view kNumberChars = u"0123456789.-infaINFA";
+    for (const QChar c : text)
+        if (kNumberChars.find(c.unicode()) == std::u16string_view::npos)
+            return false;
+    return true;
+}
+
+bool IsNumberText(float value, QStringView text) {
+    return MayBeInNumberText(text) && CNumberText(value).View() == text;
+}
+
+bool IsDecimalText(std::int64_t value, QStringView text) {
+    char chars[24];
+    const auto result = std::to_chars(chars, chars + sizeof chars, value);
+    return QLatin1StringView(chars, result.ptr) == text;
 }
 
 QString Percent(float value) {
     if (value == 100.0f)
         return QStringLiteral("100 %");
-    return TrimDecimals(QString::asprintf("%0.2f", double(value))) + QStringLiteral(" %");
+    const QString text = QString::asprintf("%0.2f", double(value));
+    return TrimDecimals(QStringView(text)).toString() + QStringLiteral(" %");
 }
 
 QString Year(std::int32_t year, bool known) {
@@ -44,29 +141,31 @@ QString Year(std::int32_t year, bool known) {
 }
 
 QString FormatTime(const QString& pattern, std::int64_t secondsSince1970) {
-    // Month and day names stay English whatever the user's locale says.
-    static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    const std::time_t time = static_cast<std::time_t>(secondsSince1970);
-    std::tm local{};
-    if (!localtime_r(&time, &local))
-        return {};
-    const QByteArray format = pattern.toUtf8();
-    char buffer[512];
-    const size_t length = strftime_l(buffer, sizeof buffer, format.constData(), &local, kClassic);
-    return QString::fromUtf8(buffer, static_cast<qsizetype>(length));
+    const std::optional<std::tm> local = LocalTime(secondsSince1970);
+    return local ? Strftime(pattern.toUtf8(), *local) : QString();
 }
 
 QString Date(std::int64_t secondsSince1970) {
+    if (CDateTexts* texts = CAppSettings::CachedDerived<CDateTexts>())
+        return texts->Text(secondsSince1970);
     return FormatTime(CAppSettings::Read(Settings::DateFormat), secondsSince1970);
 }
 
 QString Price(float value) {
-    if (value == 0.0f)
+    const CNumberText number(value);
+    if (ShowsAsEmpty(value, number.View()))
         return CAppSettings::Read(Settings::EmptyPrice);
-    const QString text = Number(value);
-    if (text == u"0" || text == u"-0")
-        return CAppSettings::Read(Settings::EmptyPrice);
-    return text + u' ' + CAppSettings::Read(Settings::PriceSign);
+    return QString(number.View()) + u' ' + CAppSettings::Read(Settings::PriceSign);
+}
+
+bool IsPriceText(float value, QStringView text) {
+    const CNumberText number(value);
+    if (ShowsAsEmpty(value, number.View()))
+        return text == CAppSettings::Read(Settings::EmptyPrice);
+    const QLatin1StringView digits = number.View();
+    if (!text.startsWith(digits) || text.size() <= digits.size() || text[digits.size()] != u' ')
+        return false;
+    return text.sliced(digits.size() + 1) == CAppSettings::Read(Settings::PriceSign);
 }
 
 QString Century(int century) {
@@ -99,17 +198,22 @@ QString CommentsLine(const QString& text) {
 }
 
 QString CleanTitle(const QString& title) {
+    // Most titles need none of the replacements: a look for the first character
+    // spares the general searches.
     QString text = title;
-    for (const char* empty : {"()", "(-)", "(n/a)", "(N/A)"})
-        text.remove(QString::fromLatin1(empty));
-    text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    text.replace(QStringLiteral(", ("), QStringLiteral(" ("));
+    for (const QLatin1StringView empty : {"()"_L1, "(-)"_L1, "(n/a)"_L1, "(N/A)"_L1})
+        if (Holds(text, empty))
+            text.remove(empty);
+    if (Holds(text, "  "_L1))
+        text.replace("  "_L1, " "_L1);
+    if (Holds(text, ", ("_L1))
+        text.replace(", ("_L1, " ("_L1);
     text = text.trimmed();
     qsizetype first = 0;
-    while (first < text.size() && text[first] == u',')
+    while (first < text.size() && text.at(first) == u',')
         ++first;
     qsizetype last = text.size();
-    while (last > first && text[last - 1] == u',')
+    while (last > first && text.at(last - 1) == u',')
         --last;
     return text.mid(first, last - first);
 }

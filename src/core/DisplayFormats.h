@@ -1,25 +1,51 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <cstdint>
 
 // Text formatters shared by lists, statistics, exports and templates.
 namespace DisplayFormats {
 
+// The text of Number in a buffer of its own, for comparing or searching it without
+// building a string.
+class CNumberText {
+public:
+    explicit CNumberText(float value);
+    QLatin1StringView View() const { return {m_chars.data(), m_size}; }
+
+private:
+    // "%f" of the largest float takes 47 characters.
+    std::array<char, 64> m_chars;
+    qsizetype m_size;
+};
+
 // "%f" with trailing zeros and then a trailing point removed.
 QString Number(float value);
+// Whether the text could occur in a Number text: digits, point and minus, or letters
+// of "inf" and "nan". A cheap test that spares formatting numbers for most keywords.
+bool MayBeInNumberText(QStringView text);
+// Whether Number gives the text for the value.
+bool IsNumberText(float value, QStringView text);
+// Whether the decimal text of the value is the text.
+bool IsDecimalText(std::int64_t value, QStringView text);
 // "100 %" for exactly 100, else "%0.2f" trimmed like Number, then " %".
 QString Percent(float value);
 // The year, or the "EmptyYear" setting when unknown.
 QString Year(std::int32_t year, bool known);
 // A time (seconds since 1970, local time) through the "DateFormat" setting's strftime pattern.
+// During a settings read cache a pattern without time of day formats each day once.
 QString Date(std::int64_t secondsSince1970);
 // Any strftime pattern applied to a time, with English month and day names.
 QString FormatTime(const QString& pattern, std::int64_t secondsSince1970);
 // "EmptyPrice" for 0 or a value too small to show, else the trimmed number, a blank and
 // "PriceSign".
 QString Price(float value);
+// Whether Price gives the text for the value.
+bool IsPriceText(float value, QStringView text);
 // Upper-case Roman numerals for 1..29, decimal otherwise.
 QString Century(int century);
 // Century of a year: year / 100 + 1.

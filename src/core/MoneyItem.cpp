@@ -6,8 +6,25 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+const SPlaceholder kMoneyPlaceholders[] = {
+    {"[nominal]"_L1,
+     [](const CCollectible& item) { return KindItem<CMoneyItem>(item).NominalText(); }},
+    {"[mint]"_L1, [](const CCollectible& item) { return KindItem<CMoneyItem>(item).GetMint(); }},
+    {"[material]"_L1,
+     [](const CCollectible& item) { return KindItem<CMoneyItem>(item).GetMaterial(); }},
+    {"[region]"_L1,
+     [](const CCollectible& item) { return KindItem<CMoneyItem>(item).GetRegion(); }},
+    {"[in_use]"_L1,
+     [](const CCollectible& item) {
+         return DisplayFormats::Flag(KindItem<CMoneyItem>(item).IsInUse());
+     }},
+};
+} // namespace
+
 bool CMoneyItem::Matches(const QString& text, bool matchCase) const {
-    return CCollectible::Matches(text, matchCase) || NominalText() == text ||
+    return CCollectible::Matches(text, matchCase) ||
+           DisplayFormats::IsNumberText(m_nominal, text) ||
            ContainsText(m_region, text, matchCase) || ContainsText(m_mint, text, matchCase) ||
            ContainsText(m_material, text, matchCase);
 }
@@ -32,17 +49,8 @@ QString CMoneyItem::GetGroupText(ViewKind view) const {
     }
 }
 
-void CMoneyItem::ReplacePlaceholders(QString& text, PlaceholderForm form,
-                                     const IRecordLookup* lookup) const {
-    CCollectible::ReplacePlaceholders(text, form, lookup);
-    ReplaceEach(text, form,
-                {
-                    {"[nominal]"_L1, [this] { return NominalText(); }},
-                    {"[mint]"_L1, [this] { return m_mint; }},
-                    {"[material]"_L1, [this] { return m_material; }},
-                    {"[region]"_L1, [this] { return m_region; }},
-                    {"[in_use]"_L1, [this] { return DisplayFormats::Flag(IsInUse()); }},
-                });
+PlaceholderTable CMoneyItem::MoneyPlaceholders() {
+    return kMoneyPlaceholders;
 }
 
 void CMoneyItem::ExportFields(ExportFieldList& fields) const {

@@ -13,8 +13,6 @@ public:
     // Full title, the quality line, then comments and income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetGroupText(ViewKind view) const override;
-    void ReplacePlaceholders(QString& text, PlaceholderForm form,
-                             const IRecordLookup* lookup) const override;
     void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
 
@@ -33,6 +31,8 @@ public:
     void SetMaterial(const QString& value) { m_material = value; }
 
 protected:
+    // The placeholders of the money fields, filled before the kind's own.
+    static PlaceholderTable MoneyPlaceholders();
     // In use and nominal: the start of every version of the kinds' blocks.
     void SerializeValue(CDocArchive& ar);
     // Regional issue, region, mint and (except in the oldest blocks) material.

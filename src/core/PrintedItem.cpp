@@ -8,6 +8,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+const SPlaceholder kPrintedPlaceholders[] = {
+    {"[author]"_L1,
+     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetAuthor(); }},
+    {"[illustrator]"_L1,
+     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetIllustrator(); }},
+    {"[isbn]"_L1, [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetIsbn(); }},
+    {"[language]"_L1,
+     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetLanguage(); }},
+    {"[printer]"_L1,
+     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetPrinter(); }},
+    {"[publisher]"_L1,
+     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetPublisher(); }},
+    {"[authorsignature]"_L1,
+     [](const CCollectible& item) {
+         return DisplayFormats::Flag(KindItem<CPrintedItem>(item).HasAuthorSignature());
+     }},
+};
+} // namespace
+
 bool CPrintedItem::Matches(const QString& text, bool matchCase) const {
     if (CCollectible::Matches(text, matchCase))
         return true;
@@ -48,20 +68,9 @@ QString CPrintedItem::GetGroupText(ViewKind view) const {
     }
 }
 
-void CPrintedItem::ReplacePlaceholders(QString& text, PlaceholderForm form,
-                                       const IRecordLookup* lookup) const {
-    CCollectible::ReplacePlaceholders(text, form, lookup);
-    ReplaceEach(
-        text, form,
-        {
-            {"[author]"_L1, [this] { return m_author; }},
-            {"[illustrator]"_L1, [this] { return m_illustrator; }},
-            {"[isbn]"_L1, [this] { return m_isbn; }},
-            {"[language]"_L1, [this] { return m_language; }},
-            {"[printer]"_L1, [this] { return m_printer; }},
-            {"[publisher]"_L1, [this] { return m_publisher; }},
-            {"[authorsignature]"_L1, [this] { return DisplayFormats::Flag(HasAuthorSignature()); }},
-        });
+std::span<const PlaceholderTable> CPrintedItem::KindPlaceholders() const {
+    static const PlaceholderTable tables[] = {kPrintedPlaceholders};
+    return tables;
 }
 
 void CPrintedItem::ExportFields(ExportFieldList& fields) const {

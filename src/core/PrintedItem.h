@@ -13,8 +13,7 @@ public:
     // Full title, publisher, illustrator and printer lines, then comments and income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetGroupText(ViewKind view) const override;
-    void ReplacePlaceholders(QString& text, PlaceholderForm form,
-                             const IRecordLookup* lookup) const override;
+    std::span<const PlaceholderTable> KindPlaceholders() const override;
     void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
 

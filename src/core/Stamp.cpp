@@ -6,6 +6,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+const SPlaceholder kStampPlaceholders[] = {
+    {"[nominal]"_L1, [](const CCollectible& item) { return KindItem<CStamp>(item).NominalText(); }},
+    {"[topic]"_L1, [](const CCollectible& item) { return KindItem<CStamp>(item).GetTopic(); }},
+    {"[postmark]"_L1,
+     [](const CCollectible& item) { return KindItem<CStamp>(item).GetPostmark(); }},
+    {"[souvenir_sheet]"_L1,
+     [](const CCollectible& item) {
+         return DisplayFormats::Flag(KindItem<CStamp>(item).IsSouvenirSheet());
+     }},
+};
+} // namespace
+
 bool CStamp::Serialize(CDocArchive& ar) {
     if (!CCollectible::Serialize(ar))
         return false;
@@ -24,7 +37,8 @@ bool CStamp::Serialize(CDocArchive& ar) {
 }
 
 bool CStamp::Matches(const QString& text, bool matchCase) const {
-    return CCollectible::Matches(text, matchCase) || NominalText() == text ||
+    return CCollectible::Matches(text, matchCase) ||
+           DisplayFormats::IsNumberText(m_nominal, text) ||
            ContainsText(m_topic, text, matchCase) || ContainsText(m_postmark, text, matchCase);
 }
 
@@ -39,17 +53,9 @@ void CStamp::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*
     AppendIncomeLine(lines, maxCount);
 }
 
-void CStamp::ReplacePlaceholders(QString& text, PlaceholderForm form,
-                                 const IRecordLookup* lookup) const {
-    CCollectible::ReplacePlaceholders(text, form, lookup);
-    ReplaceEach(
-        text, form,
-        {
-            {"[nominal]"_L1, [this] { return NominalText(); }},
-            {"[topic]"_L1, [this] { return m_topic; }},
-            {"[postmark]"_L1, [this] { return m_postmark; }},
-            {"[souvenir_sheet]"_L1, [this] { return DisplayFormats::Flag(IsSouvenirSheet()); }},
-        });
+std::span<const PlaceholderTable> CStamp::KindPlaceholders() const {
+    static const PlaceholderTable tables[] = {kStampPlaceholders};
+    return tables;
 }
 
 void CStamp::ExportFields(ExportFieldList& fields) const {

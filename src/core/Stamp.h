@@ -16,8 +16,7 @@ public:
     // Full title, quality, comments, the souvenir sheet line, income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Stamp")); }
-    void ReplacePlaceholders(QString& text, PlaceholderForm form,
-                             const IRecordLookup* lookup) const override;
+    std::span<const PlaceholderTable> KindPlaceholders() const override;
     void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {

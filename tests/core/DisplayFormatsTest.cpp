@@ -1,7 +1,15 @@
 #include "core/DisplayFormats.h"
 #include "core/AppSettings.h"
+#include "core/CustomFieldValues.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <time.h>
 
 namespace {
 
@@ -73,6 +81,190 @@ TEST(DisplayFormats, DatesFollowTheDateFormatSettingInEnglish) {
     EXPECT_EQ(DisplayFormats::Date(86400 * 365), "1971-01-01");
 }
 
+// Sets the process time zone for one test and puts the previous one back.
+class CScopedTimeZone {
+public:
+    explicit CScopedTimeZone(const char* zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_previous(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~CScopedTimeZone() {
+        if (m_had)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    CScopedTimeZone(const CScopedTimeZone&) = delete;
+    CScopedTimeZone& operator=(const CScopedTimeZone&) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_previous;
+};
+
+TEST(DisplayFormats, DatesDuringAReadCacheMatchTheGeneralFormatting) {
+    // Central European rules, written out so that no time zone database is needed.
+    CScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const char* const formats[] = {
+        "%B %d, %Y, %A",
+        "%Y-%m-%d",
+        "%a %b %C %D %e %F %g %G %h %j %m %u %U %V %w %W %x %y %%",
+        "%n%t",
+        "D\xc3\xad"
+        "a %d de %B",
+        "",
+        "%d.%m.%Y %H:%M",
+        "%H",
+        "%I",
+        "%k",
+        "%l",
+        "%M",
+        "%S",
+        "%p",
+        "%P",
+        "%r",
+        "%R",
+        "%T",
+        "%c",
+        "%X",
+        "%Z",
+        "%z",
+        "%s",
+        "%+",
+        "%-d %B",
+        "%_d",
+        "%10B",
+        "%Ey %Od",
+        "%%H %d",
+        "100%",
+    };
+    const std::int64_t day = 86400;
+    const std::int64_t june =
+        QDateTime(QDate(2021, 6, 15), QTime(6, 0), Qt::UTC).toSecsSinceEpoch();
+    // 28 March and 31 October 2021 change the offset; several times share a day.
+    const std::int64_t march =
+        QDateTime(QDate(2021, 3, 28), QTime(0, 30), Qt::UTC).toSecsSinceEpoch();
+    const std::int64_t october =
+        QDateTime(QDate(2021, 10, 31), QTime(0, 30), Qt::UTC).toSecsSinceEpoch();
+    const std::int64_t times[] = {0,
+                                  1,
+                                  day - 1,
+                                  day,
+                                  -1,
+                                  -day * 365 * 70,
+                                  march,
+                                  march + 3600,
+                                  march + 7200,
+                                  march + 22 * 3600,
+                                  october,
+                                  october + 3600,
+                                  october + 7200,
+                                  october + 23 * 3600,
+                                  june,
+                                  june + 61,
+                                  june + 8 * 3600,
+                                  4102444800,
+                                  std::int64_t(1) << 60};
+    for (const char* format : formats) {
+        SCOPED_TRACE(format);
+        const QString pattern = QString::fromUtf8(format);
+        CSettingOverride setting("DateFormat", pattern);
+        CAppSettings::CReadCache cache;
+        for (int pass = 0; pass < 2; ++pass)
+            for (const std::int64_t time : times)
+                EXPECT_EQ(DisplayFormats::Date(time), DisplayFormats::FormatTime(pattern, time))
+                    << time;
+    }
+}
+
+TEST(DisplayFormats, NumberTextTests) {
+    const float values[] = {0.0f,
+                            -0.0f,
+                            0.5f,
+                            12.5f,
+                            100.0f,
+                            0.0000001f,
+                            -0.0000001f,
+                            -3.25f,
+                            1234.5678f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::nanf("")};
+    const char* const texts[] = {"0",   "-0",   "0.5", ".5",  "12.5", "12.50", "12,5", " 12.5",
+                                 "100", "1",    "00",  "inf", "INF",  "-inf",  "nan",  "NaN",
+                                 "",    "zqxj", ".",   "-",   "3.25", "234.5", "e",    "12.5 $"};
+    for (const float value : values) {
+        const QString number = DisplayFormats::Number(value);
+        EXPECT_EQ(DisplayFormats::CNumberText(value).View(), number);
+        for (const char* text : texts) {
+            SCOPED_TRACE((number + " / " + text).toStdString());
+            EXPECT_EQ(DisplayFormats::IsNumberText(value, QString(text)), number == text);
+            for (const bool matchCase : {false, true})
+                EXPECT_EQ(
+                    ContainsNumberText(value, text, matchCase),
+                    number.contains(text, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive))
+                    << matchCase;
+        }
+    }
+}
+
+TEST(DisplayFormats, NumberCharactersCoverEveryCaseFolding) {
+    // A character the quick test turns away must match no character of a number text.
+    const QString numberChars = "0123456789.-infa";
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const QString text(QChar(static_cast<char16_t>(code)));
+        if (DisplayFormats::MayBeInNumberText(text))
+            continue;
+        for (const QChar c : numberChars)
+            ASSERT_NE(QString(c).compare(text, Qt::CaseInsensitive), 0)
+                << std::hex << static_cast<std::uint32_t>(code);
+    }
+}
+
+TEST(DisplayFormats, DecimalTexts) {
+    const std::int64_t values[] = {0,
+                                   1,
+                                   12,
+                                   -5,
+                                   1999,
+                                   std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::uint32_t>::max()};
+    const char* const texts[] = {"0",    "00", "1",  "12", "+12",  "-5",          "5",
+                                 "1999", " 1", "1 ", "",   "zqxj", "-2147483648", "4294967295"};
+    for (const std::int64_t value : values)
+        for (const char* text : texts)
+            EXPECT_EQ(DisplayFormats::IsDecimalText(value, QString(text)),
+                      QString::number(value) == text)
+                << value << " / " << text;
+}
+
+TEST(DisplayFormats, PriceTextsFollowTheSettings) {
+    const float values[] = {0.0f, 12.5f, 0.0000004f, -3.0f, 100.0f};
+    const char* const texts[] = {
+        "12.5 $", "12.5",     "12.5 ", "12.5 $ ", "12.5  $",          "Free",
+        "free",   "",         "-3 $",  "100 $",   "100 \xe2\x82\xac", "gift",
+        "0 $",    "12.5 EUR", "$",     "12.5x$",  "12.5$$",           " $"};
+    const std::pair<const char*, const char*> settings[] = {
+        {"$", "Free"}, {"\xe2\x82\xac", ""}, {"EUR", "gift"}, {"", "Free"}};
+    for (const auto& [sign, empty] : settings) {
+        CSettingOverride signSetting("PriceSign", QString::fromUtf8(sign));
+        CSettingOverride emptySetting("EmptyPrice", empty);
+        for (const float value : values) {
+            const QString price = DisplayFormats::Price(value);
+            for (const char* text : texts) {
+                const QString candidate = QString::fromUtf8(text);
+                EXPECT_EQ(DisplayFormats::IsPriceText(value, candidate), price == candidate)
+                    << price.toStdString() << " / " << text;
+            }
+        }
+    }
+}
+
 TEST(DisplayFormats, TextHelpers) {
     EXPECT_EQ(DisplayFormats::Flag(true), "Yes");
     EXPECT_EQ(DisplayFormats::Flag(false), "No");
@@ -89,6 +281,10 @@ TEST(DisplayFormats, TitleCleanUp) {
         {"#2 , Spain (n/a)", "#2 , Spain"},
         {", #4 (-),", " #4 "},
         {"#5 Cent, (1990)", "#5 Cent (1990)"},
+        {"((-))", "()"},
+        {"a   b", "a  b"},
+        {",,(N/A)(n/a)(), x ,", " x "},
+        {"No brackets, no doubles", "No brackets, no doubles"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(DisplayFormats::CleanTitle(QString::fromLatin1(in)), QString::fromLatin1(out))
@@ -109,6 +305,45 @@ TEST(AppSettings, AbsentValuesReadAsTheDocumentedDefaultsWithoutWriting) {
     EXPECT_EQ(CAppSettings::CollectibleTitle("Book"),
               "#[index]. [title], [author], [country] ([year])");
     EXPECT_EQ(CAppSettings::CollectibleTitle("Disc"), "#[index] [title]");
+}
+
+TEST(AppSettings, ReadCacheForgetsTypedReadsOnAWrite) {
+    CAppSettings::CReadCache cache;
+    EXPECT_EQ(CAppSettings::Read(Settings::PriceSign), "$");
+    {
+        CSettingOverride sign("PriceSign", "EUR");
+        EXPECT_EQ(CAppSettings::Read(Settings::PriceSign), "EUR");
+    }
+    EXPECT_EQ(CAppSettings::Read(Settings::PriceSign), "$");
+}
+
+// Counts how often a read cache builds it.
+struct SDerived {
+    SDerived() { ++made; }
+    static inline int made = 0;
+    int value = 0;
+};
+
+TEST(AppSettings, ReadCacheKeepsOneDerivedObjectUntilAWrite) {
+    SDerived::made = 0;
+    EXPECT_EQ(CAppSettings::CachedDerived<SDerived>(), nullptr);
+    {
+        CAppSettings::CReadCache cache;
+        SDerived* derived = CAppSettings::CachedDerived<SDerived>();
+        ASSERT_NE(derived, nullptr);
+        derived->value = 7;
+        {
+            CAppSettings::CReadCache nested;
+            EXPECT_EQ(CAppSettings::CachedDerived<SDerived>()->value, 7);
+        }
+        EXPECT_EQ(CAppSettings::CachedDerived<SDerived>()->value, 7);
+        EXPECT_EQ(SDerived::made, 1);
+        CAppSettings::Write(Settings::ListBkColor, 1);
+        EXPECT_EQ(CAppSettings::CachedDerived<SDerived>()->value, 0);
+        EXPECT_EQ(SDerived::made, 2);
+        CAppSettings::RemoveValue("Settings", "ListBkColor");
+    }
+    EXPECT_EQ(CAppSettings::CachedDerived<SDerived>(), nullptr);
 }
 
 TEST(AppSettings, ValuesRoundTripAndPatternsAreNormalised) {

@@ -114,6 +114,30 @@ TEST_F(SearchTest, OptionsAndKeywordHistoryLiveInTheSettings) {
     EXPECT_EQ(CAppSettings::Read(Settings::SearchKeywordCount), 3);
 }
 
+TEST_F(SearchTest, FullTitlesFollowThePatternInEveryForm) {
+    CCoin& first = *static_cast<CCoin*>(doc.Items().At(0));
+    first.SetTitle("Obverse");
+    first.SetMint("Lima");
+    CCoin& second = *static_cast<CCoin*>(doc.Items().At(1));
+    second.SetTitle("[index]"); // filled by a later placeholder
+    const std::tuple<const char*, const char*, std::vector<std::uint32_t>> cases[] = {
+        // pattern, keyword, item hits
+        {"Lot-[title]", "lot-obverse", {1}},
+        {"Lot-[title]", "lot-12", {2}},
+        {"Lot-[title]", "lot-[index]", {}},
+        {"[MINT]/[Mint]/[mint]", "lima/[mint]/lima", {1}},
+        {"[country] ([year])", "peru (", {}},
+        {"[[title]]", "[obverse]", {1}},
+        {"Coin #[INDEX] of [COUNTRY]", "coin #5 of peru", {3}},
+    };
+    for (const auto& [pattern, keyword, items] : cases) {
+        CAppSettings::WriteString("CollectibleTitle", "Coin", pattern);
+        CSearch::Run(doc, QString::fromLatin1(keyword), SSearchOptions());
+        EXPECT_EQ(doc.SearchResults().items, items) << pattern << " / " << keyword;
+    }
+    CAppSettings::RemoveValue("CollectibleTitle", "Coin");
+}
+
 TEST(SettingsReadCache, RemembersReadsUntilAWrite) {
     CAppSettings::WriteString("Cache", "Value", "one");
     CAppSettings::CReadCache cache;
