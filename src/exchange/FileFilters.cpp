@@ -2,8 +2,6 @@
 
 #include "core/AppSettings.h"
 
-#include <iterator>
-
 namespace {
 
 constexpr const char* kSaveViewFilters[] = {
@@ -25,14 +23,14 @@ constexpr const char* kExportFilters[] = {
 
 QStringList CFileFilters::Filters() const {
     QStringList filters;
-    for (int i = 0; i < m_count; ++i)
-        filters << QString::fromLatin1(m_filters[i]);
+    for (const char* filter : m_filters)
+        filters << QString::fromLatin1(filter);
     return filters;
 }
 
 int CFileFilters::LastChoice() const {
     const int stored = CAppSettings::Read(m_lastChoice);
-    return stored >= 0 && stored < m_count ? stored : 0;
+    return stored >= 0 && static_cast<size_t>(stored) < m_filters.size() ? stored : 0;
 }
 
 void CFileFilters::RememberChoice(int filter) const {
@@ -40,14 +38,11 @@ void CFileFilters::RememberChoice(int filter) const {
 }
 
 const CFileFilters& CFileFilters::SaveView() {
-    static const CFileFilters filters(kSaveViewFilters,
-                                      static_cast<int>(std::size(kSaveViewFilters)),
-                                      Settings::SaveViewLastSelection);
+    static const CFileFilters filters(kSaveViewFilters, Settings::SaveViewLastSelection);
     return filters;
 }
 
 const CFileFilters& CFileFilters::Export() {
-    static const CFileFilters filters(kExportFilters, static_cast<int>(std::size(kExportFilters)),
-                                      Settings::ExportLastSelection);
+    static const CFileFilters filters(kExportFilters, Settings::ExportLastSelection);
     return filters;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 // The file types a save dialog offers, and the one chosen last, which the dialog
 // preselects next time.
 class CFileFilters {
@@ -20,10 +22,9 @@ public:
     static const CFileFilters& Export();
 
 private:
-    CFileFilters(const char* const* filters, int count, const SIntSetting& lastChoice)
-        : m_filters(filters), m_count(count), m_lastChoice(lastChoice) {}
+    CFileFilters(std::span<const char* const> filters, const SIntSetting& lastChoice)
+        : m_filters(filters), m_lastChoice(lastChoice) {}
 
-    const char* const* m_filters;
-    int m_count;
+    std::span<const char* const> m_filters;
     const SIntSetting& m_lastChoice;
 };
