@@ -23,43 +23,68 @@ struct SViewInfo {
     int icon;
     const char* caption;
     ViewRows rows;
+    ViewGroup group;
 };
 
 // Indexed by the view's value.
 constexpr std::array<SViewInfo, kViewKindCount> kViews{{
-    {TextForm::Title, "", 7, "Collection", ViewRows::Items},
-    {TextForm::Fixed, "Currencies", 6, "List of Currencies", ViewRows::Currencies},
-    {TextForm::Fixed, "Countries", 2, "List of Countries", ViewRows::Countries},
-    {TextForm::Fixed, "Quality Levels", 0, "Quality Levels", ViewRows::QualityLevels},
-    {TextForm::Fixed, "Statistics", 10, "Statistics", ViewRows::StatisticsLines},
-    {TextForm::Fixed, "By Country", 3, "Statistics: by Country", ViewRows::Groups},
-    {TextForm::Singular, "By %1 Year", 3, "Statistics: by Year", ViewRows::Groups},
-    {TextForm::Fixed, "By Quality", 3, "Statistics: by Quality", ViewRows::Groups},
-    {TextForm::Fixed, "By Nominal", 3, "Statistics: by Nominal", ViewRows::Groups},
-    {TextForm::Fixed, "By Currency Name", 3, "Statistics: by Name of Currency", ViewRows::Groups},
-    {TextForm::Fixed, "By Century", 3, "Statistics: by Century", ViewRows::Groups},
-    {TextForm::Fixed, "By Storage", 3, "Statistics: by Storage", ViewRows::Groups},
-    {TextForm::Plural, "%1 without Year", 7, "Statistics: without Year",
-     ViewRows::ItemsWithoutYear},
-    {TextForm::Fixed, "By Income Year", 3, "Statistics: by Year of Income", ViewRows::Groups},
-    {TextForm::Fixed, "By Donator", 3, "Statistics: by Donator", ViewRows::Groups},
-    {TextForm::Fixed, "By Author", 3, "Statistics: by Author", ViewRows::Groups},
-    {TextForm::Fixed, "By Illustrator", 3, "Statistics: by Illustrator", ViewRows::Groups},
-    {TextForm::Fixed, "By Language", 3, "Statistics: by Language", ViewRows::Groups},
-    {TextForm::Fixed, "By Printer", 3, "Statistics: by Printer", ViewRows::Groups},
-    {TextForm::Fixed, "By Publisher", 3, "Statistics: by Publisher", ViewRows::Groups},
-    {TextForm::Fixed, "Search Results", 8, "Search Results", ViewRows::SearchHits},
-    {TextForm::Fixed, "Gallery", 9, "Gallery", ViewRows::Unchanged},
-    {TextForm::Fixed, nullptr, kNoIcon, "Want List", ViewRows::None},
-    {TextForm::Fixed, nullptr, kNoIcon, "Deleted", ViewRows::None},
-    {TextForm::Fixed, "Duplicates", 7, "Duplicates In Collection", ViewRows::ItemsWithDuplicates},
-    {TextForm::Fixed, "By Material", 3, "Statistics by Material", ViewRows::Groups},
-    {TextForm::Fixed, "By Mint", 3, "Statistics: by Mint", ViewRows::Groups},
-    {TextForm::Fixed, "By Region", 3, "Statistics: by Region", ViewRows::Groups},
-    {TextForm::Fixed, "Contacts", 11, "Collectors Contacts", ViewRows::Contacts},
+    {TextForm::Title, "", 7, "Collection", ViewRows::Items, ViewGroup::Collectibles},
+    {TextForm::Fixed, "Currencies", 6, "List of Currencies", ViewRows::Currencies,
+     ViewGroup::Currencies},
+    {TextForm::Fixed, "Countries", 2, "List of Countries", ViewRows::Countries,
+     ViewGroup::Countries},
+    {TextForm::Fixed, "Quality Levels", 0, "Quality Levels", ViewRows::QualityLevels,
+     ViewGroup::QualityLevels},
+    {TextForm::Fixed, "Statistics", 10, "Statistics", ViewRows::StatisticsLines,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Country", 3, "Statistics: by Country", ViewRows::Groups,
+     ViewGroup::Countries},
+    {TextForm::Singular, "By %1 Year", 3, "Statistics: by Year", ViewRows::Groups,
+     ViewGroup::Histogram},
+    {TextForm::Fixed, "By Quality", 3, "Statistics: by Quality", ViewRows::Groups,
+     ViewGroup::QualityLevels},
+    {TextForm::Fixed, "By Nominal", 3, "Statistics: by Nominal", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Currency Name", 3, "Statistics: by Name of Currency", ViewRows::Groups,
+     ViewGroup::Currencies},
+    {TextForm::Fixed, "By Century", 3, "Statistics: by Century", ViewRows::Groups,
+     ViewGroup::Histogram},
+    {TextForm::Fixed, "By Storage", 3, "Statistics: by Storage", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Plural, "%1 without Year", 7, "Statistics: without Year", ViewRows::ItemsWithoutYear,
+     ViewGroup::Collectibles},
+    {TextForm::Fixed, "By Income Year", 3, "Statistics: by Year of Income", ViewRows::Groups,
+     ViewGroup::Histogram},
+    {TextForm::Fixed, "By Donator", 3, "Statistics: by Donator", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Author", 3, "Statistics: by Author", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Illustrator", 3, "Statistics: by Illustrator", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Language", 3, "Statistics: by Language", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Printer", 3, "Statistics: by Printer", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Publisher", 3, "Statistics: by Publisher", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "Search Results", 8, "Search Results", ViewRows::SearchHits,
+     ViewGroup::SearchResults},
+    {TextForm::Fixed, "Gallery", 9, "Gallery", ViewRows::Unchanged, ViewGroup::Gallery},
+    {TextForm::Fixed, nullptr, kNoIcon, "Want List", ViewRows::None, ViewGroup::WithoutNode},
+    {TextForm::Fixed, nullptr, kNoIcon, "Deleted", ViewRows::None, ViewGroup::WithoutNode},
+    {TextForm::Fixed, "Duplicates", 7, "Duplicates In Collection", ViewRows::ItemsWithDuplicates,
+     ViewGroup::Collectibles},
+    {TextForm::Fixed, "By Material", 3, "Statistics by Material", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "By Mint", 3, "Statistics: by Mint", ViewRows::Groups, ViewGroup::Statistics},
+    {TextForm::Fixed, "By Region", 3, "Statistics: by Region", ViewRows::Groups,
+     ViewGroup::Statistics},
+    {TextForm::Fixed, "Contacts", 11, "Collectors Contacts", ViewRows::Contacts,
+     ViewGroup::Contacts},
     {TextForm::Fixed, "Commemorative coins", 7, "Statistics: Commemorative coins",
-     ViewRows::CommemorativeCoins},
-    {TextForm::Fixed, "By Continent", 3, "Statistics: by Continent", ViewRows::Groups},
+     ViewRows::CommemorativeCoins, ViewGroup::Collectibles},
+    {TextForm::Fixed, "By Continent", 3, "Statistics: by Continent", ViewRows::Groups,
+     ViewGroup::Statistics},
 }};
 
 const SViewInfo& InfoOf(ViewKind view) {
@@ -162,6 +187,10 @@ QString ViewCaption(ViewKind view, const QString& searchKeyword) {
 
 ViewRows RowsOfView(ViewKind view) {
     return InfoOf(view).rows;
+}
+
+ViewGroup GroupOfView(ViewKind view) {
+    return InfoOf(view).group;
 }
 
 void CCollectionTree::Rebuild(CollectibleKind kind, const QString& title) {

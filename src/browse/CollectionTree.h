@@ -24,6 +24,20 @@ enum class ViewRows {
     None,
 };
 
+// The groups of views that the window's panes and commands treat alike.
+enum class ViewGroup {
+    Collectibles,  // the collection and its filtered item views
+    Gallery,       // the image bar alone
+    SearchResults, // found entries of every list
+    Currencies,    // the currency list and the By Currency Name grouping
+    Countries,     // the country list and the By Country grouping
+    QualityLevels, // the quality list and the By Quality grouping
+    Contacts,
+    Histogram,   // groupings whose image bar shows a histogram
+    Statistics,  // the statistics page and the other groupings
+    WithoutNode, // reserved views no tree node shows
+};
+
 // Icon number of a view without a tree node.
 constexpr int kNoIcon = -1;
 
@@ -35,6 +49,7 @@ int TreeIcon(ViewKind view);
 // What the info bar shows for a view; Search Results adds " [keyword]" when there is one.
 QString ViewCaption(ViewKind view, const QString& searchKeyword = {});
 ViewRows RowsOfView(ViewKind view);
+ViewGroup GroupOfView(ViewKind view);
 
 // One node of the collection tree.
 struct STreeNode {

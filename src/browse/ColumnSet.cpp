@@ -307,6 +307,21 @@ const SColumnKind& ColumnKindOf(ColumnId id) {
                          [id](const SColumnKind& kind) { return kind.id == id; });
 }
 
+bool StartsColumnGroup(ColumnId id) {
+    switch (id) {
+    case Nominal:
+    case Statistics:
+    case Items:
+    case Url:
+    case Images:
+    case Custom1:
+    case Comments:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int CustomFieldOf(ColumnId id) {
     const int field = static_cast<int>(id) - static_cast<int>(Custom1);
     return field >= 0 && field < CCustomFieldValues::kCount ? field : -1;
@@ -333,6 +348,22 @@ std::vector<int> ColumnSet::DisplayOrder() const {
 void ColumnSet::SetSort(int column, bool ascending) {
     m_sortColumn = column >= 0 && column < Count() ? column : -1;
     m_sortAscending = ascending;
+}
+
+void ColumnSet::SetWidth(int dataIndex, int width) {
+    ColumnSpec& column = m_columns[static_cast<size_t>(dataIndex)];
+    column.width = std::clamp(width, column.minWidth, column.maxWidth);
+}
+
+void ColumnSet::SetVisible(int dataIndex, bool visible) {
+    m_columns[static_cast<size_t>(dataIndex)].visible = visible;
+}
+
+void ColumnSet::SetDisplayOrder(std::span<const int> dataIndexes) {
+    int position = 0;
+    for (const int dataIndex : dataIndexes)
+        m_columns[static_cast<size_t>(dataIndex)].order = position++;
+    NormaliseOrders();
 }
 
 void ColumnSet::Retitle(const CCollection& collection) {

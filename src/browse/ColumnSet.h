@@ -82,6 +82,8 @@ struct SColumnKind {
 // Every column kind, in the order of the column menu.
 std::span<const SColumnKind> ColumnCatalogue();
 const SColumnKind& ColumnKindOf(ColumnId id);
+// Where the column menu starts a new group of entries.
+bool StartsColumnGroup(ColumnId id);
 // 0..4 for the custom field columns, else -1.
 int CustomFieldOf(ColumnId id);
 
@@ -117,6 +119,7 @@ public:
     ColumnSet(FieldNames fieldNames, std::vector<ColumnSpec> columns);
 
     int Count() const { return static_cast<int>(m_columns.size()); }
+    FieldNames FieldNameList() const { return m_fieldNames; }
     const ColumnSpec& Column(int dataIndex) const {
         return m_columns[static_cast<size_t>(dataIndex)];
     }
@@ -130,6 +133,12 @@ public:
     // A column outside the set clears the sort.
     void SetSort(int column, bool ascending);
     void ClearSort() { m_sortColumn = -1; }
+
+    // What the user changes in the list header. A width keeps within the column's
+    // limits; the display order lists every data index once.
+    void SetWidth(int dataIndex, int width);
+    void SetVisible(int dataIndex, bool visible);
+    void SetDisplayOrder(std::span<const int> dataIndexes);
 
     // Titles the Items columns with the plural kind name and the custom columns with
     // the names of the list the set shows.

@@ -28,6 +28,8 @@ public:
     virtual QString Cell(int source, ColumnId column) const = 0;
     virtual std::uint32_t RowData(int source) const = 0;
     virtual int Icon(int source) const = 0;
+    // The view a row leads to when activated.
+    virtual std::optional<ViewKind> Link(int /*source*/) const { return std::nullopt; }
     // The element of a row was edited.
     virtual void Refresh(int /*source*/) {}
 };
@@ -304,6 +306,7 @@ public:
     int Count() const override { return static_cast<int>(m_lines.size()); }
     std::uint32_t RowData(int) const override { return 0; }
     int Icon(int source) const override { return Line(source).icon; }
+    std::optional<ViewKind> Link(int source) const override { return Line(source).link; }
     QString Cell(int source, ColumnId column) const override {
         const SStatLine& line = Line(source);
         switch (column) {
@@ -610,6 +613,10 @@ int CListModel::RowIcon(int row) const {
     return m_rows->Icon(m_order[static_cast<size_t>(row)]);
 }
 
+std::optional<ViewKind> CListModel::RowLink(int row) const {
+    return m_rows->Link(m_order[static_cast<size_t>(row)]);
+}
+
 void CListModel::SortByColumn(int dataColumn, bool ascending) {
     if (m_setIndex < 0)
         return;
@@ -649,6 +656,23 @@ void CListModel::ApplySort() {
     for (int row : rows)
         order.push_back(m_order[static_cast<size_t>(row)]);
     m_order = std::move(order);
+}
+
+void CListModel::SetColumnWidth(int dataColumn, int width) {
+    if (m_setIndex >= 0)
+        MutableColumns().SetWidth(dataColumn, width);
+}
+
+void CListModel::SetColumnVisible(int dataColumn, bool visible) {
+    if (m_setIndex >= 0)
+        MutableColumns().SetVisible(dataColumn, visible);
+}
+
+void CListModel::SetDisplayOrder(std::span<const int> dataColumns) {
+    if (m_setIndex < 0)
+        return;
+    MutableColumns().SetDisplayOrder(dataColumns);
+    m_display = Columns().DisplayOrder();
 }
 
 int CListModel::RememberedRow() const {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 class CCollection;
@@ -70,6 +72,8 @@ public:
     std::uint32_t RowData(int row) const;
     // Index into the view's icon strip, or kNoRowIcon.
     int RowIcon(int row) const;
+    // The view a Statistics line leads to; nothing for other rows.
+    std::optional<ViewKind> RowLink(int row) const;
 
     // Sorts the rows by a column (data index) and records it as the set's sort. Equal
     // cells keep their order; numeric columns put shorter texts first.
@@ -77,10 +81,17 @@ public:
     // A header click: ascending, unless the column is sorted ascending already.
     void ClickHeader(int dataColumn);
 
+    // The header's changes to the shown set (data indexes).
+    void SetColumnWidth(int dataColumn, int width);
+    void SetColumnVisible(int dataColumn, bool visible);
+    void SetDisplayOrder(std::span<const int> dataColumns);
+
     // The row each view selects when shown again (initially the first), limited to
     // the rows there are; -1 without rows.
     int RememberedRow() const;
     void RememberRow(int row);
+    // Every view selects its first row again (a new document).
+    void ForgetRows() { m_remembered.fill(0); }
 
 private:
     void SelectSet(ViewKind view);

@@ -218,6 +218,7 @@ bool CColDoc::LoadFromFile(const QString& path) {
     }
     bool ok = false;
     QString failure = kLoadSaveFailed;
+    ++m_contentsReplaced;
     {
         CBusyScope busy(m_busy);
         try {

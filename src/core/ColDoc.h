@@ -74,6 +74,9 @@ public:
     void SetPathName(const QString& path) { m_pathName = path; }
     // Reason of the last failed load or save.
     const QString& LastError() const { return m_lastError; }
+    // Counts the loads that emptied the document, failed ones included: a window
+    // shows the document again when this changed.
+    std::uint64_t ContentsReplaced() const { return m_contentsReplaced; }
     // Version byte of the file last read or written.
     std::uint8_t FileVersion() const { return m_fileVersion; }
 
@@ -171,4 +174,5 @@ private:
     std::uint32_t m_listRowCount = 0;
     // The last load ran to its end (successfully or with a reported failure), not aborted.
     bool m_readCompleted = false;
+    std::uint64_t m_contentsReplaced = 0;
 };

@@ -1,0 +1,197 @@
+#include "ui/app/ColApp.h"
+
+#include "core/AppSettings.h"
+#include "ui/app/UnavailableSheetHost.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/commands/MenuBuilder.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/frame/ColMainFrame.h"
+#include "ui/frame/ProgressIndicator.h"
+#include "ui/view/ColView.h"
+#include "ui/view/ViewCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScopedValueRollback>
+
+namespace {
+const QString kUntitled = QStringLiteral("Untitled");
+} // namespace
+
+CColApp::CColApp(SLifecycleDialogs dialogs)
+    : m_dialogs(std::move(dialogs)), m_frame(std::make_unique<CColMainFrame>(m_doc, m_flags)) {
+    m_prompts.SetParent(m_frame.get());
+    m_sheets = std::make_unique<CUnavailableSheetHost>(m_frame.get());
+    m_doc.SetPrompts(&m_prompts);
+    m_doc.SetProgress(&m_frame->Progress());
+    m_doc.SetEditSheetHost(m_sheets.get());
+    m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
+    m_viewCommands = std::make_unique<CViewCommands>(m_doc, *m_frame);
+    connect(m_frame.get(), &CColMainFrame::CloseRequested, this, &CColApp::OnCloseRequested);
+    connect(m_frame.get(), &CColMainFrame::FilesDropped, this, [this](const QStringList& files) {
+        for (const QString& file : files)
+            OpenFile(file);
+    });
+    BindFileCommands();
+    m_frame->RestorePlacement();
+}
+
+CColApp::~CColApp() {
+    m_viewCommands.reset();
+    m_frame.reset();
+}
+
+bool CColApp::Start(const QStringList& files) {
+    QScopedValueRollback starting(m_starting, true);
+    if (files.isEmpty())
+        return NewDocument();
+    return OpenExisting(files.front());
+}
+
+void CColApp::ShowFrame() {
+    if (CAppSettings::Read(Settings::Maximized) != 0 ||
+        CAppSettings::Read(Settings::MaximizeAtStartUp) != 0)
+        m_frame->showMaximized();
+    else
+        m_frame->show();
+}
+
+bool CColApp::NewDocument() {
+    if (m_starting && CAppSettings::Read(Settings::SNDASU) != 0) {
+        const std::optional<CollectibleKind> kind =
+            CColDoc::StartupKind(CAppSettings::Read(Settings::SNDASUID));
+        return CreateDocument(kind.value_or(m_doc.Kind()));
+    }
+    if (!m_starting && !SaveModified())
+        return false;
+    const std::optional<SNewCollectionChoice> choice = m_dialogs.newCollection(m_frame.get());
+    if (!choice)
+        return false;
+    if (!choice->existingFile.isEmpty())
+        return OpenExisting(choice->existingFile);
+    return CreateDocument(choice->kind);
+}
+
+bool CColApp::CreateDocument(CollectibleKind kind) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_doc.NewDocument(kind);
+    QApplication::restoreOverrideCursor();
+    ShowNewDocument();
+    return true;
+}
+
+bool CColApp::OpenDocumentDialog() {
+    if (!SaveModified())
+        return false;
+    const QString path = m_dialogs.openFile(m_frame.get());
+    return !path.isEmpty() && OpenExisting(path);
+}
+
+bool CColApp::OpenFile(const QString& path) {
+    return SaveModified() && OpenExisting(path);
+}
+
+bool CColApp::OpenExisting(const QString& path) {
+    const std::uint64_t replaced = m_doc.ContentsReplaced();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = m_doc.OpenDocument(QFileInfo(path).absoluteFilePath());
+    QApplication::restoreOverrideCursor();
+    if (opened)
+        m_recentFiles.Add(path);
+    // A failed load still shows what it read, detached from the file.
+    if (opened || m_doc.ContentsReplaced() != replaced)
+        ShowNewDocument();
+    return opened;
+}
+
+void CColApp::ShowNewDocument() {
+    m_frame->RebuildMenus();
+    m_frame->View().InitialUpdate();
+    UpdateTitle();
+}
+
+bool CColApp::Save() {
+    if (m_doc.PathName().isEmpty())
+        return SaveAs();
+    const bool saved = m_doc.SaveToFile(m_doc.PathName());
+    UpdateTitle();
+    return saved;
+}
+
+bool CColApp::SaveAs() {
+    const QString proposed = m_doc.PathName().isEmpty()
+                                 ? QDir::home().filePath(DocumentName() + QStringLiteral(".col"))
+                                 : m_doc.PathName();
+    const QString path = m_dialogs.saveFile(m_frame.get(), proposed);
+    if (path.isEmpty())
+        return false;
+    const bool saved = m_doc.SaveToFile(path);
+    if (saved) {
+        m_recentFiles.Add(path);
+        m_frame->RebuildMenus();
+    }
+    UpdateTitle();
+    return saved;
+}
+
+bool CColApp::SaveModified() {
+    if (!m_doc.IsModified())
+        return true;
+    switch (m_dialogs.askSave(m_frame.get(), DocumentName())) {
+    case SaveAnswer::Save:
+        return Save();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString CColApp::DocumentName() const {
+    return m_doc.PathName().isEmpty() ? kUntitled : QFileInfo(m_doc.PathName()).fileName();
+}
+
+void CColApp::UpdateTitle() {
+    m_frame->setWindowTitle(DocumentName() + QStringLiteral("[*] - Vellumark"));
+    m_frame->setWindowModified(m_doc.IsModified());
+}
+
+void CColApp::FillRecentFiles(QMenu& menu) {
+    const QStringList files = m_recentFiles.Read();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction* action = menu.addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
+        action->setObjectName(
+            QStringLiteral("command%1").arg(static_cast<int>(CommandId::RecentFileFirst) + i));
+        const QString file = files[i];
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (!OpenFile(file) && !QFileInfo::exists(file)) {
+                m_recentFiles.Remove(file);
+                m_frame->RebuildMenus();
+            }
+        });
+    }
+    if (files.isEmpty())
+        menu.addAction(QStringLiteral("Recent File"))->setEnabled(false);
+}
+
+void CColApp::BindFileCommands() {
+    using enum CommandId;
+    CCommandRegistry& commands = m_frame->Commands();
+    commands.SetHandler(FileNew, [this] { NewDocument(); });
+    commands.SetHandler(FileOpen, [this] { OpenDocumentDialog(); });
+    commands.SetHandler(FileSave, [this] { Save(); });
+    commands.SetHandler(FileSaveAs, [this] { SaveAs(); });
+    commands.SetHandler(Exit, [this] { m_frame->close(); });
+    commands.SetHandler(About, [this] { CAboutDialog(m_frame.get()).exec(); });
+}
+
+void CColApp::OnCloseRequested(bool& accept) {
+    accept = SaveModified();
+    if (accept)
+        m_doc.PlaySound(QStringLiteral("Exit"));
+}

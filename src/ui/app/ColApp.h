@@ -1,0 +1,67 @@
+#pragma once
+
+#include "browse/FlagsDb.h"
+#include "core/ColDoc.h"
+#include "ui/app/LifecycleDialogs.h"
+#include "ui/app/MessagePrompts.h"
+#include "ui/app/RecentFiles.h"
+
+#include <QObject>
+
+#include <memory>
+
+class CColMainFrame;
+class CViewCommands;
+class QMenu;
+
+// The application: one document and one main window for the whole run. It starts
+// the program, creates, opens and saves the document, and asks before a modified
+// document is replaced or the window closes.
+class CColApp : public QObject {
+    Q_OBJECT
+public:
+    explicit CColApp(SLifecycleDialogs dialogs = StandardLifecycleDialogs());
+    ~CColApp() override;
+
+    // Creates or opens the start-up document from the command line's files; false
+    // when the program is to end (the dialog was cancelled or the file not read).
+    bool Start(const QStringList& files);
+    // Shows the window, maximized when the settings say so.
+    void ShowFrame();
+
+    CColDoc& Doc() { return m_doc; }
+    CColMainFrame& Frame() { return *m_frame; }
+    CMessagePrompts& Prompts() { return m_prompts; }
+
+    // File New: the dialog, unless the program is starting and the settings choose
+    // the kind. False when cancelled.
+    bool NewDocument();
+    bool OpenDocumentDialog();
+    // Opens a file after the question about the current document; false when not opened.
+    bool OpenFile(const QString& path);
+    bool Save();
+    bool SaveAs();
+    // Asks whether to save a modified document; false when the user cancels.
+    bool SaveModified();
+    // The document's name in the window's title.
+    QString DocumentName() const;
+
+private:
+    bool CreateDocument(CollectibleKind kind);
+    bool OpenExisting(const QString& path);
+    void ShowNewDocument();
+    void UpdateTitle();
+    void FillRecentFiles(QMenu& menu);
+    void BindFileCommands();
+    void OnCloseRequested(bool& accept);
+
+    SLifecycleDialogs m_dialogs;
+    CColDoc m_doc;
+    CFlagsDb m_flags;
+    CMessagePrompts m_prompts;
+    CRecentFiles m_recentFiles;
+    std::unique_ptr<IEditSheetHost> m_sheets;
+    std::unique_ptr<CColMainFrame> m_frame;
+    std::unique_ptr<CViewCommands> m_viewCommands;
+    bool m_starting = false;
+};

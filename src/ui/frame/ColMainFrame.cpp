@@ -1,0 +1,420 @@
+#include "ui/frame/ColMainFrame.h"
+
+#include "browse/CollectionTree.h"
+#include "core/AppSettings.h"
+#include "core/ColDoc.h"
+#include "core/Contact.h"
+#include "core/Country.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/commands/MenuBuilder.h"
+#include "ui/frame/CalculatorLauncher.h"
+#include "ui/frame/ContextMenuPosition.h"
+#include "ui/frame/HelpTopics.h"
+#include "ui/frame/InfoBar.h"
+#include "ui/frame/MainBar.h"
+#include "ui/frame/ProgressIndicator.h"
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ColTreeCtrl.h"
+#include "ui/view/ColView.h"
+#include "ui/view/ImageBar.h"
+#include "ui/view/Pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kMinimumSize(600, 500);
+// A bar's stored visibility is the window's visible-style bit.
+constexpr int kShownBit = 0x10000000;
+constexpr int kTreeDockWidth = 229;
+
+// The local files of a drag, when it carries any.
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+bool StoredShown(const SIntSetting& setting) {
+    return CAppSettings::Read(setting) != 0;
+}
+
+} // namespace
+
+CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
+    : QMainWindow(parent), m_doc(doc), m_commands(new CCommandRegistry(this)),
+      m_menus(std::make_unique<CMenuBuilder>(*m_commands)), m_view(new CColView(doc, flags)),
+      m_infoBar(new CInfoBar), m_mainBar(new CMainBar),
+      m_toolBar(new QToolBar(tr("File/Edit Toolbar"))),
+      m_treeDock(new QDockWidget(tr("Collection Tree"))), m_counter(new QLabel),
+      m_calculator(std::make_unique<CCalculatorLauncher>()) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(DataIcon(QStringLiteral("vellumark")));
+    setMinimumSize(kMinimumSize);
+    setAcceptDrops(true);
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("clientArea"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_infoBar);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_mainBar);
+    setCentralWidget(central);
+
+    BuildToolBar();
+    BuildStatusBar();
+    m_progress = std::make_unique<CProgressIndicator>(*statusBar());
+
+    m_treeDock->setObjectName(QStringLiteral("collectionTreeBar"));
+    m_treeDock->setAccessibleName(tr("Collection Tree"));
+    m_treeDock->setWidget(&m_view->Tree());
+    m_treeDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                            QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::LeftDockWidgetArea, m_treeDock);
+    resizeDocks({m_treeDock}, {kTreeDockWidth}, Qt::Horizontal);
+
+    m_treeDock->setVisible(StoredShown(Settings::CollectionTree));
+    m_infoBar->setVisible(StoredShown(Settings::InfoBar));
+    m_mainBar->setVisible(StoredShown(Settings::MainBar));
+
+    connect(m_view, &CColView::Updated, this, &CColMainFrame::OnViewUpdated);
+    connect(&m_view->ListCtrl(), &CColListCtrl::RowsMenuRequested, this,
+            &CColMainFrame::ShowRowsMenu);
+    connect(&m_view->Tree(), &CColTreeCtrl::MenuRequested, this, &CColMainFrame::ShowRowsMenu);
+    connect(&m_view->ImageBar(), &CImageBar::ImageMenuRequested, this,
+            [this](const QPoint& pos) { ShowContextMenu(MenuId::Image, pos); });
+    connect(&m_view->ImageBar(), &CImageBar::HistogramMenuRequested, this,
+            [this](const QPoint& pos) { ShowContextMenu(MenuId::Histogram, pos); });
+    connect(m_mainBar, &CMainBar::CommandRequested, this,
+            [this](CommandId id) { m_commands->Trigger(id); });
+    connect(m_mainBar, &CMainBar::HintChanged, this, &CColMainFrame::ShowStatus);
+    connect(m_mainBar, &CMainBar::MenuRequested, this,
+            [this](const QPoint& pos) { ShowContextMenu(MenuId::Bars, pos); });
+    connect(m_treeDock, &QDockWidget::visibilityChanged, this, [this] { UpdateCommands(); });
+    BindFrameCommands();
+}
+
+CColMainFrame::~CColMainFrame() {
+    // Hiding the docks while the window goes must not ask the half-destroyed frame.
+    disconnect(m_treeDock, nullptr, this, nullptr);
+}
+
+void CColMainFrame::BuildToolBar() {
+    using enum CommandId;
+    m_toolBar->setObjectName(QStringLiteral("fileEditToolbar"));
+    m_toolBar->setAccessibleName(m_toolBar->windowTitle());
+    m_toolBar->setIconSize(QSize(20, 20));
+    m_toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_toolBar, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        ShowContextMenu(MenuId::Bars, m_toolBar->mapToGlobal(pos));
+    });
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CColMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAccessibleName(tr("Status Bar"));
+    m_counter->setObjectName(QStringLiteral("itemCounter"));
+    m_counter->setAccessibleName(tr("Item counter"));
+    m_counter->setMinimumWidth(m_counter->fontMetrics().horizontalAdvance(tr("Items: xxxx")) + 12);
+    bar->addPermanentWidget(m_counter);
+    bar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& pos) {
+        ShowContextMenu(MenuId::Bars, bar->mapToGlobal(pos));
+    });
+}
+
+void CColMainFrame::RebuildMenus() {
+    const CollectibleKind kind = m_doc.Kind();
+    m_commands->SetKind(kind);
+    MenuLayout layout = MenuLayoutOf(MenuId::Main);
+    AdaptToKind(layout, kind);
+    m_menus->Fill(*menuBar(), layout);
+
+    using enum CommandId;
+    m_toolBar->clear();
+    for (const CommandId id : {FileNew,
+                               FileOpen,
+                               FileSave,
+                               None,
+                               NewItemCommand(kind),
+                               Edit,
+                               Duplicate,
+                               Delete,
+                               None,
+                               Find,
+                               SaveView,
+                               Print,
+                               None,
+                               ViewItemsCommand(kind),
+                               ViewCurrencies,
+                               ViewCountries,
+                               ViewQualityLevels,
+                               ViewContacts,
+                               None,
+                               Settings,
+                               Help}) {
+        if (id == None)
+            m_toolBar->addSeparator();
+        else if (id != ViewCurrencies || KindHasCurrencies(kind))
+            m_toolBar->addAction(m_commands->Action(id));
+    }
+    UpdateCommands();
+}
+
+SCommandState CColMainFrame::CollectState() const {
+    SCommandState state;
+    state.kind = m_doc.Kind();
+    state.view = m_doc.CurrentView();
+    state.modified = m_doc.IsModified();
+    state.rows = m_view->List().RowCount();
+    state.items = m_doc.Items().Count();
+    state.currencies = m_doc.Currencies().Count();
+    state.countries = m_doc.Countries().Count();
+    state.qualityLevels = m_doc.QualityLevels().Count();
+    state.contacts = m_doc.Contacts().Count();
+    const SRowElement selected = m_view->SelectedElement();
+    if (selected.entry && selected.entryType == EntryType::Country)
+        state.selectedHasLink =
+            !static_cast<const CCountry*>(selected.entry)->GetBankUrl().isEmpty();
+    else if (selected.entry && selected.entryType == EntryType::Contact)
+        state.selectedHasLink =
+            !static_cast<const CContact*>(selected.entry)->GetWebSite().isEmpty();
+    state.imageEntries = m_view->ImageBar().ImageEntries();
+    state.imageBarWanted = m_view->ImageBarWanted();
+    state.toolbarShown = m_fullScreen.active ? m_fullScreen.toolBar : m_toolBar->isVisibleTo(this);
+    state.statusBarShown = statusBar()->isVisibleTo(this);
+    state.infoBarShown = m_fullScreen.active ? m_fullScreen.infoBar : m_infoBar->isVisibleTo(this);
+    state.mainBarShown = m_fullScreen.active ? m_fullScreen.mainBar : m_mainBar->isVisibleTo(this);
+    state.treeShown = m_fullScreen.active ? m_fullScreen.tree : m_treeDock->isVisibleTo(this);
+    state.fullScreen = m_fullScreen.active;
+    state.columns = m_view->List().CurrentSetIndex() >= 0 ? &m_view->List().Columns() : nullptr;
+    return state;
+}
+
+void CColMainFrame::UpdateCommands() {
+    m_commands->Update(CollectState());
+}
+
+void CColMainFrame::ShowContextMenu(MenuId menuId, const QPoint& globalPos) {
+    ShowMenu(MenuLayoutOf(menuId), globalPos);
+}
+
+void CColMainFrame::ShowMenu(MenuLayout layout, const QPoint& globalPos) {
+    UpdateCommands();
+    AdaptToKind(layout, m_doc.Kind());
+    QMenu menu(this);
+    m_menus->Fill(menu, layout);
+    menu.exec(ContextMenuPosition(globalPos));
+}
+
+void CColMainFrame::ShowRowsMenu(const QPoint& globalPos) {
+    switch (GroupOfView(m_doc.CurrentView())) {
+    case ViewGroup::Collectibles:
+    case ViewGroup::SearchResults:
+    case ViewGroup::Gallery:
+        ShowContextMenu(MenuId::Collection, globalPos);
+        return;
+    default:
+        break;
+    }
+    const bool withLink = GroupOfView(m_doc.CurrentView()) == ViewGroup::Countries ||
+                          m_doc.CurrentView() == ViewKind::Contacts;
+    MenuLayout layout = MenuLayoutOf(MenuId::Entries);
+    if (!withLink)
+        RemoveCommand(layout, CommandId::OpenLink);
+    ShowMenu(std::move(layout), globalPos);
+}
+
+void CColMainFrame::OnViewUpdated(UpdateHint hint) {
+    switch (hint) {
+    case UpdateHint::ViewChanged:
+        if (m_view->List().RowCount() == 0)
+            m_mainBar->SetInfoLines({});
+        UpdateMainBarLines();
+        break;
+    case UpdateHint::EntryEdited:
+    case UpdateHint::RowSelected:
+        UpdateMainBarLines();
+        break;
+    case UpdateHint::ModifiedChanged:
+        m_mainBar->SetModified(m_doc.IsModified());
+        setWindowModified(m_doc.IsModified());
+        break;
+    default:
+        break;
+    }
+    m_infoBar->SetView(m_doc.CurrentView(), m_doc.SearchResults().keyword, m_doc.Items().Count(),
+                       m_doc.Kind());
+    m_counter->setText(m_doc.CounterText());
+    UpdateCommands();
+}
+
+void CColMainFrame::UpdateMainBarLines() {
+    const SRowElement element = m_view->SelectedElement();
+    QStringList lines;
+    if (element.item)
+        element.item->GetInfoLines(lines, 3, &m_doc);
+    else if (element.entry)
+        element.entry->GetInfoLines(lines, 3, &m_doc);
+    m_mainBar->SetInfoLines(lines);
+}
+
+void CColMainFrame::ShowStatus(const QString& text) {
+    if (statusBar()->currentMessage() != text)
+        statusBar()->showMessage(text);
+}
+
+void CColMainFrame::BindFrameCommands() {
+    using enum CommandId;
+    CCommandRegistry& commands = *m_commands;
+    const auto toggle = [this](QWidget* bar, const SIntSetting* setting) {
+        const bool shown = !bar->isVisibleTo(this);
+        bar->setVisible(shown);
+        if (setting)
+            CAppSettings::Write(*setting, shown ? kShownBit : 0);
+        UpdateCommands();
+    };
+    commands.SetHandler(ToggleInfoBar, [=, this] { toggle(m_infoBar, &Settings::InfoBar); });
+    commands.SetHandler(ToggleMainBar, [=, this] { toggle(m_mainBar, &Settings::MainBar); });
+    commands.SetHandler(ToggleCollectionTree, [=, this] { toggle(m_treeDock, nullptr); });
+    commands.SetHandler(ToggleToolbar, [=, this] { toggle(m_toolBar, nullptr); });
+    commands.SetHandler(ToggleStatusBar, [=, this] { toggle(statusBar(), nullptr); });
+    commands.SetHandler(ToggleImageBar, [this] { m_view->ToggleImageBar(); });
+    commands.SetHandler(FullScreen, [this] { ToggleFullScreen(); });
+    commands.SetHandler(Calculator, [this] {
+        if (!m_calculator->Launch())
+            QMessageBox::warning(this, QStringLiteral("Vellumark"),
+                                 tr("No desktop calculator was found. Install one (for example "
+                                    "gnome-calculator or galculator) or name it in the settings."));
+    });
+    commands.SetHandler(Help, [this] { OpenHelpTopic(this, HelpTopic::kMain); });
+    commands.SetHandler(HotKeys, [this] { OpenHelpTopic(this, HelpTopic::kHotKeys); });
+    commands.SetHandler(WebSite, [this] { OpenWebPage(CAppSettings::Read(Settings::WebSiteUrl)); });
+    commands.SetHandler(Forum, [this] { OpenWebPage(CAppSettings::Read(Settings::ForumUrl)); });
+    commands.SetHandler(CheckVersion, [this] {
+        OpenWebPage(CAppSettings::Read(Settings::NewVersionUrl) + QStringLiteral("?v=1.35&c=") +
+                    QString::number(static_cast<int>(m_doc.Kind())));
+    });
+}
+
+void CColMainFrame::OpenWebPage(const QString& address) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QDesktopServices::openUrl(QUrl(address));
+    QApplication::restoreOverrideCursor();
+}
+
+void CColMainFrame::ToggleFullScreen() {
+    SFullScreen& saved = m_fullScreen;
+    if (!saved.active) {
+        saved.mainBar = m_mainBar->isVisibleTo(this);
+        saved.infoBar = m_infoBar->isVisibleTo(this);
+        saved.tree = m_treeDock->isVisibleTo(this);
+        saved.toolBar = m_toolBar->isVisibleTo(this);
+        saved.wasMaximized = isMaximized();
+        saved.active = true;
+        m_mainBar->hide();
+        m_infoBar->hide();
+        m_treeDock->hide();
+        menuBar()->hide();
+        showFullScreen();
+    } else {
+        saved.active = false;
+        menuBar()->show();
+        m_mainBar->setVisible(saved.mainBar);
+        m_infoBar->setVisible(saved.infoBar);
+        m_treeDock->setVisible(saved.tree);
+        if (saved.wasMaximized)
+            showMaximized();
+        else
+            showNormal();
+        const int row = m_view->ListCtrl().SelectedRow();
+        if (row >= 0)
+            m_view->ListCtrl().scrollTo(m_view->ListAdapter().index(row, 0));
+    }
+    UpdateCommands();
+}
+
+void CColMainFrame::ApplyListColours() {
+    m_view->ListCtrl().ApplyBackground();
+    m_view->ListAdapter().ReadRowColours();
+    m_view->ListCtrl().viewport()->update();
+}
+
+void CColMainFrame::RestorePlacement() {
+    move(CAppSettings::Read(Settings::PosX), CAppSettings::Read(Settings::PosY));
+    resize(QSize(CAppSettings::Read(Settings::Width), CAppSettings::Read(Settings::Height))
+               .expandedTo(kMinimumSize));
+}
+
+void CColMainFrame::StorePlacement() const {
+    const bool savePos = CAppSettings::Read(Settings::SavePos) != 0;
+    const bool saveSize = CAppSettings::Read(Settings::SaveSize) != 0;
+    if ((!savePos && !saveSize) || isMinimized())
+        return;
+    const bool maximized = m_fullScreen.active ? m_fullScreen.wasMaximized : isMaximized();
+    CAppSettings::Write(Settings::Maximized, maximized ? 1 : 0);
+    if (maximized || m_fullScreen.active)
+        return;
+    if (savePos) {
+        CAppSettings::Write(Settings::PosX, pos().x());
+        CAppSettings::Write(Settings::PosY, pos().y());
+    }
+    if (saveSize) {
+        CAppSettings::Write(Settings::Width, width());
+        CAppSettings::Write(Settings::Height, height());
+    }
+}
+
+void CColMainFrame::closeEvent(QCloseEvent* event) {
+    const bool treeShown = m_fullScreen.active ? m_fullScreen.tree : m_treeDock->isVisibleTo(this);
+    CAppSettings::Write(Settings::CollectionTree, treeShown ? kShownBit : 0);
+    m_doc.UpdateAllViews(UpdateHint::Closing);
+    StorePlacement();
+    bool accept = true;
+    emit CloseRequested(accept);
+    if (accept)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CColMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        UpdateCommands();
+}
+
+void CColMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CColMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit FilesDropped(files);
+}

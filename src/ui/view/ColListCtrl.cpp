@@ -1,0 +1,188 @@
+#include "ui/view/ColListCtrl.h"
+
+#include "browse/ListModel.h"
+#include "core/AppSettings.h"
+#include "ui/view/ListTableModel.h"
+#include "ui/view/StoredColour.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include <vector>
+
+CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
+    : QTableView(parent), m_model(model) {
+    setObjectName(QStringLiteral("mainList"));
+    setAccessibleName(tr("Collection list"));
+    setModel(&model);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setShowGrid(true);
+    setIconSize(QSize(16, 16));
+    // Every row has the same height, so a list of any length scrolls without
+    // measuring its rows.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setSortIndicatorShown(true);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::sectionResized, this, &CColListCtrl::OnSectionResized);
+    connect(header, &QHeaderView::sectionMoved, this, &CColListCtrl::OnSectionMoved);
+    connect(header, &QHeaderView::sectionClicked, this, &CColListCtrl::OnSectionClicked);
+    connect(
+        header, &QHeaderView::customContextMenuRequested, this,
+        [this, header](const QPoint& pos) { emit HeaderMenuRequested(header->mapToGlobal(pos)); });
+    connect(this, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit RowActivated(index.row()); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit CurrentRowChanged(current.row()); });
+    connect(&model, &QAbstractItemModel::modelReset, this, &CColListCtrl::ApplyColumnSet);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, &CColListCtrl::ShowSortArrow);
+    ApplyBackground();
+}
+
+void CColListCtrl::ApplyColumnSet() {
+    const CListModel& list = m_model.List();
+    if (list.CurrentSetIndex() < 0)
+        return;
+    QScopedValueRollback applying(m_applying, true);
+    const ColumnSet& set = list.Columns();
+    QHeaderView* header = horizontalHeader();
+    for (int column = 0; column < set.Count(); ++column) {
+        const ColumnSpec& spec = set.Column(column);
+        header->resizeSection(column, spec.width);
+        header->setSectionHidden(column, !spec.visible);
+    }
+    const std::vector<int> order = set.DisplayOrder();
+    for (int position = 0; position < static_cast<int>(order.size()); ++position) {
+        const int from = header->visualIndex(order[static_cast<size_t>(position)]);
+        if (from != position)
+            header->moveSection(from, position);
+    }
+    ShowSortArrow();
+}
+
+void CColListCtrl::ShowSortArrow() {
+    const ColumnSet& set = m_model.List().Columns();
+    QScopedValueRollback applying(m_applying, true);
+    if (m_model.List().CurrentSetIndex() < 0 || set.SortColumn() < 0)
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    else
+        horizontalHeader()->setSortIndicator(
+            set.SortColumn(), set.SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void CColListCtrl::ToggleColumn(int dataColumn) {
+    CListModel& list = m_model.List();
+    const bool visible = !list.Columns().Column(dataColumn).visible;
+    list.SetColumnVisible(dataColumn, visible);
+    QScopedValueRollback applying(m_applying, true);
+    horizontalHeader()->setSectionHidden(dataColumn, !visible);
+    if (visible)
+        horizontalHeader()->resizeSection(dataColumn, list.Columns().Column(dataColumn).width);
+}
+
+void CColListCtrl::OnSectionResized(int column, int, int newSize) {
+    if (m_applying || newSize == 0)
+        return;
+    CListModel& list = m_model.List();
+    list.SetColumnWidth(column, newSize);
+    // The set keeps each width within its column's limits.
+    const int width = list.Columns().Column(column).width;
+    if (width != newSize) {
+        QScopedValueRollback applying(m_applying, true);
+        horizontalHeader()->resizeSection(column, width);
+    }
+}
+
+void CColListCtrl::OnSectionMoved() {
+    if (m_applying)
+        return;
+    QHeaderView* header = horizontalHeader();
+    std::vector<int> order;
+    for (int position = 0; position < header->count(); ++position)
+        order.push_back(header->logicalIndex(position));
+    m_model.List().SetDisplayOrder(order);
+}
+
+void CColListCtrl::OnSectionClicked(int column) {
+    const int row = SelectedRow();
+    const std::uint32_t key = row >= 0 ? m_model.List().RowData(row) : 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_model.ClickHeader(column);
+    QApplication::restoreOverrideCursor();
+    // The selection follows its row to the new place.
+    if (row >= 0)
+        for (int i = 0; i < m_model.rowCount(); ++i)
+            if (m_model.List().RowData(i) == key) {
+                SelectRow(i);
+                break;
+            }
+}
+
+int CColListCtrl::SelectedRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isRowSelected(current.row(), {}) ? current.row()
+                                                                                   : -1;
+}
+
+void CColListCtrl::SelectRow(int row) {
+    if (row < 0 || row >= m_model.rowCount()) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model.index(row, horizontalHeader()->logicalIndex(0));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+void CColListCtrl::ApplyBackground() {
+    QPalette colours = palette();
+    if (CAppSettings::Read(Settings::UseListBkColor) != 0)
+        colours.setColor(QPalette::Base, StoredColour(CAppSettings::Read(Settings::ListBkColor)));
+    else
+        colours.setColor(QPalette::Base, style()->standardPalette().color(QPalette::Base));
+    setPalette(colours);
+}
+
+namespace {
+bool IsPlainEnter(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           event.modifiers() == Qt::NoModifier;
+}
+} // namespace
+
+bool CColListCtrl::event(QEvent* event) {
+    // Enter activates the row as a double click does, before the window's Edit key.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsPlainEnter(*static_cast<QKeyEvent*>(event)) && SelectedRow() >= 0) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void CColListCtrl::keyPressEvent(QKeyEvent* event) {
+    if (IsPlainEnter(*event) && SelectedRow() >= 0) {
+        emit RowActivated(SelectedRow());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CColListCtrl::contextMenuEvent(QContextMenuEvent* event) {
+    emit RowsMenuRequested(event->globalPos());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTableView>
+
+class CListTableModel;
+
+// The main list: a report over the list adapter whose header shows the column
+// set's widths, order, hidden columns and sort, and hands every change the user
+// makes there back to the set.
+class CColListCtrl : public QTableView {
+    Q_OBJECT
+public:
+    CColListCtrl(CListTableModel& model, QWidget* parent = nullptr);
+
+    CListTableModel& Model() { return m_model; }
+    // Shows the set the list model holds now: widths, order, hidden columns, arrow.
+    void ApplyColumnSet();
+    // The header's toggle of a column (data index).
+    void ToggleColumn(int dataColumn);
+    // -1 without a selected row.
+    int SelectedRow() const;
+    void SelectRow(int row);
+    // The list's background: the stored colour, or the style's own.
+    void ApplyBackground();
+
+signals:
+    // Double click or Enter on a row.
+    void RowActivated(int row);
+    void CurrentRowChanged(int row);
+    // A right click on the rows (global position).
+    void RowsMenuRequested(const QPoint& globalPos);
+    void HeaderMenuRequested(const QPoint& globalPos);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void OnSectionResized(int column, int oldSize, int newSize);
+    void OnSectionMoved();
+    void OnSectionClicked(int column);
+    void ShowSortArrow();
+
+    CListTableModel& m_model;
+    // Set while the header is laid out from the set, so that its signals are not
+    // taken as the user's changes.
+    bool m_applying = false;
+};

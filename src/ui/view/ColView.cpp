@@ -1,0 +1,189 @@
+#include "ui/view/ColView.h"
+
+#include "browse/CollectionTree.h"
+#include "browse/Statistics.h"
+#include "core/AppSettings.h"
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ColTreeCtrl.h"
+#include "ui/view/ImageBar.h"
+
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+// The views whose image bar wish is stored, with its setting.
+struct SStoredWish {
+    ViewKind view;
+    const SIntSetting& setting;
+};
+
+const std::array<SStoredWish, 9>& StoredWishes() {
+    static const std::array<SStoredWish, 9> wishes{{
+        {ViewKind::Collection, Settings::ViewImageCollection},
+        {ViewKind::ByYear, Settings::ViewImageByYear},
+        {ViewKind::ByCentury, Settings::ViewImageByCentury},
+        {ViewKind::WithoutYear, Settings::ViewImageByEmptyYear},
+        {ViewKind::ByIncomeYear, Settings::ViewImageByYearIncome},
+        {ViewKind::WantList, Settings::ViewImageWantList},
+        {ViewKind::Deleted, Settings::ViewImageDeleted},
+        {ViewKind::Duplicates, Settings::ViewImageDuplicates},
+        {ViewKind::Commemorative, Settings::ViewImageByCommemorative},
+    }};
+    return wishes;
+}
+
+constexpr int kMinimumPane = 80;
+
+bool IsItemChange(UpdateHint hint) {
+    const int value = static_cast<int>(hint);
+    return (value >= static_cast<int>(UpdateHint::CollectibleAdded) &&
+            value <= static_cast<int>(UpdateHint::ContactAdded)) ||
+           (value >= static_cast<int>(UpdateHint::CollectibleDeleted) &&
+            value <= static_cast<int>(UpdateHint::ContactDeleted));
+}
+
+} // namespace
+
+CColView::CColView(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_icons(flags), m_list(doc), m_adapter(m_list, m_icons),
+      m_listCtrl(new CColListCtrl(m_adapter)), m_tree(new CColTreeCtrl(m_icons)),
+      m_imageBar(new CImageBar(doc, [this] { return SelectedElement().item; })),
+      m_splitter(new QSplitter(Qt::Vertical, this)) {
+    setObjectName(QStringLiteral("mainView"));
+    for (const SStoredWish& wish : StoredWishes())
+        m_imageBarWanted[static_cast<size_t>(wish.view)] = CAppSettings::Read(wish.setting) != 0;
+    m_imageBarWanted[static_cast<size_t>(ViewKind::Gallery)] = true;
+
+    m_splitter->setObjectName(QStringLiteral("viewSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setHandleWidth(5);
+    m_splitter->addWidget(m_listCtrl);
+    m_splitter->addWidget(m_imageBar);
+    m_listCtrl->setMinimumHeight(kMinimumPane);
+    m_imageBar->setMinimumHeight(kMinimumPane);
+    // The list's height is read, never written: dragging lasts for this run only.
+    const int listHeight = CAppSettings::Read(Settings::SplitterPosition);
+    m_splitter->setSizes({listHeight, std::max(kMinimumPane, 400 - listHeight)});
+    m_splitter->setStretchFactor(0, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+
+    m_list.ReadLayouts();
+    m_listCtrl->ApplyBackground();
+    connect(m_tree, &CColTreeCtrl::ViewChosen, this,
+            [this](ViewKind view) { m_doc.SetCurrentView(view, true); });
+    connect(m_listCtrl, &CColListCtrl::CurrentRowChanged, this, &CColView::OnCurrentRowChanged);
+    connect(m_imageBar, &CImageBar::CloseRequested, this, &CColView::HideImageBar);
+    m_doc.AddObserver(this);
+}
+
+CColView::~CColView() {
+    m_doc.RemoveObserver(this);
+    for (const SStoredWish& wish : StoredWishes())
+        CAppSettings::Write(wish.setting, m_imageBarWanted[static_cast<size_t>(wish.view)] ? 1 : 0);
+}
+
+void CColView::InitialUpdate() {
+    m_imageBar->ResetGalleryRow();
+    m_list.ForgetRows();
+    OnUpdate(UpdateHint::Rebuild);
+    OnUpdate(UpdateHint::ViewChanged);
+}
+
+void CColView::OnUpdate(UpdateHint hint) {
+    const ViewKind view = m_doc.CurrentView();
+    switch (hint) {
+    case UpdateHint::Rebuild:
+        m_tree->Rebuild(m_doc.Kind(), m_doc.Options().title);
+        break;
+    case UpdateHint::ViewChanged:
+        m_tree->SelectView(view);
+        break;
+    case UpdateHint::TitleChanged:
+        m_tree->SetTitle(m_doc.Options().title);
+        break;
+    default:
+        break;
+    }
+    RefreshList(hint);
+    m_imageBar->OnUpdate(hint, view);
+    LayOutPanes();
+    emit Updated(hint);
+}
+
+void CColView::RefreshList(UpdateHint hint) {
+    const ViewKind view = m_doc.CurrentView();
+    if (hint == UpdateHint::KindSet) {
+        m_adapter.headerDataChanged(Qt::Horizontal, 0, std::max(0, m_adapter.columnCount() - 1));
+    } else if (IsItemChange(hint)) {
+        m_adapter.Refresh();
+        if (GroupOfView(view) == ViewGroup::Histogram)
+            m_imageBar->SetHistogram(HistogramData(m_doc, view));
+    } else if ((hint == UpdateHint::ViewChanged && view != ViewKind::Gallery) ||
+               hint == UpdateHint::SearchFinished) {
+        FillList();
+    } else if (hint == UpdateHint::EntryEdited) {
+        m_adapter.RefreshRow(m_listCtrl->SelectedRow());
+    } else if (hint == UpdateHint::Closing) {
+        m_list.SaveLayouts();
+    }
+}
+
+void CColView::FillList() {
+    const ViewKind view = m_doc.CurrentView();
+    m_imageBar->ClearHistogram();
+    m_adapter.Fill(view);
+    if (GroupOfView(view) == ViewGroup::Histogram)
+        m_imageBar->SetHistogram(HistogramData(m_doc, view));
+    m_listCtrl->SelectRow(m_list.RememberedRow());
+}
+
+void CColView::LayOutPanes() {
+    const ViewKind view = m_doc.CurrentView();
+    const ViewGroup group = GroupOfView(view);
+    const bool withBar = (group == ViewGroup::Collectibles || group == ViewGroup::Histogram ||
+                          group == ViewGroup::Gallery) &&
+                         m_imageBarWanted[static_cast<size_t>(view)];
+    const bool withList = !withBar || group != ViewGroup::Gallery;
+    if (m_listCtrl->isVisibleTo(this) != withList)
+        m_listCtrl->setVisible(withList);
+    if (m_imageBar->isVisibleTo(this) != withBar)
+        m_imageBar->setVisible(withBar);
+}
+
+void CColView::OnCurrentRowChanged(int row) {
+    if (row < 0)
+        return;
+    m_list.RememberRow(row);
+    m_imageBar->OnUpdate(UpdateHint::RowSelected, m_doc.CurrentView());
+    emit Updated(UpdateHint::RowSelected);
+}
+
+SRowElement CColView::SelectedElement() {
+    if (m_doc.CurrentView() == ViewKind::Gallery) {
+        SRowElement element;
+        element.item = m_imageBar->GalleryItem();
+        return element;
+    }
+    const int row = m_listCtrl->SelectedRow();
+    if (row < 0 || row >= m_list.RowCount())
+        return {};
+    return m_doc.ElementOfRow(m_list.RowData(row));
+}
+
+bool CColView::ImageBarWanted() const {
+    return m_imageBarWanted[static_cast<size_t>(m_doc.CurrentView())];
+}
+
+void CColView::ToggleImageBar() {
+    bool& wanted = m_imageBarWanted[static_cast<size_t>(m_doc.CurrentView())];
+    wanted = !wanted;
+    OnUpdate(UpdateHint::ImageBarToggled);
+}
+
+void CColView::HideImageBar() {
+    m_imageBarWanted[static_cast<size_t>(m_doc.CurrentView())] = false;
+    OnUpdate(UpdateHint::ImageBarToggled);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Types.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class CColDoc;
+class CCollectible;
+struct SHistogramData;
+
+// The lower pane of the main view: the pictures of the selected collectible, the
+// whole collection's pictures in Gallery, or the histogram of the By Year, By
+// Century and By Income Year views.
+class CImageBar : public QWidget {
+    Q_OBJECT
+public:
+    // selectedItem gives the collectible of the list's selected row, or null.
+    CImageBar(CColDoc& doc, std::function<CCollectible*()> selectedItem, QWidget* parent = nullptr);
+    ~CImageBar() override;
+
+    // The refresh for a hint in the current view.
+    void OnUpdate(UpdateHint hint, ViewKind view);
+    // The histogram data of the view shown; cleared at every refresh.
+    void SetHistogram(const SHistogramData& data);
+    void ClearHistogram();
+
+    // Entries of the image list.
+    int ImageEntries() const;
+    // The collectible that owns the chosen Gallery entry; null without one.
+    CCollectible* GalleryItem() const;
+    // A new document: Gallery opens on its first entry again.
+    void ResetGalleryRow();
+
+    // The picture commands; in the histogram views they act on the chart.
+    void RotateLeft();
+    void RotateRight();
+    void SaveImageAs();
+    void CopyImage();
+
+signals:
+    // The close button: hide the bar in the current view.
+    void CloseRequested();
+    // A double click on the picture.
+    void EditRequested();
+    // A right click on the picture or the chart (global position).
+    void ImageMenuRequested(const QPoint& globalPos);
+    void HistogramMenuRequested(const QPoint& globalPos);
+
+private:
+    struct SParts;
+    CColDoc& m_doc;
+    std::function<CCollectible*()> m_selectedItem;
+};

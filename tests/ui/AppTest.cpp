@@ -1,0 +1,326 @@
+#include "Fakes.h"
+#include "UiTestSupport.h"
+#include "browse/ListModel.h"
+#include "core/ColDoc.h"
+#include "ui/app/ColApp.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/dialogs/NewCollectionDialog.h"
+#include "ui/frame/ColMainFrame.h"
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ColView.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+bool Trigger(CColApp& app, CommandId id) {
+    return app.Frame().Commands().Trigger(id);
+}
+
+// Every text of a menu bar's pop-ups and their sub-menus, separators as "-".
+QStringList MenuTexts(const QMenu& menu) {
+    QStringList texts;
+    for (QAction* action : menu.actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->menu())
+            texts << MenuTexts(*action->menu());
+    }
+    return texts;
+}
+
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+private slots:
+    // With the default settings the program starts on a seeded banknote collection
+    // without asking.
+    void startsWithoutDialogByDefault() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        QCOMPARE(dialogs.newCollectionAsked, 0);
+        QCOMPARE(app.Doc().Kind(), CollectibleKind::Banknote);
+        QCOMPARE(app.Doc().QualityLevels().Count(), 10);
+        QCOMPARE(app.Doc().Countries().Count(), 265);
+        QCOMPARE(app.Doc().Currencies().Count(), 86);
+        QVERIFY(!app.Doc().IsModified());
+        QCOMPARE(app.Frame().windowTitle(), QStringLiteral("Untitled[*] - Vellumark"));
+    }
+
+    void startsWithDialogWhenAsked() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::SNDASU, 0);
+        SScriptedDialogs dialogs;
+        dialogs.newCollection = SNewCollectionChoice{CollectibleKind::Stamp, {}};
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        QCOMPARE(dialogs.newCollectionAsked, 1);
+        QCOMPARE(app.Doc().Kind(), CollectibleKind::Stamp);
+    }
+
+    void cancelledStartEndsTheProgram() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::SNDASU, 0);
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(!app.Start({}));
+    }
+
+    // File New always asks, whatever the start-up setting says.
+    void fileNewAlwaysAsks() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        dialogs.newCollection = SNewCollectionChoice{CollectibleKind::Poster, {}};
+        QVERIFY(Trigger(app, CommandId::FileNew));
+        QCOMPARE(dialogs.newCollectionAsked, 1);
+        QCOMPARE(app.Doc().Kind(), CollectibleKind::Poster);
+        // A poster collection's menus lose the currency commands.
+        QStringList texts;
+        for (QAction* popup : app.Frame().menuBar()->actions())
+            texts << MenuTexts(*popup->menu());
+        QVERIFY(!texts.contains(QStringLiteral("New &Currency...")));
+        QVERIFY(texts.contains(QStringLiteral("New Poster...")));
+        QVERIFY(!texts.contains(QStringLiteral("New &Coin...")));
+    }
+
+    void newCollectionDialogPreselectsCoins() {
+        CTestSettings settings;
+        int chooserCalls = 0;
+        CNewCollectionDialog dialog([&chooserCalls](QWidget*) {
+            ++chooserCalls;
+            return QStringLiteral("/tmp/some.col");
+        });
+        QCOMPARE(dialog.Kind(), CollectibleKind::Coin);
+        auto* coins = dialog.findChild<QRadioButton*>(QStringLiteral("coin"));
+        QVERIFY(coins && coins->isChecked());
+        dialog.findChild<QRadioButton*>(QStringLiteral("book"))->click();
+        QCOMPARE(dialog.Kind(), CollectibleKind::Book);
+        dialog.findChild<QPushButton*>(QStringLiteral("openExisting"))->click();
+        QCOMPARE(chooserCalls, 1);
+        QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/some.col"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void openSaveAndTitle() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        const QString path = settings.FilePath(QStringLiteral("coins.col"));
+        {
+            CColApp app(dialogs.Dialogs());
+            QVERIFY(app.Start({}));
+            app.Doc().SetModified(true);
+            dialogs.saveFile = path;
+            QVERIFY(Trigger(app, CommandId::FileSaveAs));
+            QCOMPARE(app.Frame().windowTitle(), QStringLiteral("coins.col[*] - Vellumark"));
+            QVERIFY(!app.Doc().IsModified());
+        }
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({path}));
+        QCOMPARE(app.Doc().PathName(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(app.Doc().Kind(), CollectibleKind::Banknote);
+        // The recent-file list names it first.
+        QCOMPARE(CAppSettings::ReadString(QStringLiteral("Recent File List"),
+                                          QStringLiteral("File1"), {}),
+                 QFileInfo(path).canonicalFilePath());
+    }
+
+    // A file that cannot be read at start-up reports it and ends the program.
+    void unreadableFileAtStartup() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        CRecordingPrompts prompts;
+        app.Doc().SetPrompts(&prompts);
+        QVERIFY(!app.Start({settings.FilePath(QStringLiteral("missing.col"))}));
+        QCOMPARE(prompts.errors.size(), 1);
+    }
+
+    void askingToSaveOnReplace_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("cancel keeps the document") << int(SaveAnswer::Cancel) << false;
+        QTest::newRow("discard replaces it") << int(SaveAnswer::Discard) << true;
+    }
+
+    void askingToSaveOnReplace() {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        app.Doc().SetModified(true);
+        dialogs.saveAnswer = static_cast<SaveAnswer>(answer);
+        dialogs.newCollection = SNewCollectionChoice{CollectibleKind::Coin, {}};
+        Trigger(app, CommandId::FileNew);
+        QCOMPARE(dialogs.saveAsked, 1);
+        QCOMPARE(app.Doc().Kind() == CollectibleKind::Coin, replaced);
+    }
+
+    void deleteAsksFirst_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("item, no") << int(ViewKind::Collection) << false;
+        QTest::newRow("item, yes") << int(ViewKind::Collection) << true;
+        QTest::newRow("country, no") << int(ViewKind::Countries) << false;
+        QTest::newRow("country, yes") << int(ViewKind::Countries) << true;
+    }
+
+    void deleteAsksFirst() {
+        QFETCH(int, view);
+        QFETCH(bool, answer);
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        app.Doc().Items().Append(app.Doc().Items().CreateElement());
+        app.Doc().UpdateAllViews(UpdateHint::CollectibleAdded);
+        CRecordingPrompts prompts;
+        prompts.answer = answer;
+        app.Doc().SetPrompts(&prompts);
+        app.Doc().SetCurrentView(static_cast<ViewKind>(view), true);
+        CColView& mainView = app.Frame().View();
+        const int rows = mainView.List().RowCount();
+        QVERIFY(rows > 0);
+        mainView.ListCtrl().SelectRow(0);
+        QVERIFY(Trigger(app, CommandId::Delete));
+        QCOMPARE(prompts.questions.size(), 1);
+        QCOMPARE(mainView.List().RowCount(), answer ? rows - 1 : rows);
+        QCOMPARE(app.Doc().IsModified(), answer);
+    }
+
+    // In the grouping views the entry of a row is edited, never deleted.
+    void groupingViewsDoNotDelete() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        app.Doc().SetCurrentView(ViewKind::ByCountry, true);
+        QVERIFY(!app.Frame().Commands().Action(CommandId::Delete)->isEnabled());
+    }
+
+    void placement_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("savePos");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("maximized");
+        QTest::newRow("normal") << int(Qt::WindowNoState) << 1 << true << 0;
+        QTest::newRow("without position") << int(Qt::WindowNoState) << 0 << false << 0;
+        QTest::newRow("maximized") << int(Qt::WindowMaximized) << 1 << false << 1;
+        QTest::newRow("minimized") << int(Qt::WindowMinimized) << 1 << false << -1;
+    }
+
+    // Closing writes the placement the settings ask for; a minimized window writes none.
+    void placement() {
+        QFETCH(int, state);
+        QFETCH(int, savePos);
+        QFETCH(bool, written);
+        QFETCH(int, maximized);
+        CTestSettings settings;
+        CAppSettings::Write(Settings::SavePos, savePos);
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        CColMainFrame& frame = app.Frame();
+        QCOMPARE(frame.size(), QSize(600, 500));
+        app.ShowFrame();
+        frame.setGeometry(110, 120, 700, 560);
+        frame.setWindowState(static_cast<Qt::WindowState>(state));
+        QCoreApplication::processEvents();
+        frame.StorePlacement();
+        QCOMPARE(CAppSettings::HasValue(QStringLiteral("Settings"), QStringLiteral("PosX")),
+                 written);
+        if (maximized >= 0)
+            QCOMPARE(CAppSettings::Read(Settings::Maximized), maximized);
+        else
+            QVERIFY(
+                !CAppSettings::HasValue(QStringLiteral("Settings"), QStringLiteral("Maximized")));
+        if (written) {
+            QCOMPARE(CAppSettings::Read(Settings::PosX), frame.pos().x());
+            QCOMPARE(CAppSettings::Read(Settings::Width), 700);
+        }
+    }
+
+    void fullScreenHidesAndRestoresTheBars() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        app.ShowFrame();
+        CColMainFrame& frame = app.Frame();
+        frame.TreeDock().hide();
+        QVERIFY(Trigger(app, CommandId::FullScreen));
+        QVERIFY(frame.IsFullScreenMode());
+        QVERIFY(frame.Commands().Action(CommandId::FullScreen)->isChecked());
+        QVERIFY(!frame.menuBar()->isVisible());
+        QVERIFY(!frame.findChild<QWidget*>(QStringLiteral("infoBar"))->isVisible());
+        QVERIFY(Trigger(app, CommandId::FullScreen));
+        QVERIFY(!frame.IsFullScreenMode());
+        QVERIFY(frame.menuBar()->isVisible());
+        QVERIFY(frame.findChild<QWidget*>(QStringLiteral("infoBar"))->isVisible());
+        QVERIFY(frame.findChild<QWidget*>(QStringLiteral("mainBar"))->isVisible());
+        // A bar hidden before stays hidden.
+        QVERIFY(!frame.TreeDock().isVisible());
+    }
+
+    // The column layouts are written when the window closes and read at the next start.
+    void layoutsSurviveARestart() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        int hiddenColumn = -1;
+        {
+            CColApp app(dialogs.Dialogs());
+            QVERIFY(app.Start({}));
+            app.ShowFrame();
+            CListModel& list = app.Frame().View().List();
+            hiddenColumn = list.Columns().Find(ColumnId::Country);
+            QVERIFY(hiddenColumn >= 0);
+            app.Frame().View().ListCtrl().ToggleColumn(hiddenColumn);
+            app.Frame().close();
+        }
+        QVERIFY(CAppSettings::HasValue(QStringLiteral("List.1.36"), QStringLiteral("LCM2-1")));
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        QVERIFY(!app.Frame().View().List().Columns().Column(hiddenColumn).visible);
+        QVERIFY(app.Frame().View().ListCtrl().isColumnHidden(hiddenColumn));
+    }
+
+    void barVisibilityIsStored() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        QVERIFY(Trigger(app, CommandId::ToggleInfoBar));
+        QCOMPARE(CAppSettings::Read(Settings::InfoBar), 0);
+        QVERIFY(Trigger(app, CommandId::ToggleInfoBar));
+        QCOMPARE(CAppSettings::Read(Settings::InfoBar), 0x10000000);
+    }
+
+    void viewSwitchesFollowTheTree() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        QVERIFY(Trigger(app, CommandId::ViewCountries));
+        QCOMPARE(app.Doc().CurrentView(), ViewKind::Countries);
+        QCOMPARE(app.Frame().View().List().RowCount(), 265);
+        QVERIFY(app.Frame().Commands().Action(CommandId::ViewCountries)->isChecked());
+        QVERIFY(!app.Frame().Commands().Action(CommandId::ViewCountries)->isEnabled());
+        // Alt+1 of a banknote document goes back to the root view.
+        QVERIFY(Trigger(app, CommandId::ViewBanknotes));
+        QCOMPARE(app.Doc().CurrentView(), ViewKind::Collection);
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "AppTest.moc"

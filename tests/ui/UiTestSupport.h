@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/AppSettings.h"
+#include "ui/app/LifecycleDialogs.h"
+
+#include <QTemporaryDir>
+
+#include <optional>
+
+// Every test keeps its settings in an INI file of its own, so nothing of the user's
+// preferences is read or changed.
+class CTestSettings {
+public:
+    CTestSettings() { CAppSettings::UseIniFile(m_dir.filePath(QStringLiteral("settings.ini"))); }
+    ~CTestSettings() { CAppSettings::UseIniFile({}); }
+    CTestSettings(const CTestSettings&) = delete;
+    CTestSettings& operator=(const CTestSettings&) = delete;
+
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Scripted answers in place of the file dialogs and questions of the lifecycle.
+struct SScriptedDialogs {
+    QString openFile;
+    QString saveFile;
+    std::optional<SNewCollectionChoice> newCollection;
+    SaveAnswer saveAnswer = SaveAnswer::Discard;
+    int newCollectionAsked = 0;
+    int saveAsked = 0;
+
+    SLifecycleDialogs Dialogs() {
+        return {[this](QWidget*) { return openFile; },
+                [this](QWidget*, const QString&) { return saveFile; },
+                [this](QWidget*) {
+                    ++newCollectionAsked;
+                    return newCollection;
+                },
+                [this](QWidget*, const QString&) {
+                    ++saveAsked;
+                    return saveAnswer;
+                }};
+    }
+};
