@@ -97,6 +97,10 @@ void CAppSettings::UseIniFile(const QString& path) {
         Store() = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+QString CAppSettings::StoreLocation() {
+    return Store()->fileName();
+}
+
 int CAppSettings::ReadInt(const QString& section, const QString& name, int defaultValue) {
     bool ok = false;
     const int value = Value(Key(section, name)).toInt(&ok);

@@ -37,6 +37,9 @@ public:
     // to the user's own store (organisation and application "Vellumark").
     static void UseIniFile(const QString& path);
 
+    // Where the store keeps its values (a file name or a registry-like path).
+    static QString StoreLocation();
+
     static int ReadInt(const QString& section, const QString& name, int defaultValue);
     static QString ReadString(const QString& section, const QString& name,
                               const QString& defaultValue);

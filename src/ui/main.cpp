@@ -1,5 +1,8 @@
 #include "core/AppSettings.h"
 #include "ui/app/ColApp.h"
+#include "ui/app/InstanceHandover.h"
+#include "ui/app/TerminationWatcher.h"
+#include "ui/frame/ColMainFrame.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,9 +28,25 @@ int main(int argc, char** argv) {
     if (parser.isSet(settings))
         CAppSettings::UseIniFile(parser.value(settings));
 
+    const QStringList files = parser.positionalArguments();
+    CInstanceHandover handover(CAppSettings::StoreLocation());
+    if (!files.isEmpty() && handover.HandOver(files))
+        return 0;
+
     CColApp app;
-    if (!app.Start(parser.positionalArguments()))
+    if (!app.Start(files))
         return 1;
+    QObject::connect(&handover, &CInstanceHandover::FilesReceived, &app,
+                     [&app](const QStringList& received) {
+                         app.Frame().activateWindow();
+                         app.Frame().raise();
+                         app.OpenFile(received.front());
+                     });
+    CTerminationWatcher termination;
+    QObject::connect(&termination, &CTerminationWatcher::TerminationRequested, &app,
+                     [&app] { app.Frame().close(); });
     app.ShowFrame();
+    // Listening last: a later start that reaches this one finds its window shown.
+    handover.Listen();
     return QApplication::exec();
 }
