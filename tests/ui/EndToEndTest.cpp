@@ -32,10 +32,10 @@ private slots:
         const QString collection = dir.filePath(QStringLiteral("coins.col"));
         const QString settings = dir.filePath(QStringLiteral("settings.ini"));
         QCOMPARE(QProcess::execute(QStringLiteral(VELLUMARK_CLI),
-                                   {QStringLiteral("generate"), collection, QStringLiteral("--kind"),
-                                    QStringLiteral("coin"), QStringLiteral("--items"),
-                                    QStringLiteral("200"), QStringLiteral("--images-per-item"),
-                                    QStringLiteral("1")}),
+                                   {QStringLiteral("generate"), collection,
+                                    QStringLiteral("--kind"), QStringLiteral("coin"),
+                                    QStringLiteral("--items"), QStringLiteral("200"),
+                                    QStringLiteral("--images-per-item"), QStringLiteral("1")}),
                  0);
         const QByteArray before = Sha256Of(collection);
         {
