@@ -175,7 +175,7 @@ struct SCoinEra {
 };
 
 const std::array<SCoinEra, 7> kCoinEras{{
-    {1869, {"Copper", "Copper", "Billon"}, {"Silver", "Billon"}, {"Silver", "Silver", "Gold"}},
+    {1869, {"Copper", "Copper", "Billon"}, {"Silver"}, {"Silver", "Silver", "Gold"}},
     {1913,
      {"Bronze", "Copper"},
      {"Silver", "Copper-nickel", "Nickel"},
@@ -197,7 +197,7 @@ const std::array<SCoinEra, 7> kCoinEras{{
      {"Copper-nickel", "Nickel-brass"},
      {"Copper-nickel", "Nickel", "Nickel-brass"}},
     {kLastYear,
-     {"Copper-plated steel", "Bronze", "Aluminium"},
+     {"Copper-plated steel", "Copper-plated steel", "Bronze"},
      {"Nordic gold", "Nickel-brass", "Copper-nickel"},
      {"Bimetallic", "Bimetallic", "Nickel-plated steel", "Copper-nickel"}},
 }};
@@ -502,13 +502,26 @@ private:
         return QStringLiteral("Detail %1").arg(position - 1);
     }
 
+    QString PickAny(const QStringList& names) {
+        return names.isEmpty() ? QString() : m_random.Pick(names);
+    }
+
     // One of the names that fit the year; empty when none does.
     QString PickDated(std::span<const SDatedName> names, int year) {
         QStringList fitting;
         for (const SDatedName& name : names)
             if (name.since <= year)
                 fitting << QString::fromLatin1(name.name);
-        return fitting.isEmpty() ? QString() : m_random.Pick(fitting);
+        return PickAny(fitting);
+    }
+
+    // One of the country's mints at work in the year; empty when none was.
+    QString PickMint(const SCountryProfile& country, int year) {
+        QStringList working;
+        for (const SMint& mint : country.mints)
+            if (mint.firstYear <= year && year <= mint.lastYear)
+                working << mint.name;
+        return PickAny(working);
     }
 
     // --- The kinds' own fields.
@@ -543,7 +556,7 @@ private:
         const int position = NominalPosition(drawn);
         FillMoney(coin, drawn, position);
         if (m_random.Percent(70))
-            coin.SetMint(m_random.Pick(drawn.origin.country->mints));
+            coin.SetMint(PickMint(*drawn.origin.country, drawn.ReferenceYear()));
         if (!drawn.origin.currency->subunit)
             FillCoinType(coin, drawn.ReferenceYear());
         if (m_random.Percent(85))
@@ -573,18 +586,17 @@ private:
 
     // Commemoratives are struck in precious metal; the others in the metals of their
     // era that fit the value: a fraction's coins in the lower two groups, the main
-    // unit's in the upper two when it has a fraction beside it, else in all three.
+    // unit's in the highest when it has a fraction beside it, else in all three.
     QString CoinMaterial(const CCoin& coin, const SDrawnOrigin& drawn, int position) {
         if (coin.GetCoinType() != CoinType::Regular)
             return m_random.Percent(80) ? QStringLiteral("Silver") : QStringLiteral("Gold");
         const SCurrencyPeriod& period = *drawn.origin.currency;
         const int count = static_cast<int>(period.coins.size());
-        const bool upperHalf = 2 * position >= count - 1;
         const SCoinEra& era = EraOf(drawn.ReferenceYear());
         if (period.subunit)
-            return m_random.Pick(upperHalf ? era.middleValues : era.lowValues);
+            return m_random.Pick(2 * position >= count - 1 ? era.middleValues : era.lowValues);
         if (HasSubunitBeside(*drawn.origin.country, period))
-            return m_random.Pick(upperHalf ? era.highValues : era.middleValues);
+            return m_random.Pick(era.highValues);
         const std::array<const QStringList*, 3> groups{&era.lowValues, &era.middleValues,
                                                        &era.highValues};
         return m_random.Pick(*groups[static_cast<std::size_t>(3 * position / count)]);

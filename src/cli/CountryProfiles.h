@@ -32,12 +32,18 @@ struct SCurrencyPeriod {
     bool subunit = false;
 };
 
+struct SMint {
+    QString name;
+    int firstYear;
+    int lastYear;
+};
+
 struct SCountryProfile {
     QString country;
     QString language;
     // Registration groups of ISBNs of books published there.
     QStringList isbnGroups;
-    QStringList mints;
+    std::vector<SMint> mints;
     QStringList cities;
     std::vector<SCurrencyPeriod> currencies;
     // The year its banknotes went over to polymer; 0: they never did.

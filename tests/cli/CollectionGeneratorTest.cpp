@@ -98,7 +98,16 @@ void ExpectKindFieldsFitTheCountry(const CCollectible& item, const SCountryProfi
     switch (item.Kind()) {
     case CollectibleKind::Coin: {
         const QString& mint = static_cast<const CCoin&>(item).GetMint();
-        EXPECT_TRUE(mint.isEmpty() || profile.mints.contains(mint)) << mint.toStdString();
+        const CItemYear& year = item.Year();
+        EXPECT_TRUE(mint.isEmpty() ||
+                    std::ranges::any_of(profile.mints,
+                                        [&](const SMint& m) {
+                                            return m.name == mint &&
+                                                   (!year.IsKnown() ||
+                                                    (m.firstYear <= year.GetYear() &&
+                                                     year.GetYear() <= m.lastYear));
+                                        }))
+            << mint.toStdString();
         break;
     }
     case CollectibleKind::Banknote:
@@ -267,7 +276,7 @@ TEST_F(CollectionGeneratorTest, ProfilesNameBuiltinEntriesWithinTheirYears) {
         SCOPED_TRACE(profile.country.toStdString());
         const std::optional<SBuiltinCountry> row = BuiltinCountry(profile.country);
         ASSERT_TRUE(row);
-        EXPECT_FALSE(profile.mints.isEmpty());
+        EXPECT_FALSE(profile.mints.empty());
         EXPECT_FALSE(profile.cities.isEmpty());
         EXPECT_FALSE(profile.isbnGroups.isEmpty());
         EXPECT_FALSE(profile.currencies.empty());
