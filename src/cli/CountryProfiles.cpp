@@ -51,7 +51,7 @@ std::vector<SCurrencyPeriod> Euro(int firstYear) {
 std::vector<SCurrencyPeriod> PoundsShillingsPence(int firstYear, int lastYear,
                                                   const char* issuer = "") {
     return {
-        Period("Pound", firstYear, lastYear, {0.5f, 1}, {1, 5, 10}, {1, 5}, issuer),
+        Period("Pound", firstYear, lastYear, {0.5f, 1}, {1, 5, 10}, {}, issuer),
         Period("Shilling", firstYear, lastYear, {1, 2, 2.5f, 5}, {10}, {1, 2.5f, 5, 10}, issuer),
         Subunit("Penny", firstYear, lastYear, {0.5f, 1, 3, 6}, {},
                 {0.5f, 1, 1.5f, 2, 2.5f, 3, 4, 6})};
@@ -89,13 +89,14 @@ SCountryProfile WithPolymerNotes(SCountryProfile profile, int since) {
 
 const std::initializer_list<const char*> kEnglishIsbn = {"0", "1"};
 
+// Where a country counts in a fraction, its stamps are mostly valued in it.
 std::vector<SCountryProfile> MakeProfiles() {
     return {
         Profile("U.S.A.", "English", kEnglishIsbn,
                 {Mint("Philadelphia"), Mint("New Orleans", 1838, 1909), Mint("San Francisco", 1854),
                  Mint("Carson City", 1870, 1893), Mint("Denver", 1906), Mint("West Point", 1984)},
                 {"New York", "Chicago", "Boston", "Philadelphia", "San Francisco"},
-                {Period("Dollar", 1794, kNow, {1}, {1, 2, 5, 10, 20, 50, 100}, {1, 2, 5}),
+                {Period("Dollar", 1794, kNow, {1}, {1, 2, 5, 10, 20, 50, 100}, {}),
                  Subunit("Cent", 1793, kNow, {1, 5, 10, 25, 50}, {},
                          {1, 2, 3, 4, 5, 8, 10, 13, 15, 20, 25, 32, 50})}),
         WithPolymerNotes(
@@ -118,33 +119,31 @@ std::vector<SCountryProfile> MakeProfiles() {
             Profile(
                 "Canada", "English", kEnglishIsbn, {Mint("Ottawa", 1908), Mint("Winnipeg", 1976)},
                 {"Toronto", "Montreal", "Ottawa", "Vancouver", "Halifax"},
-                {Period("Dollar", 1858, kNow, {1, 2}, {1, 2, 5, 10, 20, 50, 100}, {1, 2, 5}),
+                {Period("Dollar", 1858, kNow, {1, 2}, {1, 2, 5, 10, 20, 50, 100}, {}),
                  Subunit("Cent", 1858, kNow, {1, 5, 10, 25, 50}, {}, {1, 2, 3, 5, 8, 10, 17, 50})}),
             2011),
         WithPolymerNotes(
-            Profile(
-                "Australia", "English", kEnglishIsbn,
-                {Mint("Sydney Mint", 1855, 1926), Mint("Melbourne Mint", 1872, 1967),
-                 Mint("Perth Mint", 1899), Mint("Royal Australian Mint", 1965)},
-                {"Sydney", "Melbourne", "Adelaide", "Perth", "Brisbane"},
-                Joined(PoundsShillingsPence(1910, 1965, "Commonwealth Bank of Australia"),
-                       {Period("Dollar", 1966, kNow, {1, 2}, {1, 2, 5, 10, 20, 50, 100}, {1, 2, 5}),
-                        Subunit("Cent", 1966, kNow, {1, 2, 5, 10, 20, 50}, {},
-                                {4, 5, 10, 27, 30, 45, 50, 70})})),
+            Profile("Australia", "English", kEnglishIsbn,
+                    {Mint("Sydney Mint", 1855, 1926), Mint("Melbourne Mint", 1872, 1967),
+                     Mint("Perth Mint", 1899), Mint("Royal Australian Mint", 1965)},
+                    {"Sydney", "Melbourne", "Adelaide", "Perth", "Brisbane"},
+                    Joined(PoundsShillingsPence(1910, 1965, "Commonwealth Bank of Australia"),
+                           {Period("Dollar", 1966, kNow, {1, 2}, {1, 2, 5, 10, 20, 50, 100}, {}),
+                            Subunit("Cent", 1966, kNow, {1, 2, 5, 10, 20, 50}, {},
+                                    {4, 5, 10, 27, 30, 45, 50, 70})})),
             1988),
-        WithPolymerNotes(Profile("New Zealand", "English", kEnglishIsbn, {Mint("Royal Mint")},
-                                 {"Wellington", "Auckland", "Christchurch", "Dunedin"},
-                                 Joined(PoundsShillingsPence(1933, 1966),
-                                        {Period("Dollar", 1967, kNow, {1, 2},
-                                                {1, 2, 5, 10, 20, 50, 100}, {1, 2}),
-                                         Subunit("Cent", 1967, kNow, {1, 2, 5, 10, 20, 50}, {},
-                                                 {2, 3, 5, 10, 40, 45, 80})})),
-                         1999),
+        WithPolymerNotes(
+            Profile("New Zealand", "English", kEnglishIsbn, {Mint("Royal Mint")},
+                    {"Wellington", "Auckland", "Christchurch", "Dunedin"},
+                    Joined(PoundsShillingsPence(1933, 1966),
+                           {Period("Dollar", 1967, kNow, {1, 2}, {1, 2, 5, 10, 20, 50, 100}, {}),
+                            Subunit("Cent", 1967, kNow, {1, 2, 5, 10, 20, 50}, {},
+                                    {2, 3, 5, 10, 40, 45, 80})})),
+            1999),
         Profile("South Africa", "English", kEnglishIsbn, {Mint("Pretoria", 1923)},
                 {"Johannesburg", "Cape Town", "Durban", "Pretoria"},
                 Joined(PoundsShillingsPence(1923, 1960),
-                       {Period("Rand", 1961, kNow, {1, 2, 5}, {1, 2, 5, 10, 20, 50, 100, 200},
-                               {1, 2, 5}),
+                       {Period("Rand", 1961, kNow, {1, 2, 5}, {1, 2, 5, 10, 20, 50, 100, 200}, {}),
                         Subunit("Cent", 1961, kNow, {1, 2, 5, 10, 20, 50}, {},
                                 {1, 2, 5, 10, 15, 20, 50})})),
         Profile(
@@ -300,14 +299,14 @@ std::vector<SCountryProfile> MakeProfiles() {
                 {Mint("Saint Petersburg", 1724), Mint("Moscow", 0, 1810),
                  Mint("Ekaterinburg", 1726, 1876)},
                 {"Saint Petersburg", "Moscow", "Kiev", "Odessa", "Riga"},
-                {Period("Ruble", 1704, 1917, {1}, {1, 3, 5, 10, 25, 100, 500}, {1, 5, 7, 10},
+                {Period("Ruble", 1704, 1917, {1}, {1, 3, 5, 10, 25, 100, 500}, {},
                         "State Bank of the Russian Empire"),
                  WithRegions(Subunit("Kopek", 1704, 1917, {1, 2, 3, 5, 10, 15, 20, 50}, {},
                                      {1, 2, 3, 4, 5, 7, 10, 14, 20, 35, 70}),
                              Latin({"Siberia"}))}),
         Profile("U.S.S.R.", "Russian", {"5"}, {Mint("Leningrad"), Mint("Moscow", 1942)},
                 {"Moscow", "Leningrad", "Kiev", "Minsk", "Tbilisi"},
-                {Period("Ruble", 1922, 1991, {1}, {1, 3, 5, 10, 25, 50, 100}, {1},
+                {Period("Ruble", 1922, 1991, {1}, {1, 3, 5, 10, 25, 50, 100}, {},
                         "State Bank of the USSR"),
                  Subunit("Kopek", 1922, 1991, {1, 2, 3, 5, 10, 15, 20, 50}, {},
                          {1, 2, 3, 4, 5, 6, 10, 20, 40})}),
