@@ -37,6 +37,7 @@ constexpr std::int64_t kListsCreated = kReferenceTime - (kIncomeDays + 1) * kDay
 constexpr int kLastYear = kLatestGeneratedYear;
 // Books carry an ISBN from the year the numbers were introduced.
 constexpr int kFirstIsbnYear = 1970;
+// Coins struck for collectors only, not to circulate, are a practice of about this year on.
 constexpr int kFirstNcltYear = 1970;
 // Issues older than this are taken out of circulation even where the currency remains.
 constexpr int kFirstYearInUse = 1990;
