@@ -48,6 +48,20 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Whether an ISBN-13 (hyphens allowed) is thirteen digits with the right check digit.
+inline bool IsbnChecks(const QString& isbn) {
+    const QString digits = QString(isbn).remove(u'-');
+    if (digits.size() != 13)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 13; ++i) {
+        if (!digits[i].isDigit())
+            return false;
+        sum += digits[i].digitValue() * (i % 2 == 0 ? 1 : 3);
+    }
+    return sum % 10 == 0;
+}
+
 // A temporary folder for the documents of a test, and a settings store of its own.
 class CliFixture : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "CliFixture.h"
 
 #include "cli/CliPrompts.h"
+#include "cli/CountryProfiles.h"
 #include "core/Banknote.h"
 #include "core/Book.h"
 #include "core/Coin.h"
@@ -52,17 +53,6 @@ void AddCoin(CColDoc& doc, const QString& country, const QString& currency,
 
 std::string KindKeyOf(CollectibleKind kind) {
     return KindKey(static_cast<int>(kind)).toStdString();
-}
-
-// Whether an ISBN-13 (hyphens allowed) has the right check digit.
-bool IsbnChecks(const QString& isbn) {
-    const QString digits = QString(isbn).remove(u'-');
-    if (digits.size() != 13)
-        return false;
-    int sum = 0;
-    for (int i = 0; i < 13; ++i)
-        sum += digits[i].digitValue() * (i % 2 == 0 ? 1 : 3);
-    return sum % 10 == 0;
 }
 
 using CliLifecycleTest = CliFixture;
@@ -180,14 +170,16 @@ TEST_F(CliLifecycleTest, GeneratedItemsUseTheListsAndFillTheirKindsFields) {
         // Holds for an item whose own fields were filled (some are left empty by chance).
         std::function<bool(const CCollectible&)> filled;
     };
+    // The built-in currencies and those the generator's countries add.
+    const int currencies = 86 + static_cast<int>(CurrenciesBeyondBuiltin().size());
     const SCase cases[] = {
-        {CollectibleKind::Coin, 12, 86,
+        {CollectibleKind::Coin, 12, currencies,
          [](const CCollectible& item) {
              const auto& coin = static_cast<const CCoin&>(item);
              return coin.GetNominal() > 0 && coin.GetDiameter() > 0 &&
                     !coin.GetMaterial().isEmpty();
          }},
-        {CollectibleKind::Banknote, 10, 86,
+        {CollectibleKind::Banknote, 10, currencies,
          [](const CCollectible& item) {
              const auto& note = static_cast<const CBanknote&>(item);
              return note.GetNominal() > 0 && note.GetWidth() > note.GetHeight() &&
@@ -199,14 +191,16 @@ TEST_F(CliLifecycleTest, GeneratedItemsUseTheListsAndFillTheirKindsFields) {
              return !poster.GetTitle().isEmpty() && !poster.GetAuthor().isEmpty() &&
                     !poster.GetLanguage().isEmpty();
          }},
-        {CollectibleKind::Stamp, 8, 86,
+        {CollectibleKind::Stamp, 8, currencies,
          [](const CCollectible& item) {
              const auto& stamp = static_cast<const CStamp&>(item);
              return !stamp.GetTopic().isEmpty() && stamp.GetTitle().startsWith(stamp.GetTopic());
          }},
         {CollectibleKind::Book, 8, 0,
          [](const CCollectible& item) {
-             return IsbnChecks(static_cast<const CBook&>(item).GetIsbn());
+             const auto& book = static_cast<const CBook&>(item);
+             return !book.GetAuthor().isEmpty() && !book.GetPublisher().isEmpty() &&
+                    (book.GetIsbn().isEmpty() || IsbnChecks(book.GetIsbn()));
          }},
     };
     constexpr int kItems = 200;
