@@ -1,3 +1,4 @@
+#include "browse/ViewNames.h"
 #include "core/AppSettings.h"
 #include "ui/app/ColApp.h"
 #include "ui/app/InstanceHandover.h"
@@ -6,6 +7,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -22,6 +25,11 @@ int main(int argc, char** argv) {
                                       QStringLiteral("Keep the settings in an INI file."),
                                       QStringLiteral("FILE"));
     parser.addOption(settings);
+    const QCommandLineOption view(QStringLiteral("view"),
+                                  QStringLiteral("Show a view first (its number or name, such as "
+                                                 "by-country)."),
+                                  QStringLiteral("VIEW"));
+    parser.addOption(view);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A collection to open."),
                                  QStringLiteral("[file.col]"));
     parser.process(application);
@@ -36,6 +44,14 @@ int main(int argc, char** argv) {
     CColApp app;
     if (!app.Start(files))
         return 1;
+    if (parser.isSet(view)) {
+        const std::optional<ViewKind> first = ParseViewName(parser.value(view));
+        if (!first) {
+            std::fprintf(stderr, "Unknown view: %s\n", qPrintable(parser.value(view)));
+            return 2;
+        }
+        app.Doc().SetCurrentView(*first, true);
+    }
     QObject::connect(&handover, &CInstanceHandover::FilesReceived, &app,
                      [&app](const QStringList& received) {
                          app.Frame().activateWindow();

@@ -84,6 +84,8 @@ MenuLayout MainMenu() {
                       Cmd(ViewQualityLevels),
                       Cmd(ViewContacts),
                       Sep(),
+                      Cmd(PieChart),
+                      Sep(),
                       Cmd(Settings)}),
         Sub("&Help", {Cmd(Help), Cmd(HotKeys), Sep(), Cmd(CheckVersion), Cmd(WebSite), Cmd(Forum),
                       Sep(), Cmd(About)}),
