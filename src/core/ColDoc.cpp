@@ -43,6 +43,8 @@ QString CreationFailure(const QString& path) {
         return QStringLiteral("%1 is not a folder.").arg(folderName);
     if (target.isDir())
         return QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(path));
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(path));
     if (!folder.isWritable())
         return QStringLiteral("The folder %1 is not writable.").arg(folderName);
     return QStringLiteral("The folder %1 does not accept new files.").arg(folderName);
