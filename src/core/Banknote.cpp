@@ -44,9 +44,9 @@ std::span<const PlaceholderTable> CBanknote::KindPlaceholders() const {
     return tables;
 }
 
-void CBanknote::ExportFields(ExportFieldList& fields) const {
+void CBanknote::ExportKindFields(ExportFieldList& fields) const {
     using namespace SqlRank;
-    CMoneyItem::ExportFields(fields);
+    CMoneyItem::ExportKindFields(fields);
     fields.push_back(NumberField("Width"_L1, "WIDTH"_L1, kOwn + 0, m_width, ExportKind::Size));
     fields.push_back(NumberField("Height"_L1, "HEIGHT"_L1, kOwn + 1, m_height, ExportKind::Size));
     fields.push_back(LabelledField("Orientation"_L1, "ORIENTATION_PORTRAIT"_L1, kOwn + 2,

@@ -17,7 +17,6 @@ public:
         return FullTitleFromPattern(QStringLiteral("Banknote"));
     }
     std::span<const PlaceholderTable> KindPlaceholders() const override;
-    void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
@@ -36,6 +35,9 @@ public:
     float GetHeight() const { return m_height; }
     void SetHeight(float value) { m_height = value; }
     QString HeightText() const;
+
+protected:
+    void ExportKindFields(ExportFieldList& fields) const override;
 
 private:
     std::int32_t m_orientation = 0;

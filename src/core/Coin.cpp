@@ -75,9 +75,9 @@ std::span<const PlaceholderTable> CCoin::KindPlaceholders() const {
     return tables;
 }
 
-void CCoin::ExportFields(ExportFieldList& fields) const {
+void CCoin::ExportKindFields(ExportFieldList& fields) const {
     using namespace SqlRank;
-    CMoneyItem::ExportFields(fields);
+    CMoneyItem::ExportKindFields(fields);
     fields.push_back(TextField("HerdType"_L1, "HERD_TYPE"_L1, kOwn + 0, m_herdType));
     fields.push_back(NumberField("Diameter"_L1, "DIAMETER"_L1, kOwn + 1, m_diameter));
     fields.push_back(NumberField("Thickness"_L1, "THICKNESS"_L1, kOwn + 2, m_thickness));

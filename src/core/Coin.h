@@ -21,7 +21,6 @@ public:
     bool Matches(const QString& text, bool matchCase) const override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Coin")); }
     std::span<const PlaceholderTable> KindPlaceholders() const override;
-    void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
@@ -49,6 +48,9 @@ public:
     // The first of "Regular", "Commemorative", "NCLT" equal ignoring case; other text is ignored.
     void SetCoinTypeFromText(const QString& text);
     QString CoinTypeName() const;
+
+protected:
+    void ExportKindFields(ExportFieldList& fields) const override;
 
 private:
     std::uint8_t CompactVersion() const;

@@ -3,7 +3,9 @@
 #include "core/DocArchive.h"
 #include "core/Password.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -28,6 +30,25 @@ public:
 private:
     bool& m_busy;
 };
+
+// Why a file cannot be created at the path. The save file's own error text says
+// nothing ("Unknown error"), so the folder is looked at.
+QString CreationFailure(const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.exists())
+        return QStringLiteral("The folder %1 does not exist.").arg(folderName);
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder.").arg(folderName);
+    if (target.isDir())
+        return QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(path));
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(path));
+    if (!folder.isWritable())
+        return QStringLiteral("The folder %1 is not writable.").arg(folderName);
+    return QStringLiteral("The folder %1 does not accept new files.").arg(folderName);
+}
 
 // Reads a whole file, mapped where the system allows it.
 class CFileBytes {
@@ -176,7 +197,8 @@ void CColDoc::Fail(const QString& message) {
 bool CColDoc::SaveToFile(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        Fail(kLoadSaveFailed + QStringLiteral("\n\n") + file.errorString());
+        Fail(QStringLiteral("Unable to create the file:\n\n%1\n\n%2")
+                 .arg(path, CreationFailure(path)));
         return false;
     }
     bool ok = false;

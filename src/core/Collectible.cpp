@@ -224,9 +224,9 @@ void CCollectible::ExportFields(ExportFieldList& fields) const {
     using enum ExportKind;
     fields.push_back(IntegerField("Index"_L1, "INDEX"_L1, kCommon + 0, m_index));
     fields.push_back(TextField("ExternalIndex"_L1, "EXTERNALID"_L1, kCommon + 1, m_externalIndex));
-    fields.push_back(IntegerField("Created"_L1, "CREATED"_L1, kCommon + 7, m_created));
+    fields.push_back(IntegerField("Created"_L1, "CREATED"_L1, kCommon + 7, m_created, Time));
     fields.push_back(IntegerField("Duplicates"_L1, "DUPS"_L1, kCommon + 9, m_duplicates));
-    fields.push_back(IntegerField("Income"_L1, "INCOME"_L1, kCommon + 8, m_incomeDate));
+    fields.push_back(IntegerField("Income"_L1, "INCOME"_L1, kCommon + 8, m_incomeDate, Time));
     fields.push_back(TextField("Storage"_L1, "STORAGE"_L1, kCommon + 6, m_storage));
     fields.push_back(TextField("Donator"_L1, "DONATOR"_L1, kCommon + 5, m_donator));
     fields.push_back(TextField("Quality"_L1, "QUALITY"_L1, kCommon + 4, m_quality));
@@ -243,7 +243,7 @@ void CCollectible::ExportFields(ExportFieldList& fields) const {
         NumberField("RealPrice"_L1, "REAL_PRICE"_L1, kCommon + 13, m_price.GetRealPrice()));
     fields.push_back(IntegerField({}, "IS_YEAR"_L1, kCommon + 14, m_year.IsKnown(), SqlFlag));
     fields.push_back(m_year.IsKnown()
-                         ? IntegerField("Year"_L1, "YEAR"_L1, kCommon + 15, m_year.GetYear())
+                         ? IntegerField("Year"_L1, "YEAR"_L1, kCommon + 15, m_year.GetYear(), Year)
                          : LabelledField("Year"_L1, "YEAR"_L1, kCommon + 15, YearText(),
                                          m_year.GetYear(), UnknownYear));
     fields.push_back(
@@ -258,10 +258,28 @@ void CCollectible::ExportFields(ExportFieldList& fields) const {
         fields.push_back(
             TextField(kCustomNames[i], kCustomSqlNames[i], kCommon + 17 + i, GetCustomField(i)));
     fields.push_back(TextField("Images"_L1, {}, 0, {}, Images));
+    ExportKindFields(fields);
+    ExportAddedFields(fields);
+}
+
+void CCollectible::ExportAddedFields(ExportFieldList& fields) const {
+    using namespace SqlRank;
+    using enum ExportKind;
+    fields.push_back(TextField("Title"_L1, "TITLE"_L1, kCommon + 22, GetTitle(), LongText));
+    // Cells only: the SQL script has IS_PRICE and IS_REAL_PRICE, and the latter is off
+    // for a known real price of 0.
+    fields.push_back(LabelledField("PriceKnown"_L1, {}, 0,
+                                   DisplayFormats::Flag(m_price.IsPriceKnown()),
+                                   m_price.IsPriceKnown(), Flag));
+    fields.push_back(LabelledField("RealPriceKnown"_L1, {}, 0,
+                                   DisplayFormats::Flag(m_price.IsRealPriceKnown()),
+                                   m_price.IsRealPriceKnown(), Flag));
 }
 
 bool CCollectible::ImportField(QStringView tag, const QString& text) {
-    if (tag == u"comments")
+    if (tag == u"title")
+        SetTitle(text);
+    else if (tag == u"comments")
         SetComments(text);
     else if (tag == u"created")
         m_created = ImportText::Integer(text);
@@ -287,6 +305,12 @@ bool CCollectible::ImportField(QStringView tag, const QString& text) {
         m_price.SetPrice(ImportText::Number(text));
     else if (tag == u"realprice")
         m_price.SetRealPrice(ImportText::Number(text));
+    // The flags follow the prices, which mark themselves known: a file without them
+    // (an older export) reads as before.
+    else if (tag == u"priceknown")
+        m_price.SetPriceKnown(ImportText::IsYes(text));
+    else if (tag == u"realpriceknown")
+        m_price.SetRealPriceKnown(ImportText::IsYes(text));
     else if (tag == u"year")
         m_year.SetYear(static_cast<std::int32_t>(ImportText::Integer(text)));
     else if (tag.size() == 12 && tag.startsWith(u"customfield") && tag[11] >= u'1' &&

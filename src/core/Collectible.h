@@ -89,8 +89,9 @@ public:
     // The tables of the kind's own placeholders, in replacement order.
     virtual std::span<const PlaceholderTable> KindPlaceholders() const { return {}; }
     // Appends the item's export columns in export order: the common ones (with the
-    // pictures after the custom fields), then the kind's own.
-    virtual void ExportFields(ExportFieldList& fields) const;
+    // pictures after the custom fields), the kind's own, then the columns added
+    // since, so that a reader of older files finds every column where it was.
+    void ExportFields(ExportFieldList& fields) const;
     // Takes one imported value by its ASCII-lower-cased tag; false for a tag the kind
     // does not know.
     virtual bool ImportField(QStringView lowerTag, const QString& text);
@@ -126,6 +127,10 @@ public:
     QString IncomeText() const;
 
 protected:
+    // The kind's own export columns.
+    virtual void ExportKindFields(ExportFieldList& fields) const = 0;
+    // The columns added after the kind's own: the title and the prices' known flags.
+    virtual void ExportAddedFields(ExportFieldList& fields) const;
     // The comments line and the income line that end every collectible's info lines.
     void AppendCommonInfoTail(QStringList& lines, int maxCount) const;
     // "Comments: " and the comments as one line, when there are any.

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <locale.h>
 #include <optional>
@@ -100,12 +102,29 @@ private:
 };
 } // namespace
 
-CNumberText::CNumberText(float value) {
+CFixedText::CFixedText(float value) {
+    constexpr int kDecimals = 6;
+    char* const begin = m_chars.data();
+    char* const end = begin + m_chars.size();
+    // A binary value with at most six decimals is a multiple of 1/64.
+    const double sixtyFourths = double(value) * 64;
+    if (std::isfinite(value) && std::floor(sixtyFourths) != sixtyFourths) {
+        char* last = std::to_chars(begin, end, value, std::chars_format::fixed).ptr;
+        const char* point = std::find(begin, last, '.');
+        // A value that is not whole has a point in its shortest text.
+        if (point != last && last - point - 1 <= kDecimals) {
+            last = std::fill_n(last, kDecimals - (last - point - 1), '0');
+            m_size = last - begin;
+            return;
+        }
+    }
     // Six fixed decimals, as "%f" writes them, without the cost of printf.
-    const auto result = std::to_chars(m_chars.data(), m_chars.data() + m_chars.size(),
-                                      double(value), std::chars_format::fixed, 6);
-    m_size = TrimDecimals(QLatin1StringView(m_chars.data(), result.ptr)).size();
+    m_size =
+        std::to_chars(begin, end, double(value), std::chars_format::fixed, kDecimals).ptr - begin;
 }
+
+CNumberText::CNumberText(float value)
+    : m_fixed(value), m_size(TrimDecimals(m_fixed.View()).size()) {}
 
 QString Number(float value) {
     return CNumberText(value).View();

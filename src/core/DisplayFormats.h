@@ -10,11 +10,13 @@
 // Text formatters shared by lists, statistics, exports and templates.
 namespace DisplayFormats {
 
-// The text of Number in a buffer of its own, for comparing or searching it without
-// building a string.
-class CNumberText {
+// "%f" of a single-precision value: six decimals of the shortest decimal that reads
+// back as the same float, so 39.54f gives 39.540000 and not the 39.540001 of its
+// binary value. A value whose binary value has at most six decimals (2.5, 1e30)
+// and one that needs more than six are written as "%f" writes them.
+class CFixedText {
 public:
-    explicit CNumberText(float value);
+    explicit CFixedText(float value);
     QLatin1StringView View() const { return {m_chars.data(), m_size}; }
 
 private:
@@ -23,7 +25,19 @@ private:
     qsizetype m_size;
 };
 
-// "%f" with trailing zeros and then a trailing point removed.
+// The text of Number in a buffer of its own, for comparing or searching it without
+// building a string.
+class CNumberText {
+public:
+    explicit CNumberText(float value);
+    QLatin1StringView View() const { return m_fixed.View().first(m_size); }
+
+private:
+    CFixedText m_fixed;
+    qsizetype m_size;
+};
+
+// CFixedText with trailing zeros and then a trailing point removed: 39.54f gives 39.54.
 QString Number(float value);
 // Whether the text could occur in a Number text: digits, point and minus, or letters
 // of "inf" and "nan". A cheap test that spares formatting numbers for most keywords.

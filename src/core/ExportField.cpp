@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace ImportText {
 
@@ -33,13 +32,13 @@ std::int64_t Integer(QStringView text) {
 
 float Number(QStringView text) {
     const auto ascii = NumberPrefix(text);
-    double value = 0;
+    // Read as a float, not as a double made a float: rounding twice could give the
+    // neighbour of the float a shortest decimal was written for.
+    float value = 0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    // Infinities, NaN and numbers too large for the stored float are not values a
+    // Infinities, NaN and numbers beyond the range of float are not values a
     // collector types; they read as 0.
-    const bool usable = result.ec == std::errc() && std::isfinite(value) &&
-                        std::fabs(value) <= std::numeric_limits<float>::max();
-    return usable ? static_cast<float>(value) : 0;
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 bool IsYes(QStringView text) {

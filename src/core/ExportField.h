@@ -11,9 +11,11 @@
 // XLS, TXT and CSV rows, and its SQL column type and value form.
 enum class ExportKind : std::uint8_t {
     Text,        // text cell; varchar column, quoted text or NULL
-    LongText,    // text cell; text column, quoted text or NULL
-    Integer,     // integer cell; int(11) column, the number
-    UnknownYear, // text cell with the year text; int(11) column, the number
+    LongText,    // text cell; longtext column, quoted text or NULL
+    Integer,     // integer cell; unsigned int(11) column, the number
+    Time,        // integer cell; bigint column, seconds since 1970 (before it too)
+    Year,        // integer cell; signed int(11) column (years before the common era)
+    UnknownYear, // text cell with the year text; the Year column, the number
     Real,        // "%f" cell; double column, "%f"
     Nominal,     // "%f" cell; double column, the number text quoted
     Size,        // "%f" cell; float column, the number text quoted
@@ -38,7 +40,7 @@ struct SExportField {
     int sqlRank = 0;
     ExportKind kind = ExportKind::Text;
     QString text;             // Text, LongText; the label of UnknownYear, Flag and Choice
-    double number = 0;        // Real, Nominal, Size
+    float number = 0;         // Real, Nominal, Size
     std::int64_t integer = 0; // Integer, UnknownYear, Flag, Choice, SqlFlag
 };
 
@@ -48,7 +50,7 @@ inline SExportField TextField(QLatin1StringView name, QLatin1StringView sqlName,
     return {name, sqlName, sqlRank, kind, text, 0, 0};
 }
 inline SExportField NumberField(QLatin1StringView name, QLatin1StringView sqlName, int sqlRank,
-                                double number, ExportKind kind = ExportKind::Real) {
+                                float number, ExportKind kind = ExportKind::Real) {
     return {name, sqlName, sqlRank, kind, {}, number, 0};
 }
 inline SExportField IntegerField(QLatin1StringView name, QLatin1StringView sqlName, int sqlRank,

@@ -53,9 +53,8 @@ PlaceholderTable CMoneyItem::MoneyPlaceholders() {
     return kMoneyPlaceholders;
 }
 
-void CMoneyItem::ExportFields(ExportFieldList& fields) const {
+void CMoneyItem::ExportKindFields(ExportFieldList& fields) const {
     using namespace SqlRank;
-    CCollectible::ExportFields(fields);
     fields.push_back(
         NumberField("Nominal"_L1, "NOMINAL"_L1, kFamily + 0, m_nominal, ExportKind::Nominal));
     fields.push_back(
@@ -65,6 +64,13 @@ void CMoneyItem::ExportFields(ExportFieldList& fields) const {
     fields.push_back(TextField("Region"_L1, "REGION"_L1, kFamily + 2, m_region));
     fields.push_back(LabelledField("InUse"_L1, "IN_USE"_L1, kFamily + 5,
                                    DisplayFormats::Flag(IsInUse()), IsInUse(), ExportKind::Flag));
+}
+
+void CMoneyItem::ExportAddedFields(ExportFieldList& fields) const {
+    CCollectible::ExportAddedFields(fields);
+    fields.push_back(LabelledField("RegionalIssue"_L1, {}, 0,
+                                   DisplayFormats::Flag(IsRegionalIssue()), IsRegionalIssue(),
+                                   ExportKind::Flag));
 }
 
 bool CMoneyItem::ImportField(QStringView tag, const QString& text) {
@@ -80,6 +86,8 @@ bool CMoneyItem::ImportField(QStringView tag, const QString& text) {
         m_region = text;
     else if (tag == u"inuse")
         SetInUse(ImportText::IsYes(text));
+    else if (tag == u"regionalissue")
+        SetRegionalIssue(ImportText::IsYes(text));
     else
         return false;
     return true;

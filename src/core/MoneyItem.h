@@ -13,7 +13,6 @@ public:
     // Full title, the quality line, then comments and income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetGroupText(ViewKind view) const override;
-    void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
 
     float GetNominal() const { return m_nominal; }
@@ -31,6 +30,9 @@ public:
     void SetMaterial(const QString& value) { m_material = value; }
 
 protected:
+    void ExportKindFields(ExportFieldList& fields) const override;
+    // The regional-issue flag after the common added columns.
+    void ExportAddedFields(ExportFieldList& fields) const override;
     // The placeholders of the money fields, filled before the kind's own.
     static PlaceholderTable MoneyPlaceholders();
     // In use and nominal: the start of every version of the kinds' blocks.

@@ -16,8 +16,11 @@ bool HoldsNameAt(QStringView text, qsizetype position, QLatin1StringView name, b
 }
 
 QString PlaceholderText(QString value, PlaceholderForm form, bool breaksAsHtml) {
-    if (form == PlaceholderForm::Page)
+    if (form == PlaceholderForm::Page) {
+        // Escaped for an attribute in either kind of quotes too: title='[storage]'.
         value = value.toHtmlEscaped();
+        value.replace(u'\'', "&#39;"_L1);
+    }
     if (breaksAsHtml) {
         // Template texts are HTML.
         value.replace("\r\n"_L1, "<br>"_L1);

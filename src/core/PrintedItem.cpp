@@ -73,9 +73,8 @@ std::span<const PlaceholderTable> CPrintedItem::KindPlaceholders() const {
     return tables;
 }
 
-void CPrintedItem::ExportFields(ExportFieldList& fields) const {
+void CPrintedItem::ExportKindFields(ExportFieldList& fields) const {
     using namespace SqlRank;
-    CCollectible::ExportFields(fields);
     fields.push_back(TextField("Author"_L1, "AUTHOR"_L1, kFamily + 0, m_author));
     fields.push_back(TextField("Illustrator"_L1, "ILLUSTRATOR"_L1, kFamily + 1, m_illustrator));
     fields.push_back(TextField("ISBN"_L1, "ISBN"_L1, kFamily + 2, m_isbn));

@@ -14,7 +14,6 @@ public:
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetGroupText(ViewKind view) const override;
     std::span<const PlaceholderTable> KindPlaceholders() const override;
-    void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
 
     const QString& GetAuthor() const { return m_author; }
@@ -33,6 +32,7 @@ public:
     void SetAuthorSignature(bool value) { m_authorSignature = value ? 1 : 0; }
 
 protected:
+    void ExportKindFields(ExportFieldList& fields) const override;
     // Byte 1, author, publisher, illustrator, printer, language, signature, ISBN.
     bool SerializePrinted(CDocArchive& ar);
     // True when any printed field differs from its default.

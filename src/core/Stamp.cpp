@@ -58,9 +58,8 @@ std::span<const PlaceholderTable> CStamp::KindPlaceholders() const {
     return tables;
 }
 
-void CStamp::ExportFields(ExportFieldList& fields) const {
+void CStamp::ExportKindFields(ExportFieldList& fields) const {
     using namespace SqlRank;
-    CCollectible::ExportFields(fields);
     fields.push_back(
         NumberField("Nominal"_L1, "NOMINAL"_L1, kOwn + 0, m_nominal, ExportKind::Nominal));
     fields.push_back(LabelledField("SouvenirSheet"_L1, "IN_SOUVENIR_SHEET"_L1, kOwn + 1,

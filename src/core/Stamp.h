@@ -17,7 +17,6 @@ public:
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Stamp")); }
     std::span<const PlaceholderTable> KindPlaceholders() const override;
-    void ExportFields(ExportFieldList& fields) const override;
     bool ImportField(QStringView lowerTag, const QString& text) override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
@@ -32,6 +31,9 @@ public:
     void SetTopic(const QString& value) { m_topic = value; }
     const QString& GetPostmark() const { return m_postmark; }
     void SetPostmark(const QString& value) { m_postmark = value; }
+
+protected:
+    void ExportKindFields(ExportFieldList& fields) const override;
 
 private:
     float m_nominal = 1;

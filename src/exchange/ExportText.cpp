@@ -1,16 +1,16 @@
 #include "exchange/ExportText.h"
 
+#include "core/DisplayFormats.h"
+
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace ExportText {
 
 namespace {
-void AppendAscii(QString& out, const char* begin, const char* end) {
-    out += QLatin1StringView(begin, end);
-}
-
 bool NeedsCsvQuotes(QStringView text) {
     for (const QChar c : text)
         if (c == u';' || c == u'"' || c == u'\r' || c == u'\n')
@@ -31,6 +31,13 @@ void AppendMarkup(QString& out, QStringView text) {
         case u'>':
             out += "&gt;"_L1;
             break;
+        case u'"':
+            out += "&quot;"_L1;
+            break;
+        case u'\'':
+            // "&apos;" is no HTML 4 entity.
+            out += "&#39;"_L1;
+            break;
         case u'\t':
         case u'\n':
             out += c;
@@ -44,15 +51,6 @@ void AppendMarkup(QString& out, QStringView text) {
                 out += c;
             }
         }
-    }
-}
-
-void AppendAttribute(QString& out, QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'"')
-            out += "&quot;"_L1;
-        else
-            AppendMarkup(out, text.sliced(i, 1));
     }
 }
 
@@ -83,6 +81,18 @@ void AppendXmlName(QString& out, QStringView text) {
     const auto nameChar = [](QChar c) {
         return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
     };
+    if (!text.isEmpty() && std::ranges::none_of(text, nameChar)) {
+        // Titles of symbols alone ("#", "%") are named by their words.
+        static constexpr std::pair<char16_t, QLatin1StringView> kSymbolWords[] = {
+            {u'#', "No"_L1}, {u'%', "Percent"_L1}};
+        const qsizetype start = out.size();
+        for (const QChar c : text)
+            for (const auto& [symbol, word] : kSymbolWords)
+                if (c == symbol)
+                    out += word;
+        if (out.size() > start)
+            return;
+    }
     // A digit, "-" or "." may not start a name; other characters become "_" anyway.
     if (text.isEmpty() || (nameChar(text[0]) && !text[0].isLetter() && text[0] != u'_'))
         out += u'_';
@@ -156,15 +166,11 @@ void AppendSql(QString& out, QStringView text) {
 void AppendInteger(QString& out, std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    AppendAscii(out, buffer, result.ptr);
+    out += QLatin1StringView(buffer, result.ptr);
 }
 
-void AppendFixed(QString& out, double value) {
-    // Large enough for the widest double printed with six decimals.
-    char buffer[330];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    AppendAscii(out, buffer, result.ptr);
+void AppendFixed(QString& out, float value) {
+    out += DisplayFormats::CFixedText(value).View();
 }
 
 } // namespace ExportText

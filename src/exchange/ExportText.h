@@ -9,17 +9,18 @@
 // the number forms of the C library's "%d" and "%f", independent of the locale.
 namespace ExportText {
 
-// XML and HTML element content: &, < and > become references. A carriage return
+// XML and HTML content and attribute values: &, <, >, " and ' become references, so
+// that a value cannot end an attribute in either kind of quotes. A carriage return
 // becomes "&#13;" so that a reader's line-end normalisation keeps it, and the
 // other control characters XML 1.0 has no place for become character references.
 void AppendMarkup(QString& out, QStringView text);
-// An HTML attribute value between double quotes: the markup escapes and "&quot;".
-void AppendAttribute(QString& out, QStringView text);
 // Rich-text content: backslash and braces escaped, line breaks as \line, tabs as
 // \tab, other characters beyond ASCII as \uN? (N the signed UTF-16 unit).
 void AppendRtf(QString& out, QStringView text);
-// A valid XML element name for a text: each run of characters a name cannot hold
-// becomes "_", and a name that cannot start as it is gets a leading "_".
+// A valid XML element name for a text: a text of symbols alone is named by their
+// words ("#" gives "No", "%" gives "Percent"); otherwise each run of characters a
+// name cannot hold becomes "_", and a name that cannot start as it is gets a
+// leading "_".
 void AppendXmlName(QString& out, QStringView text);
 // A field of the semicolon list, quoted (quotes doubled) when it holds ";", a
 // quote or a line break.
@@ -33,7 +34,7 @@ template <class... Parts> void AppendAll(QString& out, const Parts&... parts) {
 }
 
 void AppendInteger(QString& out, std::int64_t value);
-// Six decimals, as "%f".
-void AppendFixed(QString& out, double value);
+// Six decimals, as "%f", of the value's shortest decimal (DisplayFormats::CFixedText).
+void AppendFixed(QString& out, float value);
 
 } // namespace ExportText

@@ -76,6 +76,8 @@ void CItemExporter::AppendCell(QString& out, const SExportField& field,
         AppendTextCell(out, field.name, field.text);
         break;
     case ExportKind::Integer:
+    case ExportKind::Time:
+    case ExportKind::Year:
         OpenCell(out, field.name, true);
         ExportText::AppendInteger(out, field.integer);
         CloseCell(out, field.name);

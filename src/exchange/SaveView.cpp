@@ -14,9 +14,10 @@ namespace SaveView {
 namespace {
 std::vector<SViewColumn> ColumnsOf(const CListModel& list) {
     std::vector<SViewColumn> columns;
-    for (int position = 0; position < list.ColumnCount(); ++position)
-        columns.push_back(
-            {list.ColumnTitle(position), list.Columns().Column(list.DataColumn(position)).id});
+    for (int position = 0; position < list.ColumnCount(); ++position) {
+        const ColumnSpec& spec = list.Columns().Column(list.DataColumn(position));
+        columns.push_back({list.ColumnTitle(position), spec.id, spec.width});
+    }
     return columns;
 }
 

@@ -34,10 +34,15 @@ QLatin1StringView Definition(ExportKind kind) {
     case ExportKind::Text:
         return "varchar(255) default NULL"_L1;
     case ExportKind::LongText:
-        return "text"_L1;
+        // "text" ends at 64 KB.
+        return "longtext"_L1;
     case ExportKind::Integer:
-    case ExportKind::UnknownYear:
         return "int(11) unsigned NOT NULL default '0'"_L1;
+    case ExportKind::Time:
+        return "bigint(20) NOT NULL default '0'"_L1;
+    case ExportKind::Year:
+    case ExportKind::UnknownYear:
+        return "int(11) NOT NULL default '0'"_L1;
     case ExportKind::Real:
     case ExportKind::Nominal:
         return "double NOT NULL default '0'"_L1;
@@ -65,9 +70,11 @@ void AppendValue(QString& out, const SExportField& field) {
         break;
     case ExportKind::Nominal:
     case ExportKind::Size:
-        ExportText::AppendSql(out, DisplayFormats::Number(static_cast<float>(field.number)));
+        ExportText::AppendSql(out, DisplayFormats::Number(field.number));
         break;
     case ExportKind::Integer:
+    case ExportKind::Time:
+    case ExportKind::Year:
     case ExportKind::UnknownYear:
     case ExportKind::Flag:
     case ExportKind::Choice:

@@ -4,6 +4,8 @@
 #include "exchange/ExportText.h"
 #include "exchange/XlsFrame.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -15,9 +17,19 @@ namespace {
 class CXmlViewWriter final : public CViewWriter {
 public:
     explicit CXmlViewWriter(std::vector<SViewColumn> columns) : CViewWriter(std::move(columns)) {
-        // Header titles such as "Storage / Album" are no element names as they stand.
-        for (const SViewColumn& column : Columns())
-            ExportText::AppendXmlName(m_names.emplace_back(), column.title);
+        // Header titles such as "Storage / Album" are no element names as they stand,
+        // and two titles may give one name (custom fields named alike): a repeated
+        // name is numbered, "Notes_2", so that a row holds each element once.
+        QSet<QString> used;
+        for (const SViewColumn& column : Columns()) {
+            QString name;
+            ExportText::AppendXmlName(name, column.title);
+            QString unique = name;
+            for (int number = 2; used.contains(unique); ++number)
+                unique = name + u'_' + QString::number(number);
+            used.insert(unique);
+            m_names.push_back(std::move(unique));
+        }
     }
 
     void Start(QString& out) override {
@@ -55,11 +67,12 @@ public:
         AppendInfoRow(out, "Comments:"_L1);
         out += "\\par\\par\r\r\r\n"_L1;
         m_rowEnd = "\r\n\\trowd\\trhdr\\trautofit1\\trgaph90\\trleft0\\trrh100"_L1;
-        for (size_t i = 0; i < Columns().size(); ++i)
-            AppendAll(m_rowEnd,
-                      "\\clbrdrt\\brdrs\\brdrw15\\brdrcf11\\clbrdrl\\brdrs\\brdrw15\\brdrcf11"
-                      "\\clbrdrb\\brdrs\\brdrw15\\brdrcf11\\clbrdrr\\brdrs\\brdrw15\\brdrcf11"_L1,
-                      "\\cellx1000"_L1);
+        for (const int boundary : CellBoundaries()) {
+            m_rowEnd += "\\clbrdrt\\brdrs\\brdrw15\\brdrcf11\\clbrdrl\\brdrs\\brdrw15\\brdrcf11"
+                        "\\clbrdrb\\brdrs\\brdrw15\\brdrcf11\\clbrdrr\\brdrs\\brdrw15\\brdrcf11"
+                        "\\cellx"_L1;
+            ExportText::AppendInteger(m_rowEnd, boundary);
+        }
         out += m_rowEnd;
         m_rowEnd += "\\row\\pard\r\n"_L1;
         for (const SViewColumn& column : Columns())
@@ -76,6 +89,28 @@ public:
     void End(QString& out) override { out += "\\par\\par }"_L1; }
 
 private:
+    // The right edge of each cell in twips: the columns share the width of the info
+    // rows in proportion to their widths in the list. Word processors draw a row
+    // whose cells share one edge as a single cell.
+    std::vector<int> CellBoundaries() const {
+        constexpr std::int64_t kPageWidth = 9000;
+        // A column of no width still gets a readable cell.
+        constexpr int kNarrowestColumn = 20;
+        std::int64_t total = 0;
+        for (const SViewColumn& column : Columns())
+            total += std::max(column.width, kNarrowestColumn);
+        std::vector<int> boundaries;
+        std::int64_t left = 0;
+        int previous = 0;
+        for (const SViewColumn& column : Columns()) {
+            left += std::max(column.width, kNarrowestColumn);
+            // Each edge lies right of the one before, however many columns share the page.
+            previous = std::max(previous + 1, static_cast<int>(kPageWidth * left / total));
+            boundaries.push_back(previous);
+        }
+        return boundaries;
+    }
+
     static void AppendInfoRow(QString& out, QLatin1StringView label) {
         static constexpr QLatin1StringView kNoBorders{
             "\\clbrdrt\\brdrnone\\clbrdrl\\brdrnone\\clbrdrb\\brdrnone\\clbrdrr\\brdrnone"};
@@ -156,7 +191,7 @@ private:
             out += "&nbsp;"_L1;
         } else if (kind == ColumnId::Url && IsSafeLink(cell)) {
             out += "<a href=\""_L1;
-            ExportText::AppendAttribute(out, cell);
+            ExportText::AppendMarkup(out, cell);
             out += "\" target=\"_blank\">"_L1;
             ExportText::AppendMarkup(out, cell);
             out += "</a>"_L1;

@@ -9,10 +9,12 @@
 #include <span>
 #include <vector>
 
-// One column of a saved view: its header title and its kind.
+// One column of a saved view: its header title, its kind and its width in the list
+// (kept while the column is hidden).
 struct SViewColumn {
     QString title;
     ColumnId kind;
+    int width = 0;
 };
 
 // Writes a view's header and rows in one Save View format.

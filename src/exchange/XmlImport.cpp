@@ -7,7 +7,9 @@
 #include "exchange/XmlFields.h"
 
 #include <QFile>
+#include <QStringList>
 
+#include <array>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -34,11 +36,32 @@ std::vector<pugi::xml_node> ItemElements(const pugi::xml_document& document,
     return elements;
 }
 
+// The lower-cased tags of a kind's text columns.
+const QStringList& TextTags(CollectibleKind kind) {
+    static const auto kTags = [] {
+        std::array<QStringList, kCollectibleKindCount> tags;
+        for (std::size_t kind = 0; kind < tags.size(); ++kind) {
+            ExportFieldList fields;
+            CItemList::CreateItem(static_cast<CollectibleKind>(kind))->ExportFields(fields);
+            for (const SExportField& field : fields)
+                if (field.kind == ExportKind::Text || field.kind == ExportKind::LongText)
+                    tags[kind] << QString(field.name).toLower();
+        }
+        return tags;
+    }();
+    return kTags[static_cast<std::size_t>(kind)];
+}
+
 } // namespace
 
 bool ImportFromXml(CCollectible& item, const pugi::xml_node& element) {
-    XmlFields::ForEachTextChild(
-        element, [&item](QStringView tag, const QString& text) { item.ImportField(tag, text); });
+    // An empty element empties a text field ("N/A" is the default of some); for a
+    // number, flag or choice it says nothing, as a missing one.
+    const QStringList& textTags = TextTags(item.Kind());
+    XmlFields::ForEachTextChild(element, [&](QStringView tag, const QString& text) {
+        if (!text.isEmpty() || textTags.contains(tag))
+            item.ImportField(tag, text);
+    });
     for (const pugi::xml_node& child : element.children())
         if (child.type() == pugi::node_element && XmlFields::NameIs(child, "images"))
             ImageXml::Read(child, item);

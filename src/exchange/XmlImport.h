@@ -12,8 +12,9 @@ class CItemList;
 class IProgress;
 
 // Fills a new item from the child elements of its XML element: each child that
-// holds one non-empty text is offered to the item by its lower-cased name, then
-// the pictures of the <Images> children are read. Always true.
+// holds character data alone is offered to the item by its lower-cased name (an
+// empty one only for a text field), then the pictures of the <Images> children are
+// read. Always true.
 bool ImportFromXml(CCollectible& item, const pugi::xml_node& element);
 
 // The Import command: items from the XML form that Export writes.

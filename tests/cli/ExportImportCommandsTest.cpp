@@ -142,3 +142,36 @@ TEST_F(ExportImportCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
     }
     EXPECT_EQ(ItemCount(coins), 2);
 }
+
+// A document saved into a folder that does not exist is reported as what it is,
+// not as a file that may be corrupted.
+TEST_F(ExportImportCommandsTest, SavingWhereNoFileCanBeCreatedSaysWhy) {
+    const std::string coins = SaveCoins("coins.col");
+    const std::string xml = Path("coins.xml");
+    ASSERT_EQ(RunTool({"export", coins, xml}).code, kExitOk);
+    const std::string folder = Path("missing");
+    const std::string target = folder + "/out.col";
+    const std::string expected =
+        "Unable to create the file: " + target + " The folder " + folder + " does not exist.\n";
+    const std::vector<std::string> commands[] = {
+        {"rewrite", coins, "-o", target},
+        {"new", target, "--kind", "coin"},
+        {"generate", target, "--kind", "coin", "--items", "3"},
+        {"import", coins, xml, "-o", target},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        const SRun run = RunTool(args);
+        EXPECT_EQ(run.code, kExitError);
+        EXPECT_EQ(run.err, expected);
+    }
+    // A file in the way of the folder, and a folder in the way of the file.
+    WriteFile(QString::fromStdString(Path("plain")), "x");
+    EXPECT_EQ(RunTool({"rewrite", coins, "-o", Path("plain") + "/out.col"}).err,
+              "Unable to create the file: " + Path("plain") + "/out.col " + Path("plain") +
+                  " is not a folder.\n");
+    const std::string dir = m_dir.path().toStdString();
+    EXPECT_EQ(RunTool({"rewrite", coins, "-o", dir}).err,
+              "Unable to create the file: " + dir + " " + dir + " is a folder.\n");
+    EXPECT_EQ(ItemCount(coins), 2);
+}

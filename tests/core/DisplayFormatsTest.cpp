@@ -1,6 +1,7 @@
 #include "core/DisplayFormats.h"
 #include "core/AppSettings.h"
 #include "core/CustomFieldValues.h"
+#include "core/ExportField.h"
 
 #include <QDateTime>
 
@@ -33,6 +34,59 @@ TEST(DisplayFormats, Numbers) {
         {0.0000001f, "0"}, {-3.25f, "-3.25"}, {100.0f, "100"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(DisplayFormats::Number(value), QString::fromLatin1(text)) << value;
+}
+
+// Each row: a float, its "%f" text and the trimmed number and price texts. The
+// texts start from the shortest decimal that reads back as the float; a value
+// whose binary value prints exactly, or that needs more than six decimals, keeps
+// the text "%f" gives it.
+TEST(DisplayFormats, SinglePrecisionValuesStartFromTheirShortestDecimal) {
+    struct SCase {
+        float value;
+        const char* fixed;
+        const char* number;
+        const char* price;
+    };
+    const SCase cases[] = {
+        {39.54f, "39.540000", "39.54", "39.54 $"},
+        {3432.78f, "3432.780000", "3432.78", "3432.78 $"},
+        {-39.54f, "-39.540000", "-39.54", "-39.54 $"},
+        {0.1f, "0.100000", "0.1", "0.1 $"},
+        // 1234.5677 and 1234.5678 both read back as this float; the nearer one is taken.
+        {1234.5678f, "1234.567700", "1234.5677", "1234.5677 $"},
+        {12.345678f, "12.345678", "12.345678", "12.345678 $"},
+        {0.000001f, "0.000001", "0.000001", "0.000001 $"},
+        // Exact binary values.
+        {2.5f, "2.500000", "2.5", "2.5 $"},
+        {0.015625f, "0.015625", "0.015625", "0.015625 $"},
+        {16777216.0f, "16777216.000000", "16777216", "16777216 $"},
+        {2097152.25f, "2097152.250000", "2097152.25", "2097152.25 $"},
+        {1e30f, "1000000015047466219876688855040.000000", "1000000015047466219876688855040",
+         "1000000015047466219876688855040 $"},
+        {0.0f, "0.000000", "0", "Free"},
+        // More than six decimals.
+        {0.0000001f, "0.000000", "0", "Free"},
+        {0.99999994f, "1.000000", "1", "1 $"},
+        {std::numeric_limits<float>::infinity(), "inf", "inf", "inf $"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.fixed);
+        EXPECT_EQ(DisplayFormats::CFixedText(c.value).View(), QLatin1StringView(c.fixed));
+        EXPECT_EQ(DisplayFormats::Number(c.value), QLatin1StringView(c.number));
+        EXPECT_EQ(DisplayFormats::Price(c.value), QLatin1StringView(c.price));
+    }
+}
+
+// Amounts typed with up to six decimals come back as the same float from every text.
+TEST(DisplayFormats, NumberTextsReadBackAsTheSameFloat) {
+    for (const double scale : {100.0, 1000000.0}) {
+        for (std::int64_t units = -100000; units <= 10000000; units += 11) {
+            const auto value = static_cast<float>(static_cast<double>(units) / scale);
+            const QLatin1StringView fixed = DisplayFormats::CFixedText(value).View();
+            ASSERT_EQ(ImportText::Number(QString(fixed)), value) << fixed.data();
+            ASSERT_EQ(ImportText::Number(DisplayFormats::Number(value)), value) << fixed.data();
+        }
+    }
 }
 
 TEST(DisplayFormats, Percentages) {

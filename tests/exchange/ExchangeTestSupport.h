@@ -44,6 +44,7 @@ inline CItemImage TinyPicture(const QString& title) {
 
 // Every exported field of every kind set to a value that differs from the default.
 inline void FillEveryField(CCollectible& item) {
+    item.SetTitle(QStringLiteral("Jubilee Crown"));
     item.SetIndex(42);
     item.SetExternalIndex(QStringLiteral("KM-12a"));
     item.SetCreated(1000000000);
@@ -65,6 +66,7 @@ inline void FillEveryField(CCollectible& item) {
         money->SetMint(QStringLiteral("Madrid"));
         money->SetMaterial(QStringLiteral("Silver"));
         money->SetRegion(QStringLiteral("Catalonia"));
+        money->SetRegionalIssue(true);
         money->SetInUse(false);
     }
     if (auto* coin = dynamic_cast<CCoin*>(&item)) {

@@ -7,11 +7,18 @@
 #include "exchange/ExportFormat.h"
 #include "exchange/FileFilters.h"
 #include "exchange/SaveView.h"
+#include "exchange/ViewWriter.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace ExchangeTest;
 using namespace Qt::StringLiterals;
@@ -31,6 +38,16 @@ void HideColumn(const CColDoc& doc, ViewKind view, ColumnId id) {
     layout[5 + column * 12 + 8] = 0;
     set.LoadStoredLayout(layout);
     SaveLayouts(sets);
+}
+
+// The right cell edges of a rich-text table's row definition.
+std::vector<int> CellBoundaries(const QString& rtf) {
+    const QString definition = rtf.section(u"\\trautofit1"_s, 1).section(u"\\pard"_s, 0, 0);
+    std::vector<int> boundaries;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(u"\\\\cellx(\\d+)"_s).globalMatch(definition))
+        boundaries.push_back(match.captured(1).toInt());
+    return boundaries;
 }
 
 class SaveViewFixture : public CommandFixture {
@@ -106,6 +123,77 @@ TEST_F(SaveViewFixture, TheXmlOfAnyViewIsWellFormed) {
         EXPECT_TRUE(parsed) << static_cast<int>(view) << ": " << parsed.description();
         EXPECT_EQ(xml.child("XML").select_nodes("item").size(),
                   static_cast<size_t>(m_list.RowCount()));
+    }
+}
+
+// "#" and "%" both used to become "_"; custom fields may share a name.
+TEST_F(SaveViewFixture, TheXmlElementNamesOfOneHeaderAreUnique) {
+    for (int i = 0; i < CCustomFieldValues::kCount; ++i)
+        m_doc.Items().Names().SetCustomField(i, u"Notes"_s);
+    auto country = std::make_unique<CCountry>();
+    country->SetTitle(m_doc.Items().At(0)->GetCountry());
+    country->SetComments(u"Kingdom"_s);
+    country->SetBankUrl(u"https://bank.example"_s);
+    m_doc.Countries().Append(std::move(country));
+    const std::pair<ViewKind, std::vector<std::string>> cases[] = {
+        {ViewKind::ByCountry,
+         {"No", "Country", "Coins", "Percent", "URL", "Field_1", "Field_2", "Field_3", "Field_4",
+          "Field_5", "Comments"}},
+        {ViewKind::Collection,
+         {"No",      "Nr.",        "Nominal",  "Currency",  "Country", "Year",          "Quality",
+          "Region",  "Mint",       "Material", "Usage",     "Dups",    "Storage_Album", "Donator",
+          "Ext_",    "Real_Price", "Price",    "Coin_Type", "Income",  "Images",        "Notes",
+          "Notes_2", "Notes_3",    "Notes_4",  "Notes_5",   "Comments"}},
+    };
+    for (const auto& [view, expected] : cases) {
+        Show(view);
+        const QByteArray bytes = SaveAs(u"view.xml"_s).toUtf8();
+        pugi::xml_document xml;
+        ASSERT_TRUE(xml.load_buffer(bytes.data(), bytes.size()));
+        const pugi::xml_node item = xml.child("XML").child("item");
+        ASSERT_TRUE(item);
+        std::vector<std::string> names;
+        for (const pugi::xml_node& cell : item.children())
+            names.emplace_back(cell.name());
+        // Empty cells are left out, so the first row of the small collection has them all.
+        for (const std::string& name : names)
+            EXPECT_NE(std::ranges::find(expected, name), expected.end()) << name;
+        std::ranges::sort(names);
+        EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
+    }
+}
+
+// Each cell ends right of the one before, the row spans the page as the info rows do,
+// and the columns share it in proportion to their widths in the list.
+TEST(RtfViewWriterTest, CellsEndAtIncreasingBoundariesFromTheColumnWidths) {
+    struct SCase {
+        std::vector<int> widths;
+        std::vector<int> boundaries;
+    };
+    const SCase cases[] = {
+        {{100, 200, 300}, {1500, 4500, 9000}},
+        {{45}, {9000}},
+        // Hidden or collapsed columns still get a readable cell.
+        {{0, 180}, {900, 9000}},
+        {{250, 250, 250, 250}, {2250, 4500, 6750, 9000}},
+    };
+    for (const SCase& c : cases) {
+        std::vector<SViewColumn> columns;
+        for (const int width : c.widths)
+            columns.push_back({u"Title"_s, ColumnId::Title, width});
+        QString rtf;
+        CViewWriter::Make(SaveViewFormat::Rtf, std::move(columns))->Start(rtf);
+        EXPECT_EQ(CellBoundaries(rtf), c.boundaries) << rtf.toStdString();
+    }
+}
+
+TEST_F(SaveViewFixture, TheRtfRowOfEveryViewHasIncreasingBoundaries) {
+    for (const ViewKind view : {ViewKind::Collection, ViewKind::Statistics, ViewKind::ByCountry}) {
+        Show(view);
+        const std::vector<int> boundaries = CellBoundaries(SaveAs(u"view.rtf"_s));
+        ASSERT_EQ(boundaries.size(), static_cast<size_t>(m_list.ColumnCount()));
+        EXPECT_EQ(std::ranges::adjacent_find(boundaries, std::greater_equal<>()), boundaries.end());
+        EXPECT_EQ(boundaries.back(), 9000);
     }
 }
 

@@ -69,18 +69,51 @@ Second line with \n and é</Comments>
 </Collection>
 XML
 
+# An item of every kind with the values the table types must hold: a year before
+# the common era, dates before 1970, a comment of 100 KB, accents, quotes and
+# backslashes. Added by importing it.
+title='Ça "vaut" l'"'"'or \ Øre'
+storage='C:\dir\ "box" l'"'"'étui'
+comment="$(head -c 102400 /dev/zero | tr '\0' 'c')"
+unusual() {
+    printf '<Collection>\n\t<%s>\n' "$1"
+    printf '\t\t<Index>9002</Index>\n\t\t<Title>%s</Title>\n\t\t<Storage>%s</Storage>\n' \
+        "$title" "$storage"
+    printf '\t\t<Year>-44</Year>\n\t\t<Created>-631152000</Created>\n'
+    printf '\t\t<Income>-631152000</Income>\n\t\t<Price>39.54</Price>\n'
+    printf '\t\t<Comments>%s</Comments>\n\t</%s>\n</Collection>\n' "$comment" "$1"
+}
+
+declare -A prefixes=([coin]=CS_ [banknote]=BS_ [poster]=PS_ [stamp]=ST_ [book]=BS_)
 for kind in coin banknote poster stamp book; do
     table="vm_${kind}s"
-    items=25
-    tool generate "$work/$kind.col" --kind "$kind" --items "$items" --seed 11
+    items=26
+    tool generate "$work/$kind.col" --kind "$kind" --items 25 --seed 11
+    unusual "${kind^}" >"$work/unusual-$kind.xml"
+    tool import "$work/$kind.col" "$work/unusual-$kind.xml"
     if [ "$kind" = coin ]; then
         tool import "$work/$kind.col" "$work/tricky.xml"
-        items=26
+        items=27
     fi
     tool export "$work/$kind.col" "$work/$kind.sql"
     sql vm <"$work/$kind.sql" || fail "$kind script does not load"
     count="$(sql vm -e "SELECT COUNT(*) FROM $table")"
     [ "$count" = "$items" ] || fail "$table holds $count rows, not $items"
+
+    p="${prefixes[$kind]}"
+    read_back() {
+        sql vm -e "SELECT $1 FROM $table WHERE ${p}INDEX = 9002"
+    }
+    [ "$(read_back "${p}YEAR")" = -44 ] || fail "$kind: a year before the common era"
+    [ "$(read_back "${p}CREATED")" = -631152000 ] || fail "$kind: created in 1950"
+    [ "$(read_back "${p}INCOME")" = -631152000 ] || fail "$kind: income in 1950"
+    [ "$(read_back "LENGTH(${p}COMMENTS)")" = 102400 ] || fail "$kind: a comment of 100 KB"
+    [ "$(read_back "MD5(${p}COMMENTS)")" = "$(printf '%s' "$comment" | md5sum | cut -d' ' -f1)" ] ||
+        fail "$kind: the long comment's text"
+    [ "$(read_back "HEX(${p}TITLE)")" = "$(hex "$title")" ] || fail "$kind: title"
+    [ "$(read_back "HEX(${p}STORAGE)")" = "$(hex "$storage")" ] ||
+        fail "$kind: accents, quotes and backslashes"
+    [ "$(read_back "${p}PRICE")" = 39.54 ] || fail "$kind: price"
 done
 
 rows() {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -102,8 +103,9 @@ TEST(SqlScriptTest, TextValuesAreEscapedForMariaDbAndEmptyOnesAreNull) {
         {"CS_IS_REGIONAL", u"1"_s},
         {"CS_DIAMETER", u"25.500000"_s},
         {"CS_INDEX", u"1"_s},
+        {"CS_TITLE", u"NULL"_s},
     };
-    EXPECT_EQ(values.size(), 34u);
+    EXPECT_EQ(values.size(), 35u);
     for (const auto& [column, value] : expected) {
         SCOPED_TRACE(column);
         ASSERT_TRUE(values.count(QString::fromLatin1(column)));
@@ -124,8 +126,41 @@ TEST(SqlScriptTest, BooksHaveNoCurrencyColumn) {
     EXPECT_FALSE(script.contains(u"CURRENCY"_s));
     EXPECT_EQ(values.count(u"BS_CURRENCY"_s), 0u);
     EXPECT_EQ(values.at(u"BS_AUTHOR_SIGNATURE"_s), u"1");
-    // The seven printed-item columns and the 21 common ones without the currency.
-    EXPECT_EQ(values.size(), 28u);
+    // The seven printed-item columns and the 22 common ones without the currency.
+    EXPECT_EQ(values.size(), 29u);
+}
+
+// Years before the common era, dates before 1970 and texts beyond 64 KB are values
+// the columns hold.
+TEST(SqlScriptTest, ColumnsHoldEveryStoredValue) {
+    CStamp stamp;
+    stamp.Year().SetYear(-44);
+    stamp.SetCreated(-631152000);
+    stamp.SetIncomeDate(std::numeric_limits<std::int32_t>::min());
+    stamp.SetTitle(u"Penny \"Black\""_s);
+    stamp.SetComments(QString(100 * 1024, u'c'));
+    const QString script = TableScript(stamp, u"Stamps"_s);
+    const std::map<QString, QString> values = InsertValues(stamp);
+
+    const std::pair<const char*, const char*> expected[] = {
+        {"ST_YEAR", "int(11) NOT NULL default '0'"},
+        {"ST_CREATED", "bigint(20) NOT NULL default '0'"},
+        {"ST_INCOME", "bigint(20) NOT NULL default '0'"},
+        {"ST_COMMENTS", "longtext"},
+        {"ST_TITLE", "longtext"},
+        {"ST_INDEX", "int(11) unsigned NOT NULL default '0'"},
+    };
+    for (const auto& [column, definition] : expected)
+        EXPECT_TRUE(script.contains(u"\r\n  "_s + QLatin1StringView(column) + u' ' +
+                                    QLatin1StringView(definition) + u",\r\n"_s))
+            << column;
+    EXPECT_EQ(values.at(u"ST_YEAR"_s), u"-44");
+    EXPECT_EQ(values.at(u"ST_CREATED"_s), u"-631152000");
+    EXPECT_EQ(values.at(u"ST_INCOME"_s), u"-2147483648");
+    EXPECT_EQ(values.at(u"ST_TITLE"_s), uR"("Penny \"Black\"")"_s);
+    EXPECT_EQ(values.at(u"ST_COMMENTS"_s).size(), 100 * 1024 + 2);
+    // The new column comes after the existing ones.
+    EXPECT_TRUE(script.contains(u"ST_CUSTOM_FIELD5 varchar(255) default NULL,\r\n  ST_TITLE "_s));
 }
 
 TEST(SqlScriptTest, EveryKindDefinesTheColumnsItInserts) {

@@ -76,7 +76,7 @@ TEST_F(XmlImportFixture, ValuesAreReadAsTheOldImporterReadThem) {
              "<Donator>  </Donator><Mint><![CDATA[<Royal> & Co]]></Mint>"
              "<Material>Gold<b>x</b></Material><Region><!-- note -->North</Region>"
              "<CustomField3>three</CustomField3><CustomField6>six</CustomField6>"
-             "<CoinType>Unknown</CoinType><Title>not exported</Title>"
+             "<CoinType>Unknown</CoinType><Title>Jubilee</Title>"
              "</Coin></Collection>");
     ASSERT_EQ(items->Count(), 1);
     const CCoin& coin = CoinAt(*items, 0);
@@ -97,12 +97,69 @@ TEST_F(XmlImportFixture, ValuesAreReadAsTheOldImporterReadThem) {
     EXPECT_EQ(coin.GetStorage(), u"Box & <tray> é");
     EXPECT_EQ(coin.GetDonator(), u"  ");
     EXPECT_EQ(coin.GetMint(), u"<Royal> & Co");
-    // Elements with more than one child node are skipped.
+    // Elements that hold elements are skipped.
     EXPECT_EQ(coin.GetMaterial(), QString());
     EXPECT_EQ(coin.GetRegion(), u"North");
     EXPECT_EQ(coin.GetCustomField(2), u"three");
     EXPECT_EQ(coin.GetCoinType(), CoinType::Regular);
-    EXPECT_EQ(coin.GetTitle(), QString());
+    EXPECT_EQ(coin.GetTitle(), u"Jubilee");
+}
+
+TEST_F(XmlImportFixture, AllCharacterDataOfAnElementIsKeptInOrder) {
+    const auto items = Read("\xEF\xBB\xBF<Collection><Coin>"
+                            "<Comments>Seen <![CDATA[<b>twice</b>]]> at the fair &amp; "
+                            "<![CDATA[again]]>.</Comments>"
+                            "<Mint><![CDATA[Royal]]><![CDATA[ Mint]]></Mint>"
+                            "<Currency>\xEF\xBB\xBF</Currency>"
+                            "<Country>\xEF\xBB\xBFRussia</Country>"
+                            "<Storage><![CDATA[\xEF\xBB\xBF]]>Box</Storage>"
+                            "</Coin></Collection>");
+    ASSERT_EQ(items->Count(), 1);
+    const CCoin& coin = CoinAt(*items, 0);
+    EXPECT_EQ(coin.GetComments(), u"Seen <b>twice</b> at the fair & again.");
+    EXPECT_EQ(coin.GetMint(), u"Royal Mint");
+    // Only the file's first bytes are a byte order mark; in a text U+FEFF is a character.
+    EXPECT_EQ(coin.GetCurrency(), u"\uFEFF");
+    EXPECT_EQ(coin.GetCountry(), u"\uFEFFRussia");
+    EXPECT_EQ(coin.GetStorage(), u"\uFEFFBox");
+}
+
+TEST_F(XmlImportFixture, AnEmptyElementEmptiesATextAndLeavesNumbersAndFlags) {
+    const auto items = Read("<Collection><Coin>"
+                            "<Country></Country><Currency/><Quality><![CDATA[]]></Quality>"
+                            "<Comments/><Price></Price><Index/><InUse/><Nominal></Nominal>"
+                            "<Year/><CoinType/></Coin></Collection>");
+    ASSERT_EQ(items->Count(), 1);
+    const CCoin& coin = CoinAt(*items, 0);
+    const CCoin defaults;
+    // Without the elements these would read "N/A".
+    EXPECT_EQ(coin.GetCountry(), QString());
+    EXPECT_EQ(coin.GetCurrency(), QString());
+    EXPECT_EQ(coin.GetQuality(), QString());
+    EXPECT_EQ(coin.GetComments(), QString());
+    EXPECT_FALSE(coin.Price().IsPriceKnown());
+    EXPECT_EQ(coin.GetIndex(), defaults.GetIndex());
+    EXPECT_TRUE(coin.IsInUse());
+    EXPECT_EQ(coin.GetNominal(), defaults.GetNominal());
+    EXPECT_FALSE(coin.Year().IsKnown());
+    EXPECT_EQ(coin.GetCoinType(), CoinType::Regular);
+}
+
+TEST_F(XmlImportFixture, KnownFlagsAreReadAndAFileWithoutThemReadsAsBefore) {
+    const auto items = Read("<Collection>"
+                            "<Coin><Price>0.000000</Price><RealPrice>0.000000</RealPrice>"
+                            "<PriceKnown>No</PriceKnown><RealPriceKnown>no</RealPriceKnown>"
+                            "<RegionalIssue>Yes</RegionalIssue></Coin>"
+                            "<Coin><Price>0.000000</Price><RealPrice>5.000000</RealPrice></Coin>"
+                            "</Collection>");
+    ASSERT_EQ(items->Count(), 2);
+    EXPECT_FALSE(CoinAt(*items, 0).Price().IsPriceKnown());
+    EXPECT_FALSE(CoinAt(*items, 0).Price().IsRealPriceKnown());
+    EXPECT_TRUE(CoinAt(*items, 0).IsRegionalIssue());
+    // An older export: a price in the file is a known price.
+    EXPECT_TRUE(CoinAt(*items, 1).Price().IsPriceKnown());
+    EXPECT_TRUE(CoinAt(*items, 1).Price().IsRealPriceKnown());
+    EXPECT_FALSE(CoinAt(*items, 1).IsRegionalIssue());
 }
 
 TEST_F(XmlImportFixture, TwoLineCommentsAndAccentsArriveUnchanged) {
