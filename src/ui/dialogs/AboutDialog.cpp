@@ -15,6 +15,7 @@
 namespace {
 constexpr int kPictureSize = 72;
 constexpr double kNameScale = 1.8;
+constexpr int kTextWidth = 380;
 
 QLabel* WrappedLabel(const QString& text, const char* name) {
     auto* label = new QLabel(text);
@@ -64,6 +65,7 @@ CAboutDialog::CAboutDialog(QWidget* parent)
     links->addRow(tr("&Web site:"), m_webSite);
     links->addRow(tr("&Forum:"), m_forum);
 
+    what->setMinimumWidth(kTextWidth);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(6);
     texts->addWidget(name);
@@ -88,7 +90,6 @@ CAboutDialog::CAboutDialog(QWidget* parent)
     layout->addLayout(body);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMaximumWidth(480);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OpenHelpTopic(this, HelpTopic::kMain); });

@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QSpinBox>
@@ -17,6 +16,8 @@ namespace {
 const QDate kFirstDate(1, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 constexpr int kMaxOffset = 3'000'000;
+constexpr int kSectionGap = 10;
+constexpr int kFieldWidth = 220;
 
 // The locale's short format, but never with two-digit years.
 QString DateEditFormat() {
@@ -32,16 +33,22 @@ QDateEdit* DateEdit(const char* name) {
     edit->setDateRange(kFirstDate, kLastDate);
     edit->setDisplayFormat(DateEditFormat());
     edit->setCalendarPopup(true);
+    edit->setMinimumWidth(kFieldWidth);
     return edit;
 }
 
-QLabel* ResultLabel(const char* name) {
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+QLabel* SectionLabel(const QString& text) {
+    auto* label = new QLabel(text);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+    return label;
+}
+
+QLabel* ResultLabel(const char* name) {
+    QLabel* label = SectionLabel(QString());
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -60,28 +67,26 @@ CDatesCalculatorDialog::CDatesCalculatorDialog(QWidget* parent)
     setWindowTitle(tr("Dates Calculator"));
     setWindowIcon(DataIcon(QStringLiteral("dates-calculator")));
 
-    auto* between = new QGroupBox(tr("Days between two dates"));
-    auto* betweenForm = new QFormLayout(between);
-    betweenForm->addRow(tr("&From:"), m_from);
-    betweenForm->addRow(tr("&To:"), m_to);
-    betweenForm->addRow(tr("Days:"), m_span);
-    m_span->setAccessibleName(tr("Days between the dates"));
-
     m_offset->setObjectName(QStringLiteral("dayOffset"));
     m_offset->setRange(-kMaxOffset, kMaxOffset);
     m_offset->setSuffix(tr(" days"));
-    auto* shift = new QGroupBox(tr("A date plus or minus days"));
-    auto* shiftForm = new QFormLayout(shift);
-    shiftForm->addRow(tr("&Date:"), m_start);
-    shiftForm->addRow(tr("&Add:"), m_offset);
-    shiftForm->addRow(tr("Result:"), m_shifted);
-    m_shifted->setAccessibleName(tr("Resulting date"));
+
+    // One form for both calculations keeps their fields in one column.
+    auto* form = new QFormLayout;
+    form->addRow(SectionLabel(tr("Days between two dates")));
+    form->addRow(tr("&From:"), m_from);
+    form->addRow(tr("&To:"), m_to);
+    form->addRow(tr("Days:"), m_span);
+    form->addItem(new QSpacerItem(0, kSectionGap));
+    form->addRow(SectionLabel(tr("A date plus or minus days")));
+    form->addRow(tr("&Date:"), m_start);
+    form->addRow(tr("&Add:"), m_offset);
+    form->addRow(tr("Result:"), m_shifted);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(between);
-    layout->addWidget(shift);
+    layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

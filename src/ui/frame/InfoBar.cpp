@@ -19,6 +19,7 @@ constexpr int kUpperBandTop = 1;
 constexpr int kLowerBandTop = 14;
 constexpr int kBandHeight = 13;
 constexpr int kCountPixelSize = 11;
+constexpr double kCaptionScale = 1.15;
 // Keeps the caption clear of the count.
 constexpr int kCaptionGap = 16;
 const QColor kEmbossInk(102, 102, 153);
@@ -135,6 +136,7 @@ void CInfoBar::paintEvent(QPaintEvent*) {
 
     QFont captionFont = font();
     captionFont.setBold(true);
+    captionFont.setPointSizeF(captionFont.pointSizeF() * kCaptionScale);
     painter.setFont(captionFont);
     const QRect captionRect(kCaptionOrigin,
                             QPoint(width() - countWidth - kCaptionGap, height() - 1));
