@@ -1,29 +1,96 @@
 #include "ui/dialogs/AboutDialog.h"
 
 #include "core/AppSettings.h"
-#include "ui/dialogs/DialogBanner.h"
+#include "ui/frame/HelpTopics.h"
+#include "ui/sheets/HyperLink.h"
+#include "ui/view/Pictures.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
+namespace {
+constexpr int kPictureSize = 72;
+constexpr double kNameScale = 1.8;
+constexpr int kTextWidth = 380;
+
+QLabel* WrappedLabel(const QString& text, const char* name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+} // namespace
+
+CAboutDialog::CAboutDialog(QWidget* parent)
+    : QDialog(parent), m_webSite(new CHyperLink(CAppSettings::Read(Settings::WebSiteUrl))),
+      m_forum(new CHyperLink(CAppSettings::Read(Settings::ForumUrl))) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(tr("About Vellumark"));
-    auto* text = new QLabel(
-        tr("<p>Vellumark %1 — a catalogue for collectors of coins, banknotes, books, posters "
-           "and stamps.</p><p><a href=\"%2\">Our web site</a> &middot; <a "
-           "href=\"%3\">Forum</a></p>")
-            .arg(QStringLiteral(VELLUMARK_VERSION),
-                 CAppSettings::Read(Settings::WebSiteUrl).toHtmlEscaped(),
-                 CAppSettings::Read(Settings::ForumUrl).toHtmlEscaped()));
-    text->setObjectName(QStringLiteral("aboutText"));
-    text->setWordWrap(true);
-    text->setOpenExternalLinks(true);
+
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("aboutPicture"));
+    picture->setPixmap(DataIcon(QStringLiteral("vellumark"))
+                           .pixmap(QSize(kPictureSize, kPictureSize), devicePixelRatio()));
+    picture->setAccessibleName(tr("Vellumark program picture"));
+    picture->setAlignment(Qt::AlignTop);
+
+    auto* name = new QLabel(QStringLiteral("Vellumark"));
+    name->setObjectName(QStringLiteral("aboutName"));
+    QFont nameFont = name->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * kNameScale);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+
+    auto* version =
+        WrappedLabel(tr("Version %1").arg(QStringLiteral(VELLUMARK_VERSION)), "aboutVersion");
+    auto* what = WrappedLabel(tr("A catalogue for private collectors of coins, banknotes, books, "
+                                 "posters and stamps."),
+                              "aboutText");
+    auto* licences = WrappedLabel(tr("Pictures: Tabler Icons (MIT licence). Country flags: "
+                                     "famfamfam flag icons (public domain)."),
+                                  "aboutLicences");
+    QPalette muted = licences->palette();
+    muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
+    licences->setPalette(muted);
+
+    m_webSite->setObjectName(QStringLiteral("webSiteLink"));
+    m_forum->setObjectName(QStringLiteral("forumLink"));
+    auto* links = new QFormLayout;
+    links->setLabelAlignment(Qt::AlignLeft);
+    links->addRow(tr("&Web site:"), m_webSite);
+    links->addRow(tr("&Forum:"), m_forum);
+
+    what->setMinimumWidth(kTextWidth);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    texts->addWidget(name);
+    texts->addWidget(version);
+    texts->addSpacing(6);
+    texts->addWidget(what);
+    texts->addSpacing(6);
+    texts->addLayout(links);
+    texts->addSpacing(6);
+    texts->addWidget(licences);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(20);
+    body->addWidget(picture, 0, Qt::AlignTop);
+    body->addLayout(texts, 1);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new CDialogBanner(QStringLiteral("Vellumark"), tr("About the program")));
-    layout->addWidget(text);
+    layout->setContentsMargins(20, 20, 20, 14);
+    layout->setSpacing(16);
+    layout->addLayout(body);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { OpenHelpTopic(this, HelpTopic::kMain); });
 }

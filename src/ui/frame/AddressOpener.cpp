@@ -29,16 +29,16 @@ QUrl SafeUrl(const QString& address) {
 
 } // namespace AddressOpener
 
-void OpenUrlEx(QWidget* parent, const QString& address) {
+bool OpenUrlEx(QWidget* parent, const QString& address) {
     if (address.trimmed().isEmpty())
-        return;
+        return false;
     const QUrl url = AddressOpener::SafeUrl(address);
     if (!url.isValid()) {
         QMessageBox::warning(parent, QStringLiteral("Vellumark"),
                              QStringLiteral("Can't open link:\n\n%1\n\nOnly web (http, https), "
                                             "ftp and e-mail (mailto) addresses are opened.")
                                  .arg(address));
-        return;
+        return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool opened = QDesktopServices::openUrl(url);
@@ -48,4 +48,5 @@ void OpenUrlEx(QWidget* parent, const QString& address) {
                              QStringLiteral("Can't open link:\n\n%1\n\nThere is no application "
                                             "associated with this kind of address.")
                                  .arg(address));
+    return opened;
 }

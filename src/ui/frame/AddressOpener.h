@@ -14,5 +14,6 @@ QUrl SafeUrl(const QString& address);
 } // namespace AddressOpener
 
 // Opens an address with the desktop under a wait cursor; refusals and failures are
-// reported in a message box. An empty address does nothing.
-void OpenUrlEx(QWidget* parent, const QString& address);
+// reported in a message box. An empty address does nothing. True when the desktop
+// took the address.
+bool OpenUrlEx(QWidget* parent, const QString& address);

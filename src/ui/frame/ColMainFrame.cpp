@@ -7,6 +7,7 @@
 #include "core/Country.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
+#include "ui/dialogs/DatesCalculatorDialog.h"
 #include "ui/frame/CalculatorLauncher.h"
 #include "ui/frame/ContextMenuPosition.h"
 #include "ui/frame/HelpTopics.h"
@@ -138,6 +139,7 @@ void CColMainFrame::BuildStatusBar() {
     m_counter->setObjectName(QStringLiteral("itemCounter"));
     m_counter->setAccessibleName(tr("Item counter"));
     m_counter->setMinimumWidth(m_counter->fontMetrics().horizontalAdvance(tr("Items: xxxx")) + 12);
+    // Qt tells no lock-key states on X11 or Wayland, so there are no CAP, NUM and SCRL panes.
     bar->addPermanentWidget(m_counter);
     bar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& pos) {
@@ -309,6 +311,7 @@ void CColMainFrame::BindFrameCommands() {
                                  tr("No desktop calculator was found. Install one (for example "
                                     "gnome-calculator or galculator) or name it in the settings."));
     });
+    commands.SetHandler(DatesCalculator, [this] { CDatesCalculatorDialog::ShowFor(this); });
     commands.SetHandler(Help, [this] { OpenHelpTopic(this, HelpTopic::kMain); });
     commands.SetHandler(HotKeys, [this] { OpenHelpTopic(this, HelpTopic::kHotKeys); });
     commands.SetHandler(WebSite, [this] { OpenWebPage(CAppSettings::Read(Settings::WebSiteUrl)); });

@@ -14,12 +14,23 @@ public:
     // What the bar shows; it repaints only when something changed.
     void SetView(ViewKind view, const QString& searchKeyword, int items, CollectibleKind kind);
 
+    // The caption shown for the view told last.
+    QString Caption() const;
+    // "300 coins"; empty until a document was told.
+    QString CountText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void UpdateAccessibleText();
+
+    bool m_told = false;
     ViewKind m_view = ViewKind::Collection;
     QString m_keyword;
-    int m_items = -1;
+    int m_items = 0;
     CollectibleKind m_kind = CollectibleKind::Coin;
 };
+
+// The data/icons picture the bar shows for a view.
+QString InfoBarPicture(ViewKind view);
