@@ -246,8 +246,7 @@ void CCollectible::ExportFields(ExportFieldList& fields) const {
                          ? IntegerField("Year"_L1, "YEAR"_L1, kCommon + 15, m_year.GetYear(), Year)
                          : LabelledField("Year"_L1, "YEAR"_L1, kCommon + 15, YearText(),
                                          m_year.GetYear(), UnknownYear));
-    fields.push_back(
-        TextField("Comments"_L1, "COMMENTS"_L1, kCommon + 16, GetComments(), LongText));
+    fields.push_back(TextField("Comments"_L1, "COMMENTS"_L1, kCommon + 16, GetComments()));
     static constexpr QLatin1StringView kCustomNames[] = {"CustomField1"_L1, "CustomField2"_L1,
                                                          "CustomField3"_L1, "CustomField4"_L1,
                                                          "CustomField5"_L1};
@@ -265,7 +264,7 @@ void CCollectible::ExportFields(ExportFieldList& fields) const {
 void CCollectible::ExportAddedFields(ExportFieldList& fields) const {
     using namespace SqlRank;
     using enum ExportKind;
-    fields.push_back(TextField("Title"_L1, "TITLE"_L1, kCommon + 22, GetTitle(), LongText));
+    fields.push_back(TextField("Title"_L1, "TITLE"_L1, kCommon + 22, GetTitle()));
     // Cells only: the SQL script has IS_PRICE and IS_REAL_PRICE, and the latter is off
     // for a known real price of 0.
     fields.push_back(LabelledField("PriceKnown"_L1, {}, 0,

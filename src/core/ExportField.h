@@ -10,8 +10,7 @@
 // How an item's value goes into the export files: the cell it fills in the XML,
 // XLS, TXT and CSV rows, and its SQL column type and value form.
 enum class ExportKind : std::uint8_t {
-    Text,        // text cell; varchar column, quoted text or NULL
-    LongText,    // text cell; longtext column, quoted text or NULL
+    Text,        // text cell; longtext column, quoted text or NULL
     Integer,     // integer cell; unsigned int(11) column, the number
     Time,        // integer cell; bigint column, seconds since 1970 (before it too)
     Year,        // integer cell; signed int(11) column (years before the common era)

@@ -69,7 +69,6 @@ void CItemExporter::AppendCell(QString& out, const SExportField& field,
                                const CCollectible& item) const {
     switch (field.kind) {
     case ExportKind::Text:
-    case ExportKind::LongText:
     case ExportKind::UnknownYear:
     case ExportKind::Flag:
     case ExportKind::Choice:

@@ -32,9 +32,8 @@ STable TableOf(CollectibleKind kind) {
 QLatin1StringView Definition(ExportKind kind) {
     switch (kind) {
     case ExportKind::Text:
-        return "varchar(255) default NULL"_L1;
-    case ExportKind::LongText:
-        // "text" ends at 64 KB.
+        // A field holds what the user typed, of any length: "varchar(255)" stops the
+        // whole script at a longer value, "text" at 64 KB.
         return "longtext"_L1;
     case ExportKind::Integer:
         return "int(11) unsigned NOT NULL default '0'"_L1;
@@ -62,7 +61,6 @@ QLatin1StringView Definition(ExportKind kind) {
 void AppendValue(QString& out, const SExportField& field) {
     switch (field.kind) {
     case ExportKind::Text:
-    case ExportKind::LongText:
         ExportText::AppendSql(out, field.text);
         break;
     case ExportKind::Real:

@@ -44,7 +44,7 @@ const QStringList& TextTags(CollectibleKind kind) {
             ExportFieldList fields;
             CItemList::CreateItem(static_cast<CollectibleKind>(kind))->ExportFields(fields);
             for (const SExportField& field : fields)
-                if (field.kind == ExportKind::Text || field.kind == ExportKind::LongText)
+                if (field.kind == ExportKind::Text)
                     tags[kind] << QString(field.name).toLower();
         }
         return tags;

@@ -105,8 +105,9 @@ TEST_P(ExportFidelityTest, EveryExportFormatCarriesTheTitles) {
         const QString text = QString::fromUtf8(ReadFile(path));
         for (int i = 0; i < doc.Items().Count(); ++i) {
             const QString& title = doc.Items().At(i)->GetTitle();
-            if (!title.isEmpty())
+            if (!title.isEmpty()) {
                 EXPECT_TRUE(text.contains(title)) << format << " " << title.toStdString();
+            }
         }
     }
 }

@@ -70,17 +70,19 @@ Second line with \n and é</Comments>
 XML
 
 # An item of every kind with the values the table types must hold: a year before
-# the common era, dates before 1970, a comment of 100 KB, accents, quotes and
-# backslashes. Added by importing it.
+# the common era, dates before 1970, a comment of 100 KB, a donator of 300
+# characters, accents, quotes and backslashes. Added by importing it.
 title='Ça "vaut" l'"'"'or \ Øre'
 storage='C:\dir\ "box" l'"'"'étui'
 comment="$(head -c 102400 /dev/zero | tr '\0' 'c')"
+donator="$(head -c 300 /dev/zero | tr '\0' 'd')"
 unusual() {
     printf '<Collection>\n\t<%s>\n' "$1"
     printf '\t\t<Index>9002</Index>\n\t\t<Title>%s</Title>\n\t\t<Storage>%s</Storage>\n' \
         "$title" "$storage"
     printf '\t\t<Year>-44</Year>\n\t\t<Created>-631152000</Created>\n'
     printf '\t\t<Income>-631152000</Income>\n\t\t<Price>39.54</Price>\n'
+    printf '\t\t<Donator>%s</Donator>\n' "$donator"
     printf '\t\t<Comments>%s</Comments>\n\t</%s>\n</Collection>\n' "$comment" "$1"
 }
 
@@ -114,6 +116,7 @@ for kind in coin banknote poster stamp book; do
     [ "$(read_back "HEX(${p}STORAGE)")" = "$(hex "$storage")" ] ||
         fail "$kind: accents, quotes and backslashes"
     [ "$(read_back "${p}PRICE")" = 39.54 ] || fail "$kind: price"
+    [ "$(read_back "${p}DONATOR")" = "$donator" ] || fail "$kind: a donator of 300 characters"
 done
 
 rows() {

@@ -121,7 +121,7 @@ TEST(SqlScriptTest, BooksHaveNoCurrencyColumn) {
     const std::map<QString, QString> values = InsertValues(book);
 
     EXPECT_TRUE(script.contains(u"CREATE TABLE vm_books (\r\n  BS_ID int(11)"_s));
-    EXPECT_TRUE(script.contains(u"  BS_AUTHOR varchar(255) default NULL,\r\n"_s));
+    EXPECT_TRUE(script.contains(u"  BS_AUTHOR longtext,\r\n"_s));
     EXPECT_TRUE(script.contains(u"  BS_AUTHOR_SIGNATURE int(2) unsigned default '0',\r\n"_s));
     EXPECT_FALSE(script.contains(u"CURRENCY"_s));
     EXPECT_EQ(values.count(u"BS_CURRENCY"_s), 0u);
@@ -160,7 +160,7 @@ TEST(SqlScriptTest, ColumnsHoldEveryStoredValue) {
     EXPECT_EQ(values.at(u"ST_TITLE"_s), uR"("Penny \"Black\"")"_s);
     EXPECT_EQ(values.at(u"ST_COMMENTS"_s).size(), 100 * 1024 + 2);
     // The new column comes after the existing ones.
-    EXPECT_TRUE(script.contains(u"ST_CUSTOM_FIELD5 varchar(255) default NULL,\r\n  ST_TITLE "_s));
+    EXPECT_TRUE(script.contains(u"ST_CUSTOM_FIELD5 longtext,\r\n  ST_TITLE "_s));
 }
 
 TEST(SqlScriptTest, EveryKindDefinesTheColumnsItInserts) {

@@ -1,5 +1,6 @@
 #include "ui/app/ColApp.h"
 
+#include "browse/BrowseDatabases.h"
 #include "core/AppSettings.h"
 #include "ui/app/UnavailableSheetHost.h"
 #include "ui/commands/CommandRegistry.h"
@@ -19,10 +20,17 @@
 
 namespace {
 const QString kUntitled = QStringLiteral("Untitled");
+
+// Flags and continents are found before the first document is read.
+CFlagsDb& InstalledFlags() {
+    InstallBrowseDatabases();
+    return SharedFlagsDb();
+}
 } // namespace
 
 CColApp::CColApp(SLifecycleDialogs dialogs)
-    : m_dialogs(std::move(dialogs)), m_frame(std::make_unique<CColMainFrame>(m_doc, m_flags)) {
+    : m_dialogs(std::move(dialogs)),
+      m_frame(std::make_unique<CColMainFrame>(m_doc, InstalledFlags())) {
     m_prompts.SetParent(m_frame.get());
     m_sheets = std::make_unique<CUnavailableSheetHost>(m_frame.get());
     m_doc.SetPrompts(&m_prompts);

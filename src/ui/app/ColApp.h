@@ -1,6 +1,5 @@
 #pragma once
 
-#include "browse/FlagsDb.h"
 #include "core/ColDoc.h"
 #include "ui/app/LifecycleDialogs.h"
 #include "ui/app/MessagePrompts.h"
@@ -57,7 +56,6 @@ private:
 
     SLifecycleDialogs m_dialogs;
     CColDoc m_doc;
-    CFlagsDb m_flags;
     CMessagePrompts m_prompts;
     CRecentFiles m_recentFiles;
     std::unique_ptr<IEditSheetHost> m_sheets;
