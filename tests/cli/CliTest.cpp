@@ -476,6 +476,24 @@ TEST_F(CliTest, VerifyReportsEachPictureThatCannotBeDecoded) {
     EXPECT_EQ(run.err, "2 problems found\n");
 }
 
+TEST_F(CliTest, VerifyNamesTheOneProblemOfADocumentWithOneBrokenPicture) {
+    const CItemImage broken(QStringLiteral("Broken"), ImageType::Gif, "not a picture");
+    auto coin = FullCoin();
+    coin->AppendImage(broken);
+    const QString title = coin->GetFullTitle();
+    QString reason;
+    ASSERT_FALSE(broken.Validate(&reason));
+    CColDoc doc;
+    SetHeader(doc, CollectibleKind::Coin);
+    doc.Items().Append(std::move(coin));
+
+    const SRun run = RunTool({"verify", Save(doc, "one-broken.col")});
+
+    EXPECT_EQ(run.code, kExitError);
+    EXPECT_EQ(Text(run.out), QStringLiteral("item 1 (%1), image 2: %2\n").arg(title, reason));
+    EXPECT_EQ(run.err, "1 problem found\n");
+}
+
 TEST_F(CliTest, VerifyPassesWhenEveryPictureDecodes) {
     const SRun run = RunTool({"verify", SaveCoinDocument()});
     EXPECT_EQ(run.code, kExitOk);

@@ -242,9 +242,11 @@ TEST_F(ColDocTest, PasswordsAreStoredAsHashesAndPeekedBeforeOpening) {
 
 TEST_F(ColDocTest, TheOlderBase64PasswordIsReplacedByTheHashAfterARightEntry) {
     doc.Options().password = "c2VjcmV0"; // "secret"
-    EXPECT_FALSE(doc.CheckPassword("wrong"));
-    EXPECT_EQ(doc.Options().password, "c2VjcmV0");
-    EXPECT_FALSE(doc.CheckPassword(""));
+    // "sec" is "c2Vj", a prefix of the stored text; "secrets" is "c2VjcmV0cw==".
+    for (const char* wrong : {"wrong", "", "sec", "secrets", "Secret"}) {
+        EXPECT_FALSE(doc.CheckPassword(wrong)) << wrong;
+        EXPECT_EQ(doc.Options().password, "c2VjcmV0");
+    }
     EXPECT_TRUE(doc.CheckPassword("secret"));
     EXPECT_TRUE(doc.Options().password.startsWith("$argon2id$"));
     EXPECT_TRUE(doc.CheckPassword("secret"));

@@ -183,12 +183,25 @@ void ExpectCommonEqual(const CCollectible& a, const CCollectible& b) {
     EXPECT_EQ(a.GetCurrency(), b.GetCurrency());
 }
 
-// Stores the item, reads it into a fresh one and checks that storing that gives the same bytes.
-template <class T> T RoundTrip(T& item) {
-    const QByteArray bytes = Store(item);
+// FillCommon's values in the stored layout, field by field.
+const char* const kCommonBlock =
+    "05 05 5469746c65 04030201 12 4c696e65206f6e650d0a6c696e652074776f" // title, created, comments
+    "01 08 637573746f6d2030 08 637573746f6d2031 08 637573746f6d2032"    // custom fields
+    "   08 637573746f6d2033 08 637573746f6d2034"
+    "01 01000000 02 05 46726f6e74 03000000 0e000000 ffd8206e6f74206465636f646564" // images
+    "01 00004841 0000f041 01000000 01000000"                                      // price
+    "01 d4ffffff 01000000"                                                        // year
+    "01 04000000 4d000000 84540301" // duplicates, index, income
+    "   05 426f782033 03 416e6e 06 4b4d23203132 02 5846 04 526f6d65 08 44656e6172697573";
+
+// Stores the item and compares the bytes with the layout written out from the known
+// values; then reads those bytes into a fresh item. A swap of two fields in both the
+// writer and the reader survives a plain store-and-load, not this.
+template <class T> T RoundTrip(T& item, const QByteArray& kindBlock) {
+    const QByteArray known = Hex(kCommonBlock) + kindBlock;
+    EXPECT_EQ(Store(item).toHex(' '), known.toHex(' '));
     T loaded;
-    EXPECT_TRUE(Load(loaded, bytes));
-    EXPECT_EQ(Store(loaded), bytes);
+    EXPECT_TRUE(Load(loaded, known));
     ExpectCommonEqual(item, loaded);
     return loaded;
 }
@@ -221,7 +234,11 @@ TEST(CollectibleRoundTrip, Coin) {
     coin.SetReversRotation(180);
     coin.SetWeight(3.25f);
     coin.SetCoinType(CoinType::NCLT);
-    const CCoin loaded = RoundTrip(coin);
+    const CCoin loaded =
+        RoundTrip(coin, Hex("05 00000000 0000803e 01000000" // in use, nominal, regional
+                            "07 42617661726961 06 4d756e696368 06 53696c766572"
+                            "06 526565646564 0000ac41 0000e03f 00003443 00005040"
+                            "02000000")); // NCLT
     ExpectMoneyEqual(coin, loaded);
     EXPECT_EQ(loaded.GetHerdType(), "Reeded");
     EXPECT_EQ(loaded.GetDiameter(), 21.5f);
@@ -238,7 +255,10 @@ TEST(CollectibleRoundTrip, Banknote) {
     note.SetPortrait();
     note.SetWidth(150);
     note.SetHeight(70.5f);
-    const CBanknote loaded = RoundTrip(note);
+    const CBanknote loaded =
+        RoundTrip(note, Hex("03 00000000 0000803e 01000000"
+                            "07 42617661726961 06 4d756e696368 06 53696c766572"
+                            "01000000 00001643 00008d42")); // portrait, width, height
     ExpectMoneyEqual(note, loaded);
     EXPECT_TRUE(loaded.IsPortrait());
     EXPECT_EQ(loaded.GetWidth(), 150);
@@ -255,6 +275,11 @@ void FillPrinted(CPrintedItem& item) {
     item.SetAuthorSignature(true);
 }
 
+// FillPrinted's values: author, publisher, illustrator, printer, language, signature, ISBN.
+const QByteArray kPrintedBlock =
+    Hex("01 07 48657262657274 07 4368696c746f6e 0a 5363686f656e68657272 05 5072657373"
+        "   07 456e676c697368 01000000 0d 302d383031392d353037372d36");
+
 void ExpectPrintedEqual(const CPrintedItem& a, const CPrintedItem& b) {
     EXPECT_EQ(a.GetAuthor(), b.GetAuthor());
     EXPECT_EQ(a.GetPublisher(), b.GetPublisher());
@@ -269,14 +294,14 @@ TEST(CollectibleRoundTrip, Book) {
     CBook book;
     FillCommon(book);
     FillPrinted(book);
-    ExpectPrintedEqual(book, RoundTrip(book));
+    ExpectPrintedEqual(book, RoundTrip(book, kPrintedBlock + Hex("01")));
 }
 
 TEST(CollectibleRoundTrip, Poster) {
     CPoster poster;
     FillCommon(poster);
     FillPrinted(poster);
-    ExpectPrintedEqual(poster, RoundTrip(poster));
+    ExpectPrintedEqual(poster, RoundTrip(poster, Hex("02") + kPrintedBlock));
 }
 
 TEST(CollectibleRoundTrip, Stamp) {
@@ -286,7 +311,7 @@ TEST(CollectibleRoundTrip, Stamp) {
     stamp.SetSouvenirSheet(true);
     stamp.SetTopic("Birds");
     stamp.SetPostmark("Oslo");
-    const CStamp loaded = RoundTrip(stamp);
+    const CStamp loaded = RoundTrip(stamp, Hex("02 6666e63e 01000000 05 4269726473 04 4f736c6f"));
     EXPECT_EQ(loaded.GetNominal(), 0.45f);
     EXPECT_TRUE(loaded.IsSouvenirSheet());
     EXPECT_EQ(loaded.GetTopic(), "Birds");

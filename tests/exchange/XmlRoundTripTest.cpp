@@ -7,6 +7,10 @@
 
 #include <QTemporaryDir>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace ExchangeTest;
@@ -61,6 +65,50 @@ TEST_P(XmlRoundTripTest, ImportingAnExportKeepsEveryExportedField) {
             << actual[i].text.toStdString() << " " << actual[i].number << " " << actual[i].integer;
     }
     EXPECT_EQ(imported.Images(), original.Images());
+}
+
+// The export is checked against the known values of FillEveryField, not only against
+// what the import reads back: a writer and a reader that swap two fields alike agree.
+TEST_P(XmlRoundTripTest, ExportWritesEachOwnFieldUnderItsTag) {
+    using Cells = std::vector<std::pair<const char*, const char*>>;
+    const Cells money = {{"Nominal", "0.500000"}, {"Mint", "Madrid"}, {"Material", "Silver"},
+                         {"Region", "Catalonia"}, {"InUse", "No"},    {"RegionalIssue", "Yes"}};
+    const Cells printed = {{"Author", "Jules Verne"},     {"Illustrator", "Édouard Riou"},
+                           {"ISBN", "978-3-16-148410-0"}, {"Language", "Français"},
+                           {"Printer", "Gauthier"},       {"Publisher", "Hetzel"},
+                           {"AuthorSignature", "Yes"}};
+    const std::map<CollectibleKind, Cells> own = {
+        {CollectibleKind::Coin,
+         {{"HerdType", "Reeded"},
+          {"Diameter", "25.500000"},
+          {"Thickness", "1.750000"},
+          {"ReversRotation", "180.000000"},
+          {"Weight", "12.500000"},
+          {"CoinType", "NCLT"}}},
+        {CollectibleKind::Banknote,
+         {{"Width", "140.500000"}, {"Height", "70.250000"}, {"Orientation", "Portrait"}}},
+        {CollectibleKind::Poster, printed},
+        {CollectibleKind::Book, printed},
+        {CollectibleKind::Stamp,
+         {{"Nominal", "0.250000"},
+          {"SouvenirSheet", "Yes"},
+          {"Topic", "Birds"},
+          {"Postmark", "First day of issue"}}},
+    };
+    const CollectibleKind kind = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.xml"));
+    CColDoc source;
+    source.SetKind(kind);
+    source.Items().Append(FullItem(kind));
+    ASSERT_EQ(CollectionExport::Run(source, path), QString());
+    const QString xml = QString::fromUtf8(ReadBytes(path));
+
+    Cells cells = own.at(kind);
+    if (kind == CollectibleKind::Coin || kind == CollectibleKind::Banknote)
+        cells.insert(cells.end(), money.begin(), money.end());
+    for (const auto& [tag, value] : cells)
+        EXPECT_TRUE(xml.contains(QStringLiteral("\t\t<%1>%2</%1>\r\n").arg(tag, value))) << tag;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "core/ColDoc.h"
 #include "core/Contact.h"
 #include "core/Country.h"
+#include "core/Currency.h"
 #include "search/Search.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,30 @@ TEST_F(SearchTest, EntriesAreSearchedOnlyWhenChosenAndProgressCountsThem) {
     EXPECT_EQ(progress.steps, progress.range);
     EXPECT_TRUE(progress.ended);
     EXPECT_EQ(CSearch::ProgressRange(doc, SSearchOptions()), 3 + 1 + 1 + 2);
+}
+
+TEST_F(SearchTest, OnlyTheChosenOfCountriesAndCurrenciesAreSearched) {
+    auto currency = std::make_unique<CCurrency>();
+    currency->SetTitle("Abc Dollar");
+    doc.Currencies().Append(std::move(currency));
+    const std::vector<std::uint32_t> none;
+    const std::vector<std::uint32_t> first{1};
+    const struct {
+        bool countries;
+        bool currencies;
+        const std::vector<std::uint32_t>& countryHits;
+        const std::vector<std::uint32_t>& currencyHits;
+    } cases[] = {
+        {true, false, first, none}, {false, true, none, first}, {true, true, first, first}};
+    for (const auto& c : cases) {
+        SSearchOptions options;
+        options.items = options.qualityLevels = options.contacts = false;
+        options.countries = c.countries;
+        options.currencies = c.currencies;
+        CSearch::Run(doc, "abc", options);
+        EXPECT_EQ(doc.SearchResults().countries, c.countryHits) << c.countries;
+        EXPECT_EQ(doc.SearchResults().currencies, c.currencyHits) << c.currencies;
+    }
 }
 
 TEST_F(SearchTest, FreeIgnoresTheEmptyPriceSetting) {
