@@ -2,6 +2,7 @@
 
 #include "core/KindNames.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,74 +18,402 @@ enum class TextForm {
     Plural,
 };
 
-struct SViewInfo {
+// A text that may name the document's kind.
+struct SKindText {
     TextForm form;
-    const char* text; // nullptr: no tree node
-    int icon;
+    const char* text; // nullptr: none
+};
+
+// Everything the program knows about one view.
+struct SViewInfo {
+    const char* name; // kebab case, for the command line
+    SKindText tree;   // the tree node's text; no text: no node
+    int icon;         // tree icon
     const char* caption;
+    SKindText counter; // what the status bar counts
     ViewRows rows;
     ViewGroup group;
+    IconStrip icons; // the strip the row icons come from
+    ViewColumns columns;
+    RowNumber rowNumber;
+    std::optional<EntryType> entries;
+    GroupingForm grouping;
 };
 
 // Indexed by the view's value.
-constexpr std::array<SViewInfo, kViewKindCount> kViews{{
-    {TextForm::Title, "", 7, "Collection", ViewRows::Items, ViewGroup::Collectibles},
-    {TextForm::Fixed, "Currencies", 6, "List of Currencies", ViewRows::Currencies,
-     ViewGroup::Currencies},
-    {TextForm::Fixed, "Countries", 2, "List of Countries", ViewRows::Countries,
-     ViewGroup::Countries},
-    {TextForm::Fixed, "Quality Levels", 0, "Quality Levels", ViewRows::QualityLevels,
-     ViewGroup::QualityLevels},
-    {TextForm::Fixed, "Statistics", 10, "Statistics", ViewRows::StatisticsLines,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Country", 3, "Statistics: by Country", ViewRows::Groups,
-     ViewGroup::Countries},
-    {TextForm::Singular, "By %1 Year", 3, "Statistics: by Year", ViewRows::Groups,
-     ViewGroup::Histogram},
-    {TextForm::Fixed, "By Quality", 3, "Statistics: by Quality", ViewRows::Groups,
-     ViewGroup::QualityLevels},
-    {TextForm::Fixed, "By Nominal", 3, "Statistics: by Nominal", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Currency Name", 3, "Statistics: by Name of Currency", ViewRows::Groups,
-     ViewGroup::Currencies},
-    {TextForm::Fixed, "By Century", 3, "Statistics: by Century", ViewRows::Groups,
-     ViewGroup::Histogram},
-    {TextForm::Fixed, "By Storage", 3, "Statistics: by Storage", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Plural, "%1 without Year", 7, "Statistics: without Year", ViewRows::ItemsWithoutYear,
-     ViewGroup::Collectibles},
-    {TextForm::Fixed, "By Income Year", 3, "Statistics: by Year of Income", ViewRows::Groups,
-     ViewGroup::Histogram},
-    {TextForm::Fixed, "By Donator", 3, "Statistics: by Donator", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Author", 3, "Statistics: by Author", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Illustrator", 3, "Statistics: by Illustrator", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Language", 3, "Statistics: by Language", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Printer", 3, "Statistics: by Printer", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Publisher", 3, "Statistics: by Publisher", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "Search Results", 8, "Search Results", ViewRows::SearchHits,
-     ViewGroup::SearchResults},
-    {TextForm::Fixed, "Gallery", 9, "Gallery", ViewRows::Unchanged, ViewGroup::Gallery},
-    {TextForm::Fixed, nullptr, kNoIcon, "Want List", ViewRows::None, ViewGroup::WithoutNode},
-    {TextForm::Fixed, nullptr, kNoIcon, "Deleted", ViewRows::None, ViewGroup::WithoutNode},
-    {TextForm::Fixed, "Duplicates", 7, "Duplicates In Collection", ViewRows::ItemsWithDuplicates,
-     ViewGroup::Collectibles},
-    {TextForm::Fixed, "By Material", 3, "Statistics by Material", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "By Mint", 3, "Statistics: by Mint", ViewRows::Groups, ViewGroup::Statistics},
-    {TextForm::Fixed, "By Region", 3, "Statistics: by Region", ViewRows::Groups,
-     ViewGroup::Statistics},
-    {TextForm::Fixed, "Contacts", 11, "Collectors Contacts", ViewRows::Contacts,
-     ViewGroup::Contacts},
-    {TextForm::Fixed, "Commemorative coins", 7, "Statistics: Commemorative coins",
-     ViewRows::CommemorativeCoins, ViewGroup::Collectibles},
-    {TextForm::Fixed, "By Continent", 3, "Statistics: by Continent", ViewRows::Groups,
-     ViewGroup::Statistics},
+const std::array<SViewInfo, kViewKindCount> kViews{{
+    {"collection",
+     {TextForm::Title, ""},
+     7,
+     "Collection",
+     {TextForm::Plural, "%1"},
+     ViewRows::Items,
+     ViewGroup::Collectibles,
+     IconStrip::Flags,
+     ViewColumns::OfKind,
+     RowNumber::ItemKey,
+     std::nullopt,
+     GroupingForm::None},
+    {"currencies",
+     {TextForm::Fixed, "Currencies"},
+     6,
+     "List of Currencies",
+     {TextForm::Fixed, "Currencies"},
+     ViewRows::Currencies,
+     ViewGroup::Currencies,
+     IconStrip::Currencies,
+     ViewColumns::OfView,
+     RowNumber::EntryKey,
+     EntryType::Currency,
+     GroupingForm::None},
+    {"countries",
+     {TextForm::Fixed, "Countries"},
+     2,
+     "List of Countries",
+     {TextForm::Fixed, "Countries"},
+     ViewRows::Countries,
+     ViewGroup::Countries,
+     IconStrip::Flags,
+     ViewColumns::OfView,
+     RowNumber::EntryKey,
+     EntryType::Country,
+     GroupingForm::None},
+    {"quality-levels",
+     {TextForm::Fixed, "Quality Levels"},
+     0,
+     "Quality Levels",
+     {TextForm::Fixed, "Quality levels"},
+     ViewRows::QualityLevels,
+     ViewGroup::QualityLevels,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::EntryKey,
+     EntryType::QualityLevel,
+     GroupingForm::None},
+    {"statistics",
+     {TextForm::Fixed, "Statistics"},
+     10,
+     "Statistics",
+     {TextForm::Fixed, "Items"},
+     ViewRows::StatisticsLines,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::None},
+    {"by-country",
+     {TextForm::Fixed, "By Country"},
+     3,
+     "Statistics: by Country",
+     {TextForm::Fixed, "Countries"},
+     ViewRows::Groups,
+     ViewGroup::Countries,
+     IconStrip::Flags,
+     ViewColumns::OfView,
+     RowNumber::EntryKey,
+     EntryType::Country,
+     GroupingForm::Entries},
+    {"by-year",
+     {TextForm::Singular, "By %1 Year"},
+     3,
+     "Statistics: by Year",
+     {TextForm::Fixed, "Items"},
+     ViewRows::Groups,
+     ViewGroup::Histogram,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Years},
+    {"by-quality",
+     {TextForm::Fixed, "By Quality"},
+     3,
+     "Statistics: by Quality",
+     {TextForm::Fixed, "Quality levels"},
+     ViewRows::Groups,
+     ViewGroup::QualityLevels,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::EntryKey,
+     EntryType::QualityLevel,
+     GroupingForm::Entries},
+    {"by-nominal",
+     {TextForm::Fixed, "By Nominal"},
+     3,
+     "Statistics: by Nominal",
+     {TextForm::Fixed, "Items"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Nominals},
+    {"by-currency-name",
+     {TextForm::Fixed, "By Currency Name"},
+     3,
+     "Statistics: by Name of Currency",
+     {TextForm::Fixed, "Currencies"},
+     ViewRows::Groups,
+     ViewGroup::Currencies,
+     IconStrip::Currencies,
+     ViewColumns::OfView,
+     RowNumber::EntryKey,
+     EntryType::Currency,
+     GroupingForm::Entries},
+    {"by-century",
+     {TextForm::Fixed, "By Century"},
+     3,
+     "Statistics: by Century",
+     {TextForm::Fixed, "Centuries"},
+     ViewRows::Groups,
+     ViewGroup::Histogram,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Centuries},
+    {"by-storage",
+     {TextForm::Fixed, "By Storage"},
+     3,
+     "Statistics: by Storage",
+     {TextForm::Fixed, "Storages"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"without-year",
+     {TextForm::Plural, "%1 without Year"},
+     7,
+     "Statistics: without Year",
+     {TextForm::Plural, "%1 without year"},
+     ViewRows::ItemsWithoutYear,
+     ViewGroup::Collectibles,
+     IconStrip::Flags,
+     ViewColumns::OfKind,
+     RowNumber::ItemKey,
+     std::nullopt,
+     GroupingForm::None},
+    {"by-income-year",
+     {TextForm::Fixed, "By Income Year"},
+     3,
+     "Statistics: by Year of Income",
+     {TextForm::Fixed, "Items"},
+     ViewRows::Groups,
+     ViewGroup::Histogram,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::IncomeYears},
+    {"by-donator",
+     {TextForm::Fixed, "By Donator"},
+     3,
+     "Statistics: by Donator",
+     {TextForm::Fixed, "Contacts"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"by-author",
+     {TextForm::Fixed, "By Author"},
+     3,
+     "Statistics: by Author",
+     {TextForm::Fixed, "Authors"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"by-illustrator",
+     {TextForm::Fixed, "By Illustrator"},
+     3,
+     "Statistics: by Illustrator",
+     {TextForm::Fixed, "Illustrators"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"by-language",
+     {TextForm::Fixed, "By Language"},
+     3,
+     "Statistics: by Language",
+     {TextForm::Fixed, "Languages"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"by-printer",
+     {TextForm::Fixed, "By Printer"},
+     3,
+     "Statistics: by Printer",
+     {TextForm::Fixed, "Printers"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"by-publisher",
+     {TextForm::Fixed, "By Publisher"},
+     3,
+     "Statistics: by Publisher",
+     {TextForm::Fixed, "Publishers"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"search-results",
+     {TextForm::Fixed, "Search Results"},
+     8,
+     "Search Results",
+     {TextForm::Fixed, "Items"},
+     ViewRows::SearchHits,
+     ViewGroup::SearchResults,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::HitNumber,
+     std::nullopt,
+     GroupingForm::None},
+    {"gallery",
+     {TextForm::Fixed, "Gallery"},
+     9,
+     "Gallery",
+     {TextForm::Fixed, "Images"},
+     ViewRows::Unchanged,
+     ViewGroup::Gallery,
+     IconStrip::Tree,
+     ViewColumns::Kept,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::None},
+    {"want-list",
+     {TextForm::Fixed, nullptr},
+     kNoIcon,
+     "Want List",
+     {TextForm::Fixed, "Items"},
+     ViewRows::None,
+     ViewGroup::WithoutNode,
+     IconStrip::Tree,
+     ViewColumns::OfKind,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::None},
+    {"deleted",
+     {TextForm::Fixed, nullptr},
+     kNoIcon,
+     "Deleted",
+     {TextForm::Fixed, "Items"},
+     ViewRows::None,
+     ViewGroup::WithoutNode,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::None},
+    {"duplicates",
+     {TextForm::Fixed, "Duplicates"},
+     7,
+     "Duplicates In Collection",
+     {TextForm::Plural, "%1"},
+     ViewRows::ItemsWithDuplicates,
+     ViewGroup::Collectibles,
+     IconStrip::Flags,
+     ViewColumns::OfKind,
+     RowNumber::ItemKey,
+     std::nullopt,
+     GroupingForm::None},
+    {"by-material",
+     {TextForm::Fixed, "By Material"},
+     3,
+     "Statistics by Material",
+     {TextForm::Fixed, "Materials"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"by-mint",
+     {TextForm::Fixed, "By Mint"},
+     3,
+     "Statistics: by Mint",
+     {TextForm::Fixed, "Mints"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"by-region",
+     {TextForm::Fixed, "By Region"},
+     3,
+     "Statistics: by Region",
+     {TextForm::Fixed, "Regions"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Texts},
+    {"contacts",
+     {TextForm::Fixed, "Contacts"},
+     11,
+     "Collectors Contacts",
+     {TextForm::Fixed, "Contacts"},
+     ViewRows::Contacts,
+     ViewGroup::Contacts,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::EntryKey,
+     EntryType::Contact,
+     GroupingForm::None},
+    {"commemorative",
+     {TextForm::Fixed, "Commemorative coins"},
+     7,
+     "Statistics: Commemorative coins",
+     {TextForm::Fixed, "Commemorative Coins"},
+     ViewRows::CommemorativeCoins,
+     ViewGroup::Collectibles,
+     IconStrip::Flags,
+     ViewColumns::Commemorative,
+     RowNumber::ItemKey,
+     std::nullopt,
+     GroupingForm::None},
+    {"by-continent",
+     {TextForm::Fixed, "By Continent"},
+     3,
+     "Statistics: by Continent",
+     {TextForm::Fixed, "Continents"},
+     ViewRows::Groups,
+     ViewGroup::Statistics,
+     IconStrip::Tree,
+     ViewColumns::OfView,
+     RowNumber::Nothing,
+     std::nullopt,
+     GroupingForm::Continents},
 }};
 
 const SViewInfo& InfoOf(ViewKind view) {
@@ -155,23 +484,27 @@ template <class Nodes> auto FindNode(Nodes& nodes, ViewKind view) -> decltype(no
     return nullptr;
 }
 
+// The text with the kind's noun put in.
+QString KindText(const SKindText& text, CollectibleKind kind) {
+    const QString pattern = QString::fromLatin1(text.text ? text.text : "");
+    const int code = static_cast<int>(kind);
+    switch (text.form) {
+    case TextForm::Singular:
+        return pattern.arg(KindName(code, false, true));
+    case TextForm::Plural:
+        return pattern.arg(KindName(code, true, true));
+    case TextForm::Fixed:
+    case TextForm::Title:
+        break;
+    }
+    return pattern;
+}
+
 } // namespace
 
 QString TreeText(ViewKind view, CollectibleKind kind, const QString& title) {
-    const SViewInfo& info = InfoOf(view);
-    const QString text = QString::fromLatin1(info.text ? info.text : "");
-    const int code = static_cast<int>(kind);
-    switch (info.form) {
-    case TextForm::Title:
-        return title;
-    case TextForm::Singular:
-        return text.arg(KindName(code, false, true));
-    case TextForm::Plural:
-        return text.arg(KindName(code, true, true));
-    case TextForm::Fixed:
-        break;
-    }
-    return text;
+    const SKindText& text = InfoOf(view).tree;
+    return text.form == TextForm::Title ? title : KindText(text, kind);
 }
 
 int TreeIcon(ViewKind view) {
@@ -191,6 +524,55 @@ ViewRows RowsOfView(ViewKind view) {
 
 ViewGroup GroupOfView(ViewKind view) {
     return InfoOf(view).group;
+}
+
+IconStrip IconsOfView(ViewKind view) {
+    return InfoOf(view).icons;
+}
+
+ViewColumns ColumnsOfView(ViewKind view) {
+    return InfoOf(view).columns;
+}
+
+RowNumber RowNumberOfView(ViewKind view) {
+    return InfoOf(view).rowNumber;
+}
+
+std::optional<EntryType> EntriesOfView(ViewKind view) {
+    return InfoOf(view).entries;
+}
+
+GroupingForm GroupingOfView(ViewKind view) {
+    return InfoOf(view).grouping;
+}
+
+ViewKind ListViewOf(EntryType type) {
+    const auto lists = std::find_if(kViews.begin(), kViews.end(), [type](const SViewInfo& info) {
+        return info.entries == type && info.rows != ViewRows::Groups;
+    });
+    return static_cast<ViewKind>(lists - kViews.begin());
+}
+
+QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows) {
+    return u' ' + KindText(InfoOf(view).counter, kind) + QStringLiteral(": ") +
+           QString::number(rows);
+}
+
+QString ViewName(ViewKind view) {
+    return QString::fromLatin1(InfoOf(view).name);
+}
+
+std::optional<ViewKind> ParseViewName(const QString& text) {
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return number >= 0 && number < kViewKindCount ? std::optional(static_cast<ViewKind>(number))
+                                                      : std::nullopt;
+    const auto named = std::find_if(kViews.begin(), kViews.end(), [&text](const SViewInfo& info) {
+        return text == QLatin1StringView(info.name);
+    });
+    return named == kViews.end() ? std::nullopt
+                                 : std::optional(static_cast<ViewKind>(named - kViews.begin()));
 }
 
 void CCollectionTree::Rebuild(CollectibleKind kind, const QString& title) {

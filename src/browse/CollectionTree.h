@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/EntryList.h"
 #include "core/Types.h"
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // What a view's list rows stand for.
@@ -38,6 +41,41 @@ enum class ViewGroup {
     WithoutNode, // reserved views no tree node shows
 };
 
+// The picture strip a view's row icons index.
+enum class IconStrip {
+    Tree,
+    Flags,
+    Currencies,
+};
+
+// Which column set a view shows.
+enum class ViewColumns {
+    OfKind,        // the set of the document's kind
+    OfView,        // the view's own set
+    Commemorative, // the copy of the coin set that keeps a layout of its own
+    Kept,          // the set shown before (Gallery)
+};
+
+// What the number a list row carries stands for.
+enum class RowNumber {
+    Nothing,   // a count or nothing at all
+    ItemKey,   // the key of an item
+    EntryKey,  // the key of an entry of the view's list
+    HitNumber, // the number of a search hit, from 1
+};
+
+// How a grouping view forms its groups (see Statistics.h).
+enum class GroupingForm {
+    None,
+    Texts,   // the items' texts of the view's field, case ignored
+    Entries, // the entries of the view's list that items name
+    Years,
+    Centuries,
+    Nominals,
+    IncomeYears,
+    Continents,
+};
+
 // Icon number of a view without a tree node.
 constexpr int kNoIcon = -1;
 
@@ -50,6 +88,20 @@ int TreeIcon(ViewKind view);
 QString ViewCaption(ViewKind view, const QString& searchKeyword = {});
 ViewRows RowsOfView(ViewKind view);
 ViewGroup GroupOfView(ViewKind view);
+IconStrip IconsOfView(ViewKind view);
+ViewColumns ColumnsOfView(ViewKind view);
+RowNumber RowNumberOfView(ViewKind view);
+// The entry list whose entries the view lists or groups by; nothing for the others.
+std::optional<EntryType> EntriesOfView(ViewKind view);
+GroupingForm GroupingOfView(ViewKind view);
+// The view that lists the entries of a type.
+ViewKind ListViewOf(EntryType type);
+// " Coins: 12" and the like: what the status bar counts in a view.
+QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows);
+// The kebab-case name of a view ("by-country"), as the command line knows it.
+QString ViewName(ViewKind view);
+// A view given by its number (0..30) or its kebab-case name; nothing when unknown.
+std::optional<ViewKind> ParseViewName(const QString& text);
 
 // One node of the collection tree.
 struct STreeNode {

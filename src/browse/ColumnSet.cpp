@@ -1,5 +1,6 @@
 #include "browse/ColumnSet.h"
 
+#include "browse/CollectionTree.h"
 #include "core/AppSettings.h"
 #include "core/Collection.h"
 #include "core/KindNames.h"
@@ -427,19 +428,17 @@ ColumnSets DefaultColumnSets() {
 }
 
 std::optional<int> ColumnSetOfView(ViewKind view, CollectibleKind kind) {
-    switch (view) {
-    case ViewKind::Collection:
-    case ViewKind::WithoutYear:
-    case ViewKind::WantList:
-    case ViewKind::Duplicates:
+    switch (ColumnsOfView(view)) {
+    case ViewColumns::OfKind:
         return static_cast<int>(kind);
-    case ViewKind::Commemorative:
+    case ViewColumns::Commemorative:
         return kCommemorativeColumnSet;
-    case ViewKind::Gallery:
+    case ViewColumns::Kept:
         return std::nullopt;
-    default:
-        return static_cast<int>(view) + kSetOfFirstView;
+    case ViewColumns::OfView:
+        break;
     }
+    return static_cast<int>(view) + kSetOfFirstView;
 }
 
 void ReadLayouts(ColumnSets& sets) {

@@ -1,6 +1,7 @@
 #include "browse/Statistics.h"
 #include "browse/StatisticsCounts.h"
 
+#include "browse/CollectionTree.h"
 #include "core/Collection.h"
 #include "core/DisplayFormats.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-using NameOf = const QString& (CCollectible::*)() const;
-
 SGroupRow CountRow(const QString& label, int count) {
     SGroupRow row;
     row.label = label;
@@ -22,11 +21,12 @@ SGroupRow CountRow(const QString& label, int count) {
     return row;
 }
 
-// Every entry in list order that at least one item names exactly.
-std::vector<SGroupRow> EntryRows(const CEntryList& entries, const CItemList& items, NameOf name) {
+// Every entry in list order that at least one item names exactly in the field.
+std::vector<SGroupRow> EntryRows(const CEntryList& entries, const CItemList& items,
+                                 const SRecordField& field) {
     QHash<QString, int> counts;
     for (int i = 0; i < items.Count(); ++i)
-        ++counts[(items.At(i)->*name)()];
+        ++counts[field.access.text(*items.At(i))];
     std::vector<SGroupRow> rows;
     for (int i = 0; i < entries.Count(); ++i) {
         const CEntryBase* entry = entries.At(i);
@@ -68,13 +68,13 @@ std::vector<SGroupRow> CenturyRows(const CItemList& items) {
     return rows;
 }
 
-std::vector<SGroupRow> NominalRows(const CItemList& items) {
+std::vector<SGroupRow> NominalRows(const CItemList& items, const SRecordField& nominalField) {
     std::map<float, int> counts;
     for (int i = 0; i < items.Count(); ++i) {
-        const auto nominal = NominalOf(*items.At(i));
+        const float nominal = nominalField.access.value(*items.At(i)).number;
         // NaN equals no nominal, not even itself.
-        if (nominal && !std::isnan(*nominal))
-            ++counts[*nominal];
+        if (!std::isnan(nominal))
+            ++counts[nominal];
     }
     std::vector<SGroupRow> rows;
     for (const auto& [nominal, count] : counts)
@@ -136,10 +136,11 @@ private:
     std::vector<SGroupRow> m_rows;
 };
 
-std::vector<SGroupRow> TextRows(const CItemList& items, ViewKind view) {
+// A kind without the field counts every item in one group without a text.
+std::vector<SGroupRow> TextRows(const CItemList& items, const SRecordField* field) {
     CTextGroups groups;
     for (int i = 0; i < items.Count(); ++i)
-        groups.Count(items.At(i)->GetGroupText(view));
+        groups.Count(field ? field->access.text(*items.At(i)) : QString());
     return groups.TakeRows();
 }
 
@@ -157,48 +158,29 @@ std::vector<SGroupRow> ContinentRows(const CItemList& items) {
     return rows;
 }
 
-bool IsTextGrouping(ViewKind view) {
-    switch (view) {
-    case ViewKind::ByStorage:
-    case ViewKind::ByDonator:
-    case ViewKind::ByAuthor:
-    case ViewKind::ByIllustrator:
-    case ViewKind::ByLanguage:
-    case ViewKind::ByPrinter:
-    case ViewKind::ByPublisher:
-    case ViewKind::ByMaterial:
-    case ViewKind::ByMint:
-    case ViewKind::ByRegion:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::vector<SGroupRow> RowsOf(const CCollection& collection, ViewKind view) {
     const CItemList& items = collection.Items();
-    if (IsTextGrouping(view))
-        return TextRows(items, view);
-    switch (view) {
-    case ViewKind::ByCountry:
-        return EntryRows(collection.Countries(), items, &CCollectible::GetCountry);
-    case ViewKind::ByQuality:
-        return EntryRows(collection.QualityLevels(), items, &CCollectible::GetQuality);
-    case ViewKind::ByCurrencyName:
-        return EntryRows(collection.Currencies(), items, &CCollectible::GetCurrency);
-    case ViewKind::ByYear:
+    const SRecordField* field = items.Fields().OfGrouping(view);
+    switch (GroupingOfView(view)) {
+    case GroupingForm::Texts:
+        return TextRows(items, field);
+    case GroupingForm::Entries:
+        return field ? EntryRows(collection.Entries(*EntriesOfView(view)), items, *field)
+                     : std::vector<SGroupRow>();
+    case GroupingForm::Nominals:
+        return field ? NominalRows(items, *field) : std::vector<SGroupRow>();
+    case GroupingForm::Years:
         return YearRows(items);
-    case ViewKind::ByCentury:
+    case GroupingForm::Centuries:
         return CenturyRows(items);
-    case ViewKind::ByNominal:
-        return NominalRows(items);
-    case ViewKind::ByIncomeYear:
+    case GroupingForm::IncomeYears:
         return IncomeYearRows(items);
-    case ViewKind::ByContinent:
+    case GroupingForm::Continents:
         return ContinentRows(items);
-    default:
-        return {};
+    case GroupingForm::None:
+        break;
     }
+    return {};
 }
 
 } // namespace

@@ -4,14 +4,10 @@
 #include "browse/Statistics.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
-#include "core/Contact.h"
 #include "core/Country.h"
 #include "core/Currency.h"
 #include "core/DisplayFormats.h"
 #include "core/KindNames.h"
-#include "core/PrintedItem.h"
-#include "core/QualityLevel.h"
-#include "core/Stamp.h"
 
 #include <QHash>
 
@@ -36,38 +32,28 @@ public:
 
 namespace {
 
-using DisplayFormats::CommentsLine;
-
 QString CountText(int count) {
     return DisplayFormats::Count(static_cast<std::uint32_t>(std::max(count, 0)));
 }
 
-// The cells every record shares; nothing for the other columns.
-std::optional<QString> RecordCell(const CEntryBase& record, ColumnId column) {
-    if (column == ColumnId::Comments)
-        return CommentsLine(record.GetComments());
-    if (const int field = CustomFieldOf(column); field >= 0)
-        return record.GetCustomField(field);
-    return std::nullopt;
+// The cell of a record's field in a column; empty when its kind has none there.
+QString FieldCell(const CFieldTable& fields, const CEntryBase& record, ColumnId column) {
+    const SRecordField* field = fields.OfColumn(column);
+    return field ? field->ListText(record) : QString();
 }
 
-// The view that lists the entries of a type; its tree icon marks them.
-ViewKind ListViewOf(EntryType type) {
+// The picture of an entry in its own strip: a country's flag, a currency's sign.
+int EntryPicture(const CEntryBase& entry, EntryType type) {
     switch (type) {
     case EntryType::Currency:
-        return ViewKind::Currencies;
+        return static_cast<const CCurrency&>(entry).GetSymbolIndex();
     case EntryType::Country:
-        return ViewKind::Countries;
+        return static_cast<const CCountry&>(entry).GetFlagIndex();
     case EntryType::QualityLevel:
-        return ViewKind::QualityLevels;
     case EntryType::Contact:
         break;
     }
-    return ViewKind::Contacts;
-}
-
-int FlagOfCountry(const CCountry* country) {
-    return country ? country->GetFlagIndex() : kNoRowIcon;
+    return kNoRowIcon;
 }
 
 class CNoRows : public CListRows {
@@ -81,7 +67,8 @@ public:
 // Items of the current kind, each showing its country's flag.
 class CItemRows : public CListRows {
 public:
-    CItemRows(const CCollection& collection, ViewRows rows) : m_collection(collection) {
+    CItemRows(const CCollection& collection, ViewRows rows)
+        : m_collection(collection), m_fields(collection.Items().Fields()) {
         const CItemList& items = collection.Items();
         m_items.reserve(static_cast<size_t>(items.Count()));
         for (int i = 0; i < items.Count(); ++i)
@@ -92,96 +79,33 @@ public:
     int Count() const override { return static_cast<int>(m_items.size()); }
     std::uint32_t RowData(int source) const override { return Item(source).GetKey(); }
     int Icon(int source) const override {
-        return FlagOfCountry(m_collection.FindCountry(Item(source).GetCountry()));
+        const CCountry* country = m_collection.FindCountry(Item(source).GetCountry());
+        return country ? country->GetFlagIndex() : kNoRowIcon;
     }
-
     QString Cell(int source, ColumnId column) const override {
-        const CCollectible& item = Item(source);
-        if (auto text = RecordCell(item, column))
-            return *text;
-        switch (column) {
-        case ColumnId::Country:
-            return item.GetCountry();
-        case ColumnId::Index:
-            return QString::number(item.GetIndex());
-        case ColumnId::Nominal: {
-            const std::optional<float> nominal = NominalOf(item);
-            return nominal ? DisplayFormats::Number(*nominal) : QString();
-        }
-        case ColumnId::Currency:
-            return item.GetCurrency();
-        case ColumnId::Year:
-            return item.YearText();
-        case ColumnId::Quality:
-            return item.GetQuality();
-        case ColumnId::Region:
-            return Money(item) ? Money(item)->GetRegion() : QString();
-        case ColumnId::Mint:
-            return Money(item) ? Money(item)->GetMint() : QString();
-        case ColumnId::Material:
-            return Money(item) ? Money(item)->GetMaterial() : QString();
-        case ColumnId::Storage:
-            return item.GetStorage();
-        case ColumnId::Donator:
-            return item.GetDonator();
-        case ColumnId::ExternalIndex:
-            return item.GetExternalIndex();
-        case ColumnId::Title:
-            return item.GetTitle();
-        case ColumnId::Author: {
-            const auto* printed = dynamic_cast<const CPrintedItem*>(&item);
-            return printed ? printed->GetAuthor() : QString();
-        }
-        case ColumnId::Postmark:
-            return Stamp(item) ? Stamp(item)->GetPostmark() : QString();
-        case ColumnId::Topic:
-            return Stamp(item) ? Stamp(item)->GetTopic() : QString();
-        case ColumnId::Usage:
-            return Money(item) ? DisplayFormats::Flag(Money(item)->IsInUse()) : QString();
-        case ColumnId::Duplicates:
-            return DisplayFormats::Count(item.GetDuplicates());
-        case ColumnId::RealPrice:
-            return item.RealPriceText();
-        case ColumnId::Price:
-            return item.PriceText();
-        case ColumnId::CoinType: {
-            const auto* coin = dynamic_cast<const CCoin*>(&item);
-            return coin ? coin->CoinTypeName() : QString();
-        }
-        case ColumnId::Income:
-            return item.IncomeText();
-        case ColumnId::Images:
-            return CountText(item.ImageCount());
-        default:
-            return {};
-        }
+        return FieldCell(m_fields, Item(source), column);
     }
 
 private:
-    static bool Lists(const CCollectible& item, ViewRows rows) {
+    bool Lists(const CCollectible& item, ViewRows rows) const {
         switch (rows) {
         case ViewRows::ItemsWithoutYear:
             return !item.Year().IsKnown();
         case ViewRows::ItemsWithDuplicates:
             return item.GetDuplicates() != 0;
-        case ViewRows::CommemorativeCoins: {
-            const auto* coin = dynamic_cast<const CCoin*>(&item);
-            return coin && coin->GetCoinType() == CoinType::Commemorative;
-        }
+        case ViewRows::CommemorativeCoins:
+            // Only a coin document holds coins.
+            return m_collection.Kind() == CollectibleKind::Coin &&
+                   static_cast<const CCoin&>(item).GetCoinType() == CoinType::Commemorative;
         default:
             return true;
         }
     }
 
     const CCollectible& Item(int source) const { return *m_items[static_cast<size_t>(source)]; }
-    static const CMoneyItem* Money(const CCollectible& item) {
-        return dynamic_cast<const CMoneyItem*>(&item);
-    }
-    static const CStamp* Stamp(const CCollectible& item) {
-        return dynamic_cast<const CStamp*>(&item);
-    }
 
     const CCollection& m_collection;
+    const CFieldTable& m_fields;
     std::vector<const CCollectible*> m_items;
 };
 
@@ -205,7 +129,7 @@ const QString& UsingText(const CCollectible& item, EntryType type) {
 class CEntryRows : public CListRows {
 public:
     CEntryRows(const CCollection& collection, EntryType type)
-        : m_collection(collection), m_type(type) {
+        : m_collection(collection), m_type(type), m_fields(collection.Entries(type).Fields()) {
         const CEntryList& entries = collection.Entries(type);
         QHash<QString, int> uses;
         const CItemList& items = collection.Items();
@@ -217,53 +141,26 @@ public:
     }
 
     int Count() const override { return static_cast<int>(m_rows.size()); }
-    std::uint32_t RowData(int source) const override { return Entry(source).GetKey(); }
+    std::uint32_t RowData(int source) const override { return Row(source).entry->GetKey(); }
     int Icon(int source) const override {
-        const CEntryBase& entry = Entry(source);
         switch (m_type) {
         case EntryType::Currency:
-            return static_cast<const CCurrency&>(entry).GetSymbolIndex();
         case EntryType::Country:
-            return static_cast<const CCountry&>(entry).GetFlagIndex();
-        default:
-            return TreeIcon(ListViewOf(m_type));
+            return EntryPicture(*Row(source).entry, m_type);
+        case EntryType::QualityLevel:
+        case EntryType::Contact:
+            break;
         }
+        return TreeIcon(ListViewOf(m_type));
     }
     void Refresh(int source) override {
         SRow& row = m_rows[static_cast<size_t>(source)];
         row.uses = m_collection.UsageCount(*row.entry);
     }
-
     QString Cell(int source, ColumnId column) const override {
-        const SRow& row = m_rows[static_cast<size_t>(source)];
-        const CEntryBase& entry = *row.entry;
-        if (auto text = RecordCell(entry, column))
-            return *text;
-        const auto* country = dynamic_cast<const CCountry*>(&entry);
-        const auto* contact = dynamic_cast<const CContact*>(&entry);
-        switch (column) {
-        case ColumnId::Currency:
-        case ColumnId::Country:
-        case ColumnId::Quality:
-        case ColumnId::Title:
-            return entry.GetTitle();
-        case ColumnId::Items:
-            return CountText(row.uses);
-        case ColumnId::Existence:
-            return country ? country->ExistenceText() : QString();
-        case ColumnId::Url:
-            return country ? country->GetBankUrl() : contact ? contact->GetWebSite() : QString();
-        case ColumnId::QualityMark: {
-            const auto* level = dynamic_cast<const CQualityLevel*>(&entry);
-            return level ? QString::number(level->GetPoints()) : QString();
-        }
-        case ColumnId::Images: {
-            const auto* images = dynamic_cast<const CItemImageList*>(&entry);
-            return images ? CountText(images->ImageCount()) : QString();
-        }
-        default:
-            return contact ? ContactCell(*contact, column) : QString();
-        }
+        const SRow& row = Row(source);
+        return column == ColumnId::Items ? CountText(row.uses)
+                                         : FieldCell(m_fields, *row.entry, column);
     }
 
 private:
@@ -272,29 +169,11 @@ private:
         int uses;
     };
 
-    static QString ContactCell(const CContact& contact, ColumnId column) {
-        switch (column) {
-        case ColumnId::Email:
-            return contact.GetEmail();
-        case ColumnId::WorkPhone:
-            return contact.GetWorkPhone();
-        case ColumnId::HomePhone:
-            return contact.GetHomePhone();
-        case ColumnId::Fax:
-            return contact.GetFax();
-        case ColumnId::Pager:
-            return contact.GetPager();
-        case ColumnId::MobilePhone:
-            return contact.GetMobilePhone();
-        default:
-            return {};
-        }
-    }
-
-    const CEntryBase& Entry(int source) const { return *m_rows[static_cast<size_t>(source)].entry; }
+    const SRow& Row(int source) const { return m_rows[static_cast<size_t>(source)]; }
 
     const CCollection& m_collection;
     EntryType m_type;
+    const CFieldTable& m_fields;
     std::vector<SRow> m_rows;
 };
 
@@ -327,21 +206,19 @@ private:
     std::vector<SStatLine> m_lines;
 };
 
-// The groups of a grouping view; the group's label fills its one value column.
+// The groups of a grouping view; an entry group shows its entry's fields, any other
+// group its label in every other column.
 class CGroupRows : public CListRows {
 public:
     CGroupRows(const CCollection& collection, ViewKind view)
-        : m_groups(GroupRows(collection, view)) {}
+        : m_groups(GroupRows(collection, view)), m_type(EntriesOfView(view)),
+          m_fields(m_type ? &collection.Entries(*m_type).Fields() : nullptr) {}
 
     int Count() const override { return static_cast<int>(m_groups.size()); }
     std::uint32_t RowData(int source) const override { return Group(source).rowData; }
     int Icon(int source) const override {
         const CEntryBase* entry = Group(source).entry;
-        if (const auto* country = dynamic_cast<const CCountry*>(entry))
-            return country->GetFlagIndex();
-        if (const auto* currency = dynamic_cast<const CCurrency*>(entry))
-            return currency->GetSymbolIndex();
-        return kNoRowIcon;
+        return entry ? EntryPicture(*entry, *m_type) : kNoRowIcon;
     }
     QString Cell(int source, ColumnId column) const override {
         const SGroupRow& group = Group(source);
@@ -352,15 +229,11 @@ public:
             return group.percent;
         case ColumnId::Total:
             return group.total;
-        case ColumnId::Url: {
-            const auto* country = dynamic_cast<const CCountry*>(group.entry);
-            return country ? country->GetBankUrl() : QString();
-        }
         default:
             break;
         }
-        if (CustomFieldOf(column) >= 0 || column == ColumnId::Comments)
-            return group.entry ? RecordCell(*group.entry, column).value() : QString();
+        if (group.entry && m_fields->OfColumn(column))
+            return FieldCell(*m_fields, *group.entry, column);
         return group.label;
     }
 
@@ -368,23 +241,23 @@ private:
     const SGroupRow& Group(int source) const { return m_groups[static_cast<size_t>(source)]; }
 
     std::vector<SGroupRow> m_groups;
+    std::optional<EntryType> m_type;
+    const CFieldTable* m_fields;
 };
 
-// The hits of the last search: items, then currencies, countries, quality levels
-// and contacts. A hit whose element is gone keeps its row, empty.
+// The hits of the last search, in the order of their numbers. A hit whose element
+// is gone keeps its row, empty.
 class CSearchRows : public CListRows {
 public:
     CSearchRows(const CCollection& collection, const SSearchResults& search) {
-        for (std::uint32_t key : search.items)
-            m_hits.push_back({collection.Items().ByKey(key), std::nullopt});
-        const std::pair<EntryType, const std::vector<std::uint32_t>*> sections[] = {
-            {EntryType::Currency, &search.currencies},
-            {EntryType::Country, &search.countries},
-            {EntryType::QualityLevel, &search.qualityLevels},
-            {EntryType::Contact, &search.contacts}};
-        for (const auto& [type, keys] : sections)
-            for (std::uint32_t key : *keys)
-                m_hits.push_back({collection.Entries(type).ByKey(key), type});
+        m_hits.reserve(search.HitCount());
+        for (std::size_t i = 0; i < search.HitCount(); ++i) {
+            const SSearchHit hit = *search.HitAt(i);
+            if (hit.list)
+                m_hits.push_back({nullptr, collection.Entries(*hit.list).ByKey(hit.key), hit.list});
+            else
+                m_hits.push_back({collection.Items().ByKey(hit.key), nullptr, std::nullopt});
+        }
     }
 
     int Count() const override { return static_cast<int>(m_hits.size()); }
@@ -392,22 +265,22 @@ public:
         return static_cast<std::uint32_t>(source) + 1;
     }
     int Icon(int source) const override {
-        const std::optional<EntryType> type = Hit(source).type;
-        return TreeIcon(type ? ListViewOf(*type) : ViewKind::Collection);
+        const std::optional<EntryType> list = Hit(source).list;
+        return TreeIcon(list ? ListViewOf(*list) : ViewKind::Collection);
     }
     QString Cell(int source, ColumnId column) const override {
         const SHit& hit = Hit(source);
-        if (!hit.element)
+        const CEntryBase* record = hit.item ? hit.item : hit.entry;
+        if (!record)
             return {};
-        const auto* item = dynamic_cast<const CCollectible*>(hit.element);
         switch (column) {
         case ColumnId::Type:
-            return hit.type ? TypeName(*hit.type)
-                            : KindName(static_cast<int>(item->Kind()), false, true);
+            return hit.list ? TypeName(*hit.list)
+                            : KindName(static_cast<int>(hit.item->Kind()), false, true);
         case ColumnId::Title:
-            return item ? item->GetFullTitle() : hit.element->GetTitle();
+            return hit.item ? hit.item->GetFullTitle() : hit.entry->GetTitle();
         case ColumnId::Comments:
-            return CommentsLine(hit.element->GetComments());
+            return DisplayFormats::CommentsLine(record->GetComments());
         default:
             return {};
         }
@@ -415,8 +288,9 @@ public:
 
 private:
     struct SHit {
-        const CEntryBase* element;
-        std::optional<EntryType> type; // nothing for an item
+        const CCollectible* item;
+        const CEntryBase* entry;
+        std::optional<EntryType> list; // nothing for an item
     };
 
     static QString TypeName(EntryType type) {
@@ -447,13 +321,10 @@ std::unique_ptr<CListRows> MakeRows(const CCollection& collection, const SSearch
     case ViewRows::CommemorativeCoins:
         return std::make_unique<CItemRows>(collection, rows);
     case ViewRows::Currencies:
-        return std::make_unique<CEntryRows>(collection, EntryType::Currency);
     case ViewRows::Countries:
-        return std::make_unique<CEntryRows>(collection, EntryType::Country);
     case ViewRows::QualityLevels:
-        return std::make_unique<CEntryRows>(collection, EntryType::QualityLevel);
     case ViewRows::Contacts:
-        return std::make_unique<CEntryRows>(collection, EntryType::Contact);
+        return std::make_unique<CEntryRows>(collection, *EntriesOfView(view));
     case ViewRows::StatisticsLines:
         return std::make_unique<CStatisticsRows>(collection);
     case ViewRows::Groups:
@@ -465,23 +336,6 @@ std::unique_ptr<CListRows> MakeRows(const CCollection& collection, const SSearch
         break;
     }
     return std::make_unique<CNoRows>();
-}
-
-IconStrip IconsOfView(ViewKind view) {
-    switch (view) {
-    case ViewKind::Collection:
-    case ViewKind::Countries:
-    case ViewKind::ByCountry:
-    case ViewKind::WithoutYear:
-    case ViewKind::Duplicates:
-    case ViewKind::Commemorative:
-        return IconStrip::Flags;
-    case ViewKind::Currencies:
-    case ViewKind::ByCurrencyName:
-        return IconStrip::Currencies;
-    default:
-        return IconStrip::Tree;
-    }
 }
 
 // A cell's text as a sort key. Most comparisons are settled by the first four

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/CollectionTree.h"
 #include "browse/ColumnSet.h"
 #include "core/Types.h"
 
@@ -18,13 +19,6 @@ class CCollection;
 class CColDoc;
 class CListRows;
 struct SSearchResults;
-
-// The picture strip a view's row icons index.
-enum class IconStrip {
-    Tree,
-    Flags,
-    Currencies,
-};
 
 // A row without an icon.
 constexpr int kNoRowIcon = -1;

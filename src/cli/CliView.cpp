@@ -1,7 +1,7 @@
 #include "cli/CliView.h"
 
+#include "browse/CollectionTree.h"
 #include "browse/ListModel.h"
-#include "browse/ViewNames.h"
 #include "cli/CliText.h"
 
 #include <CLI/CLI.hpp>

@@ -1,16 +1,12 @@
 #include "cli/DocJson.h"
 
 #include "cli/JsonWriter.h"
-#include "core/Banknote.h"
-#include "core/Coin.h"
 #include "core/ColDoc.h"
 #include "core/Contact.h"
 #include "core/Country.h"
 #include "core/Currency.h"
 #include "core/KindNames.h"
-#include "core/PrintedItem.h"
 #include "core/QualityLevel.h"
-#include "core/Stamp.h"
 
 #include <QCryptographicHash>
 
@@ -91,64 +87,24 @@ void WriteCollectible(CJsonWriter& json, const CCollectible& item) {
     WriteImages(json, item);
 }
 
-void WriteMoneyFields(CJsonWriter& json, const CMoneyItem& item) {
-    json.Key("Nominal").Float(item.GetNominal());
-    json.Key("InUse").Int(Flag(item.IsInUse()));
-    json.Key("RegionalIssue").Int(Flag(item.IsRegionalIssue()));
-    json.Key("Region").String(item.GetRegion());
-    json.Key("Mint").String(item.GetMint());
-    json.Key("Material").String(item.GetMaterial());
-}
-
-void WriteCoinFields(CJsonWriter& json, const CCoin& coin) {
-    WriteMoneyFields(json, coin);
-    json.Key("HerdType").String(coin.GetHerdType());
-    json.Key("Diameter").Float(coin.GetDiameter());
-    json.Key("Thickness").Float(coin.GetThickness());
-    json.Key("ReversRotation").Float(coin.GetReversRotation());
-    json.Key("Weight").Float(coin.GetWeight());
-    json.Key("CoinType").Int(static_cast<int>(coin.GetCoinType()));
-}
-
-void WriteBanknoteFields(CJsonWriter& json, const CBanknote& banknote) {
-    WriteMoneyFields(json, banknote);
-    json.Key("Width").Float(banknote.GetWidth());
-    json.Key("Height").Float(banknote.GetHeight());
-    json.Key("Orientation").Int(banknote.GetOrientation());
-}
-
-void WritePrintedFields(CJsonWriter& json, const CPrintedItem& item) {
-    json.Key("Author").String(item.GetAuthor());
-    json.Key("Publisher").String(item.GetPublisher());
-    json.Key("Illustrator").String(item.GetIllustrator());
-    json.Key("Printer").String(item.GetPrinter());
-    json.Key("Language").String(item.GetLanguage());
-    json.Key("ISBN").String(item.GetIsbn());
-    json.Key("AuthorSignature").Int(Flag(item.HasAuthorSignature()));
-}
-
-void WriteStampFields(CJsonWriter& json, const CStamp& stamp) {
-    json.Key("Nominal").Float(stamp.GetNominal());
-    json.Key("SouvenirSheet").Int(Flag(stamp.IsSouvenirSheet()));
-    json.Key("Topic").String(stamp.GetTopic());
-    json.Key("Postmark").String(stamp.GetPostmark());
-}
-
+// The kind's own fields under their export names: texts as strings, numbers as
+// numbers, flags and choices by their stored number.
 void WriteKindFields(CJsonWriter& json, const CCollectible& item) {
-    switch (item.Kind()) {
-    case CollectibleKind::Coin:
-        WriteCoinFields(json, static_cast<const CCoin&>(item));
-        break;
-    case CollectibleKind::Banknote:
-        WriteBanknoteFields(json, static_cast<const CBanknote&>(item));
-        break;
-    case CollectibleKind::Poster:
-    case CollectibleKind::Book:
-        WritePrintedFields(json, static_cast<const CPrintedItem&>(item));
-        break;
-    case CollectibleKind::Stamp:
-        WriteStampFields(json, static_cast<const CStamp&>(item));
-        break;
+    for (const SRecordField& field : item.Fields().KindFields()) {
+        const SExportField value = field.access.value(item);
+        json.Key(std::string_view(field.cell.tag.data(), field.cell.tag.size()));
+        switch (value.kind) {
+        case ExportKind::Text:
+            json.String(value.text);
+            break;
+        case ExportKind::Real:
+        case ExportKind::Nominal:
+        case ExportKind::Size:
+            json.Float(value.number);
+            break;
+        default:
+            json.Int(value.integer);
+        }
     }
 }
 

@@ -2,18 +2,9 @@
 
 #include "core/DisplayFormats.h"
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-const SPlaceholder kBanknotePlaceholders[] = {
-    {"[width]"_L1, [](const CCollectible& item) { return KindItem<CBanknote>(item).WidthText(); }},
-    {"[height]"_L1,
-     [](const CCollectible& item) { return KindItem<CBanknote>(item).HeightText(); }},
-    {"[orientation]"_L1,
-     [](const CCollectible& item) { return KindItem<CBanknote>(item).OrientationText(); }},
-};
-} // namespace
 
 bool CBanknote::Serialize(CDocArchive& ar) {
     if (!CCollectible::Serialize(ar))
@@ -34,39 +25,45 @@ bool CBanknote::Serialize(CDocArchive& ar) {
     return true;
 }
 
-bool CBanknote::Matches(const QString& text, bool matchCase) const {
-    return CMoneyItem::Matches(text, matchCase) || ContainsNumberText(m_width, text, matchCase) ||
-           ContainsNumberText(m_height, text, matchCase);
-}
-
-std::span<const PlaceholderTable> CBanknote::KindPlaceholders() const {
-    static const PlaceholderTable tables[] = {MoneyPlaceholders(), kBanknotePlaceholders};
-    return tables;
-}
-
-void CBanknote::ExportKindFields(ExportFieldList& fields) const {
-    using namespace SqlRank;
-    CMoneyItem::ExportKindFields(fields);
-    fields.push_back(NumberField("Width"_L1, "WIDTH"_L1, kOwn + 0, m_width, ExportKind::Size));
-    fields.push_back(NumberField("Height"_L1, "HEIGHT"_L1, kOwn + 1, m_height, ExportKind::Size));
-    fields.push_back(LabelledField("Orientation"_L1, "ORIENTATION_PORTRAIT"_L1, kOwn + 2,
-                                   OrientationText(), IsPortrait(), ExportKind::Flag));
-}
-
-bool CBanknote::ImportField(QStringView tag, const QString& text) {
-    if (CMoneyItem::ImportField(tag, text))
-        return true;
-    if (tag == u"width")
-        m_width = ImportText::Number(text);
-    else if (tag == u"height")
-        m_height = ImportText::Number(text);
-    else if (tag != u"orientation")
-        return false;
-    else if (text.compare(u"portrait", Qt::CaseInsensitive) == 0)
-        SetPortrait();
-    else if (text.compare(u"landscape", Qt::CaseInsensitive) == 0)
-        SetLandscape();
-    return true;
+const CFieldTable& CBanknote::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kBanknoteFields[] = {
+        {.cell = {"Width"_L1, CellRank::kOwn + 0},
+         .sql = {"WIDTH"_L1, SqlRank::kOwn + 0},
+         .placeholder = {"[width]"_L1, PlaceholderRank::kOwn + 0},
+         .search = Contains,
+         .access = Number<&CBanknote::m_width, ExportKind::Size>()},
+        {.cell = {"Height"_L1, CellRank::kOwn + 1},
+         .sql = {"HEIGHT"_L1, SqlRank::kOwn + 1},
+         .placeholder = {"[height]"_L1, PlaceholderRank::kOwn + 1},
+         .search = Contains,
+         .access = Number<&CBanknote::m_height, ExportKind::Size>()},
+        {.cell = {"Orientation"_L1, CellRank::kOwn + 2},
+         .sql = {"ORIENTATION_PORTRAIT"_L1, SqlRank::kOwn + 2},
+         .placeholder = {"[orientation]"_L1, PlaceholderRank::kOwn + 2},
+         .access = {.value =
+                        [](const CEntryBase& r) {
+                            const CBanknote& note = static_cast<const CBanknote&>(r);
+                            return LabelledValue(note.OrientationText(), note.IsPortrait(),
+                                                 ExportKind::Flag);
+                        },
+                    .text =
+                        [](const CEntryBase& r) {
+                            return static_cast<const CBanknote&>(r).OrientationText();
+                        },
+                    // Other texts leave the orientation as it is.
+                    .read =
+                        [](CEntryBase& r, const QString& text) {
+                            CBanknote& note = static_cast<CBanknote&>(r);
+                            if (text.compare(u"portrait", Qt::CaseInsensitive) == 0)
+                                note.SetPortrait();
+                            else if (text.compare(u"landscape", Qt::CaseInsensitive) == 0)
+                                note.SetLandscape();
+                        }}},
+    };
+    static const CFieldTable table{CommonFields(), MoneyFields(), kBanknoteFields};
+    return table;
 }
 
 QString CBanknote::OrientationText() const {

@@ -11,13 +11,10 @@ public:
 
     // Version 1 while only value and circulation are set, else 3; 2 is read too.
     bool Serialize(CDocArchive& ar) override;
-    // Also the number text of width or height contains the text.
-    bool Matches(const QString& text, bool matchCase) const override;
     QString GetFullTitle() const override {
         return FullTitleFromPattern(QStringLiteral("Banknote"));
     }
-    std::span<const PlaceholderTable> KindPlaceholders() const override;
-    bool ImportField(QStringView lowerTag, const QString& text) override;
+    const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }
@@ -35,9 +32,6 @@ public:
     float GetHeight() const { return m_height; }
     void SetHeight(float value) { m_height = value; }
     QString HeightText() const;
-
-protected:
-    void ExportKindFields(ExportFieldList& fields) const override;
 
 private:
     std::int32_t m_orientation = 0;

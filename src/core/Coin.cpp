@@ -2,6 +2,7 @@
 
 #include "core/DisplayFormats.h"
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 
 #include <array>
 
@@ -11,19 +12,6 @@ namespace {
 // Names of the coin types, indexed by their value.
 constexpr std::array<QLatin1StringView, 3> kCoinTypeNames{"Regular"_L1, "Commemorative"_L1,
                                                           "NCLT"_L1};
-
-const SPlaceholder kCoinPlaceholders[] = {
-    {"[herdtype]"_L1, [](const CCollectible& item) { return KindItem<CCoin>(item).GetHerdType(); }},
-    {"[diameter]"_L1,
-     [](const CCollectible& item) { return KindItem<CCoin>(item).DiameterText(); }},
-    {"[thickness]"_L1,
-     [](const CCollectible& item) { return KindItem<CCoin>(item).ThicknessText(); }},
-    {"[reversrotation]"_L1,
-     [](const CCollectible& item) { return KindItem<CCoin>(item).ReversRotationText(); }},
-    {"[weight]"_L1, [](const CCollectible& item) { return KindItem<CCoin>(item).WeightText(); }},
-    {"[cointype]"_L1,
-     [](const CCollectible& item) { return KindItem<CCoin>(item).CoinTypeName(); }},
-};
 } // namespace
 
 std::uint8_t CCoin::CompactVersion() const {
@@ -61,51 +49,56 @@ bool CCoin::Serialize(CDocArchive& ar) {
     return true;
 }
 
-bool CCoin::Matches(const QString& text, bool matchCase) const {
-    if (CMoneyItem::Matches(text, matchCase) || ContainsText(m_herdType, text, matchCase))
-        return true;
-    for (const float measure : {m_diameter, m_thickness, m_reversRotation, m_weight})
-        if (ContainsNumberText(measure, text, matchCase))
-            return true;
-    return false;
-}
-
-std::span<const PlaceholderTable> CCoin::KindPlaceholders() const {
-    static const PlaceholderTable tables[] = {MoneyPlaceholders(), kCoinPlaceholders};
-    return tables;
-}
-
-void CCoin::ExportKindFields(ExportFieldList& fields) const {
-    using namespace SqlRank;
-    CMoneyItem::ExportKindFields(fields);
-    fields.push_back(TextField("HerdType"_L1, "HERD_TYPE"_L1, kOwn + 0, m_herdType));
-    fields.push_back(NumberField("Diameter"_L1, "DIAMETER"_L1, kOwn + 1, m_diameter));
-    fields.push_back(NumberField("Thickness"_L1, "THICKNESS"_L1, kOwn + 2, m_thickness));
-    fields.push_back(
-        NumberField("ReversRotation"_L1, "REVERS_ROTATION"_L1, kOwn + 3, m_reversRotation));
-    fields.push_back(NumberField("Weight"_L1, "WEIGHT"_L1, kOwn + 4, m_weight));
-    fields.push_back(LabelledField("CoinType"_L1, "COINTYPE"_L1, kOwn + 5, CoinTypeName(),
-                                   static_cast<std::int32_t>(m_coinType), ExportKind::Choice));
-}
-
-bool CCoin::ImportField(QStringView tag, const QString& text) {
-    if (CMoneyItem::ImportField(tag, text))
-        return true;
-    if (tag == u"herdtype")
-        m_herdType = text;
-    else if (tag == u"diameter")
-        m_diameter = ImportText::Number(text);
-    else if (tag == u"thickness")
-        m_thickness = ImportText::Number(text);
-    else if (tag == u"reversrotation")
-        m_reversRotation = ImportText::Number(text);
-    else if (tag == u"weight")
-        m_weight = ImportText::Number(text);
-    else if (tag == u"cointype")
-        SetCoinTypeFromText(text);
-    else
-        return false;
-    return true;
+const CFieldTable& CCoin::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kCoinFields[] = {
+        {.cell = {"HerdType"_L1, CellRank::kOwn + 0},
+         .sql = {"HERD_TYPE"_L1, SqlRank::kOwn + 0},
+         .placeholder = {"[herdtype]"_L1, PlaceholderRank::kOwn + 0},
+         .search = Contains,
+         .access = Text<&CCoin::m_herdType>()},
+        {.cell = {"Diameter"_L1, CellRank::kOwn + 1},
+         .sql = {"DIAMETER"_L1, SqlRank::kOwn + 1},
+         .placeholder = {"[diameter]"_L1, PlaceholderRank::kOwn + 1},
+         .search = Contains,
+         .access = Number<&CCoin::m_diameter>()},
+        {.cell = {"Thickness"_L1, CellRank::kOwn + 2},
+         .sql = {"THICKNESS"_L1, SqlRank::kOwn + 2},
+         .placeholder = {"[thickness]"_L1, PlaceholderRank::kOwn + 2},
+         .search = Contains,
+         .access = Number<&CCoin::m_thickness>()},
+        {.cell = {"ReversRotation"_L1, CellRank::kOwn + 3},
+         .sql = {"REVERS_ROTATION"_L1, SqlRank::kOwn + 3},
+         .placeholder = {"[reversrotation]"_L1, PlaceholderRank::kOwn + 3},
+         .search = Contains,
+         .access = Number<&CCoin::m_reversRotation>()},
+        {.cell = {"Weight"_L1, CellRank::kOwn + 4},
+         .sql = {"WEIGHT"_L1, SqlRank::kOwn + 4},
+         .placeholder = {"[weight]"_L1, PlaceholderRank::kOwn + 4},
+         .search = Contains,
+         .access = Number<&CCoin::m_weight>()},
+        {.cell = {"CoinType"_L1, CellRank::kOwn + 5},
+         .sql = {"COINTYPE"_L1, SqlRank::kOwn + 5},
+         .placeholder = {"[cointype]"_L1, PlaceholderRank::kOwn + 5},
+         .column = ColumnId::CoinType,
+         .access = {
+             .value =
+                 [](const CEntryBase& r) {
+                     const CCoin& coin = static_cast<const CCoin&>(r);
+                     return LabelledValue(coin.CoinTypeName(),
+                                          static_cast<std::int32_t>(coin.m_coinType),
+                                          ExportKind::Choice);
+                 },
+             .text =
+                 [](const CEntryBase& r) { return static_cast<const CCoin&>(r).CoinTypeName(); },
+             .read =
+                 [](CEntryBase& r, const QString& text) {
+                     static_cast<CCoin&>(r).SetCoinTypeFromText(text);
+                 }}},
+    };
+    static const CFieldTable table{CommonFields(), MoneyFields(), kCoinFields};
+    return table;
 }
 
 QString CCoin::DiameterText() const {

@@ -17,11 +17,8 @@ public:
 
     // Written in the shortest of versions 1, 3, 4, 5 that holds the values; 2 is read too.
     bool Serialize(CDocArchive& ar) override;
-    // Also herd type, or the number text of a measure, contains the text.
-    bool Matches(const QString& text, bool matchCase) const override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Coin")); }
-    std::span<const PlaceholderTable> KindPlaceholders() const override;
-    bool ImportField(QStringView lowerTag, const QString& text) override;
+    const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }
@@ -48,9 +45,6 @@ public:
     // The first of "Regular", "Commemorative", "NCLT" equal ignoring case; other text is ignored.
     void SetCoinTypeFromText(const QString& text);
     QString CoinTypeName() const;
-
-protected:
-    void ExportKindFields(ExportFieldList& fields) const override;
 
 private:
     std::uint8_t CompactVersion() const;

@@ -18,6 +18,12 @@ struct SDocPeek {
     QString password;
 };
 
+// One hit of a search: the list it was found in (nothing for an item) and its key.
+struct SSearchHit {
+    std::optional<EntryType> list;
+    std::uint32_t key = 0;
+};
+
 // Keys of the hits of the last search, per list, and its keyword.
 struct SSearchResults {
     QString keyword;
@@ -28,15 +34,10 @@ struct SSearchResults {
     std::vector<std::uint32_t> contacts;
 
     void Clear() { *this = SSearchResults(); }
-};
-
-// What a list row stands for: an item or a reference entry, or nothing.
-struct SRowElement {
-    CCollectible* item = nullptr;
-    CEntryBase* entry = nullptr;
-    EntryType entryType = EntryType::Country;
-
-    bool IsEmpty() const { return !item && !entry; }
+    std::size_t HitCount() const;
+    // The hits are numbered through the lists in this order: items, currencies,
+    // countries, quality levels, contacts. Nothing past the last.
+    std::optional<SSearchHit> HitAt(std::size_t index) const;
 };
 
 // The one document: a collection with its file, flags and the interfaces
@@ -121,12 +122,9 @@ public:
     // Shows the statistics page.
     void ShowStatistics() { SetCurrentView(ViewKind::Statistics, true); }
 
-    // The element a number of the list stands for in the current view.
-    SRowElement ElementOfRow(std::uint32_t number);
     // Number of rows of the current list, kept for the status bar.
     void SetListRowCount(std::uint32_t rows) { m_listRowCount = rows; }
-    // " Coins: 12" and the like for the current view.
-    QString CounterText() const;
+    std::uint32_t ListRowCount() const { return m_listRowCount; }
 
     // --- Lifecycle.
 

@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/DisplayFormats.h"
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 #include "core/QualityLevel.h"
 #include "core/RecordLookup.h"
 #include "core/ReferenceEntry.h"
@@ -26,6 +27,14 @@ bool PriceMatches(float value, bool known, const QString& text) {
     if (known && value != 0)
         return DisplayFormats::IsPriceText(value, text);
     return text.compare("Free"_L1, Qt::CaseInsensitive) == 0;
+}
+
+const CCollectible& Item(const CEntryBase& record) {
+    return static_cast<const CCollectible&>(record);
+}
+
+CCollectible& Item(CEntryBase& record) {
+    return static_cast<CCollectible&>(record);
 }
 } // namespace
 
@@ -78,33 +87,15 @@ bool CCollectible::Serialize(CDocArchive& ar) {
 }
 
 bool CCollectible::Matches(const QString& text, bool matchCase) const {
-    if (CEntryBase::Matches(text, matchCase))
-        return true;
-    if (DisplayFormats::IsDecimalText(m_index, text) ||
-        DisplayFormats::IsDecimalText(m_duplicates, text) || m_year.Matches(text))
-        return true;
-    if (PriceMatches(m_price.GetPrice(), m_price.IsPriceKnown(), text) ||
-        PriceMatches(m_price.GetRealPrice(), m_price.IsRealPriceKnown(), text))
-        return true;
-    for (const QString* field :
-         {&m_country, &m_currency, &m_quality, &m_donator, &m_storage, &m_externalIndex})
-        if (ContainsText(*field, text, matchCase))
-            return true;
-    return ImagesMatch(text, matchCase) || ContainsText(IncomeText(), text, matchCase) ||
-           ContainsText(GetFullTitle(), text, matchCase);
+    // The full title last: it is the costliest text to make.
+    return CEntryBase::Matches(text, matchCase) || ContainsText(GetFullTitle(), text, matchCase);
 }
 
 QString CCollectible::GetGroupText(ViewKind view) const {
-    switch (view) {
-    case ViewKind::ByStorage:
-        return m_storage;
-    case ViewKind::ByDonator:
-        return m_donator;
-    case ViewKind::ByContinent:
+    if (view == ViewKind::ByContinent)
         return g_continentResolver ? g_continentResolver(m_country.toLower()) : QString();
-    default:
-        return {};
-    }
+    const SRecordField* field = Fields().OfGrouping(view);
+    return field ? field->access.text(*this) : QString();
 }
 
 namespace {
@@ -147,31 +138,7 @@ void ReplaceEach(QString& text, PlaceholderForm form, const Source& source,
 }
 
 const SPlaceholder kFullTitlePlaceholder[] = {
-    {"[full_title]"_L1, [](const CCollectible& item) { return item.GetFullTitle(); }},
-};
-
-const SPlaceholder kCommonPlaceholders[] = {
-    {"[title]"_L1, [](const CCollectible& item) { return item.GetTitle(); }},
-    {"[index]"_L1, [](const CCollectible& item) { return QString::number(item.GetIndex()); }},
-    {"[duplicates]"_L1,
-     [](const CCollectible& item) { return QString::number(item.GetDuplicates()); }},
-    {"[comments]"_L1, [](const CCollectible& item) { return item.GetComments(); }, true},
-    {"[year]"_L1, [](const CCollectible& item) { return item.YearText(); }},
-    {"[externalindex]"_L1, [](const CCollectible& item) { return item.GetExternalIndex(); }},
-    {"[storage]"_L1, [](const CCollectible& item) { return item.GetStorage(); }},
-    {"[donator]"_L1, [](const CCollectible& item) { return item.GetDonator(); }},
-    {"[quality]"_L1, [](const CCollectible& item) { return item.GetQuality(); }},
-    {"[country]"_L1, [](const CCollectible& item) { return item.GetCountry(); }},
-    {"[currency]"_L1, [](const CCollectible& item) { return item.GetCurrency(); }},
-    {"[price]"_L1, [](const CCollectible& item) { return item.PriceText(); }},
-    {"[realprice]"_L1, [](const CCollectible& item) { return item.RealPriceText(); }},
-    {"[created]"_L1, [](const CCollectible& item) { return item.CreatedText(); }},
-    {"[income]"_L1, [](const CCollectible& item) { return item.IncomeText(); }},
-    {"[customfield1]"_L1, [](const CCollectible& item) { return item.GetCustomField(0); }},
-    {"[customfield2]"_L1, [](const CCollectible& item) { return item.GetCustomField(1); }},
-    {"[customfield3]"_L1, [](const CCollectible& item) { return item.GetCustomField(2); }},
-    {"[customfield4]"_L1, [](const CCollectible& item) { return item.GetCustomField(3); }},
-    {"[customfield5]"_L1, [](const CCollectible& item) { return item.GetCustomField(4); }},
+    {"[full_title]"_L1, [](const CEntryBase& item) { return item.GetFullTitle(); }},
 };
 
 const SPlaceholderOf<CCountry> kCountryPlaceholders[] = {
@@ -194,15 +161,13 @@ const SPlaceholderOf<CQualityLevel> kQualityPlaceholders[] = {
 };
 } // namespace
 
-PlaceholderTable CCollectible::CommonPlaceholders() {
-    return kCommonPlaceholders;
-}
-
 void CCollectible::ReplacePlaceholders(QString& text, PlaceholderForm form,
                                        const IRecordLookup* lookup) const {
+    const CEntryBase& record = *this;
+    const CFieldTable& fields = Fields();
     if (form == PlaceholderForm::Page)
-        ReplaceEach(text, form, *this, kFullTitlePlaceholder);
-    ReplaceEach(text, form, *this, kCommonPlaceholders);
+        ReplaceEach(text, form, record, kFullTitlePlaceholder);
+    ReplaceEach(text, form, record, fields.CommonPlaceholders());
     if (lookup) {
         // Entry placeholders stay in the text unless the item names an existing entry.
         if (const CCountry* country =
@@ -215,108 +180,25 @@ void CCollectible::ReplacePlaceholders(QString& text, PlaceholderForm form,
                 m_quality.isEmpty() ? nullptr : lookup->FindQualityLevel(m_quality))
             ReplaceEach(text, form, *quality, kQualityPlaceholders);
     }
-    for (const PlaceholderTable& table : KindPlaceholders())
-        ReplaceEach(text, form, *this, table);
+    ReplaceEach(text, form, record, fields.KindPlaceholders());
 }
 
 void CCollectible::ExportFields(ExportFieldList& fields) const {
-    using namespace SqlRank;
-    using enum ExportKind;
-    fields.push_back(IntegerField("Index"_L1, "INDEX"_L1, kCommon + 0, m_index));
-    fields.push_back(TextField("ExternalIndex"_L1, "EXTERNALID"_L1, kCommon + 1, m_externalIndex));
-    fields.push_back(IntegerField("Created"_L1, "CREATED"_L1, kCommon + 7, m_created, Time));
-    fields.push_back(IntegerField("Duplicates"_L1, "DUPS"_L1, kCommon + 9, m_duplicates));
-    fields.push_back(IntegerField("Income"_L1, "INCOME"_L1, kCommon + 8, m_incomeDate, Time));
-    fields.push_back(TextField("Storage"_L1, "STORAGE"_L1, kCommon + 6, m_storage));
-    fields.push_back(TextField("Donator"_L1, "DONATOR"_L1, kCommon + 5, m_donator));
-    fields.push_back(TextField("Quality"_L1, "QUALITY"_L1, kCommon + 4, m_quality));
-    fields.push_back(TextField("Country"_L1, "COUNTRY"_L1, kCommon + 2, m_country));
-    // Kinds without a currency list keep the cell but have no SQL column.
-    fields.push_back(TextField("Currency"_L1, KindHasCurrencies(Kind()) ? "CURRENCY"_L1 : ""_L1,
-                               kCommon + 3, m_currency));
-    fields.push_back(
-        IntegerField({}, "IS_PRICE"_L1, kCommon + 10, m_price.IsPriceKnown(), SqlFlag));
-    fields.push_back(NumberField("Price"_L1, "PRICE"_L1, kCommon + 11, m_price.GetPrice()));
-    const bool realPriceGiven = m_price.IsRealPriceKnown() && m_price.GetRealPrice() != 0;
-    fields.push_back(IntegerField({}, "IS_REAL_PRICE"_L1, kCommon + 12, realPriceGiven, SqlFlag));
-    fields.push_back(
-        NumberField("RealPrice"_L1, "REAL_PRICE"_L1, kCommon + 13, m_price.GetRealPrice()));
-    fields.push_back(IntegerField({}, "IS_YEAR"_L1, kCommon + 14, m_year.IsKnown(), SqlFlag));
-    fields.push_back(m_year.IsKnown()
-                         ? IntegerField("Year"_L1, "YEAR"_L1, kCommon + 15, m_year.GetYear(), Year)
-                         : LabelledField("Year"_L1, "YEAR"_L1, kCommon + 15, YearText(),
-                                         m_year.GetYear(), UnknownYear));
-    fields.push_back(TextField("Comments"_L1, "COMMENTS"_L1, kCommon + 16, GetComments()));
-    static constexpr QLatin1StringView kCustomNames[] = {"CustomField1"_L1, "CustomField2"_L1,
-                                                         "CustomField3"_L1, "CustomField4"_L1,
-                                                         "CustomField5"_L1};
-    static constexpr QLatin1StringView kCustomSqlNames[] = {"CUSTOM_FIELD1"_L1, "CUSTOM_FIELD2"_L1,
-                                                            "CUSTOM_FIELD3"_L1, "CUSTOM_FIELD4"_L1,
-                                                            "CUSTOM_FIELD5"_L1};
-    for (int i = 0; i < kCount; ++i)
-        fields.push_back(
-            TextField(kCustomNames[i], kCustomSqlNames[i], kCommon + 17 + i, GetCustomField(i)));
-    fields.push_back(TextField("Images"_L1, {}, 0, {}, Images));
-    ExportKindFields(fields);
-    ExportAddedFields(fields);
+    const bool withCurrencies = KindHasCurrencies(Kind());
+    for (const SRecordField* field : Fields().Exported()) {
+        SExportField& cell = fields.emplace_back(field->access.value(*this));
+        cell.name = field->cell.tag;
+        if (withCurrencies || !field->sql.onlyWithCurrencies)
+            cell.sqlName = field->sql.name;
+        cell.sqlRank = field->sql.rank;
+    }
 }
 
-void CCollectible::ExportAddedFields(ExportFieldList& fields) const {
-    using namespace SqlRank;
-    using enum ExportKind;
-    fields.push_back(TextField("Title"_L1, "TITLE"_L1, kCommon + 22, GetTitle()));
-    // Cells only: the SQL script has IS_PRICE and IS_REAL_PRICE, and the latter is off
-    // for a known real price of 0.
-    fields.push_back(LabelledField("PriceKnown"_L1, {}, 0,
-                                   DisplayFormats::Flag(m_price.IsPriceKnown()),
-                                   m_price.IsPriceKnown(), Flag));
-    fields.push_back(LabelledField("RealPriceKnown"_L1, {}, 0,
-                                   DisplayFormats::Flag(m_price.IsRealPriceKnown()),
-                                   m_price.IsRealPriceKnown(), Flag));
-}
-
-bool CCollectible::ImportField(QStringView tag, const QString& text) {
-    if (tag == u"title")
-        SetTitle(text);
-    else if (tag == u"comments")
-        SetComments(text);
-    else if (tag == u"created")
-        m_created = ImportText::Integer(text);
-    else if (tag == u"index")
-        m_index = static_cast<std::uint32_t>(ImportText::Integer(text));
-    else if (tag == u"externalindex")
-        m_externalIndex = text;
-    else if (tag == u"duplicates")
-        m_duplicates = static_cast<std::uint32_t>(ImportText::Integer(text));
-    else if (tag == u"income")
-        m_incomeDate = ImportText::Integer(text);
-    else if (tag == u"storage")
-        m_storage = text;
-    else if (tag == u"donator")
-        m_donator = text;
-    else if (tag == u"quality")
-        m_quality = text;
-    else if (tag == u"country")
-        m_country = text;
-    else if (tag == u"currency")
-        m_currency = text;
-    else if (tag == u"price")
-        m_price.SetPrice(ImportText::Number(text));
-    else if (tag == u"realprice")
-        m_price.SetRealPrice(ImportText::Number(text));
-    // The flags follow the prices, which mark themselves known: a file without them
-    // (an older export) reads as before.
-    else if (tag == u"priceknown")
-        m_price.SetPriceKnown(ImportText::IsYes(text));
-    else if (tag == u"realpriceknown")
-        m_price.SetRealPriceKnown(ImportText::IsYes(text));
-    else if (tag == u"year")
-        m_year.SetYear(static_cast<std::int32_t>(ImportText::Integer(text)));
-    else if (tag.size() == 12 && tag.startsWith(u"customfield") && tag[11] >= u'1' &&
-             tag[11] <= u'5')
-        SetCustomField(tag[11].unicode() - u'1', text);
-    else
+bool CCollectible::ImportField(QStringView lowerTag, const QString& text) {
+    const SRecordField* field = Fields().OfImportTag(lowerTag);
+    if (!field)
         return false;
+    field->access.read(*this, text);
     return true;
 }
 
@@ -367,4 +249,215 @@ QString CCollectible::FullTitleFromPattern(const QString& kindName) const {
     QString title = CAppSettings::CollectibleTitle(kindName);
     ReplacePlaceholders(title, PlaceholderForm::Title, nullptr);
     return DisplayFormats::CleanTitle(title);
+}
+
+RecordFields CCollectible::CommonFields() {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kFields[] = {
+        {.cell = {"Index"_L1, CellRank::kCommon + 0},
+         .sql = {"INDEX"_L1, SqlRank::kCommon + 0},
+         .placeholder = {"[index]"_L1, PlaceholderRank::kCommon + 1},
+         .column = ColumnId::Index,
+         .search = Equals,
+         .access = Count<&CCollectible::m_index>()},
+        {.cell = {"ExternalIndex"_L1, CellRank::kCommon + 1},
+         .sql = {"EXTERNALID"_L1, SqlRank::kCommon + 1},
+         .placeholder = {"[externalindex]"_L1, PlaceholderRank::kCommon + 5},
+         .column = ColumnId::ExternalIndex,
+         .search = Contains,
+         .access = Text<&CCollectible::m_externalIndex>()},
+        {.cell = {"Created"_L1, CellRank::kCommon + 2},
+         .sql = {"CREATED"_L1, SqlRank::kCommon + 7},
+         .placeholder = {"[created]"_L1, PlaceholderRank::kCommon + 13},
+         .access = Time<&CCollectible::m_created>()},
+        {.cell = {"Duplicates"_L1, CellRank::kCommon + 3},
+         .sql = {"DUPS"_L1, SqlRank::kCommon + 9},
+         .placeholder = {"[duplicates]"_L1, PlaceholderRank::kCommon + 2},
+         .column = ColumnId::Duplicates,
+         .search = Equals,
+         .access = Count<&CCollectible::m_duplicates>(),
+         .listText =
+             [](const CEntryBase& r) { return DisplayFormats::Count(Item(r).m_duplicates); }},
+        {.cell = {"Income"_L1, CellRank::kCommon + 4},
+         .sql = {"INCOME"_L1, SqlRank::kCommon + 8},
+         .placeholder = {"[income]"_L1, PlaceholderRank::kCommon + 14},
+         .column = ColumnId::Income,
+         .search = Contains,
+         .access = Time<&CCollectible::m_incomeDate>()},
+        {.cell = {"Storage"_L1, CellRank::kCommon + 5},
+         .sql = {"STORAGE"_L1, SqlRank::kCommon + 6},
+         .placeholder = {"[storage]"_L1, PlaceholderRank::kCommon + 6},
+         .column = ColumnId::Storage,
+         .grouping = ViewKind::ByStorage,
+         .search = Contains,
+         .access = Text<&CCollectible::m_storage>()},
+        {.cell = {"Donator"_L1, CellRank::kCommon + 6},
+         .sql = {"DONATOR"_L1, SqlRank::kCommon + 5},
+         .placeholder = {"[donator]"_L1, PlaceholderRank::kCommon + 7},
+         .column = ColumnId::Donator,
+         .grouping = ViewKind::ByDonator,
+         .search = Contains,
+         .access = Text<&CCollectible::m_donator>()},
+        {.cell = {"Quality"_L1, CellRank::kCommon + 7},
+         .sql = {"QUALITY"_L1, SqlRank::kCommon + 4},
+         .placeholder = {"[quality]"_L1, PlaceholderRank::kCommon + 8},
+         .column = ColumnId::Quality,
+         .grouping = ViewKind::ByQuality,
+         .search = Contains,
+         .access = Text<&CCollectible::m_quality>()},
+        {.cell = {"Country"_L1, CellRank::kCommon + 8},
+         .sql = {"COUNTRY"_L1, SqlRank::kCommon + 2},
+         .placeholder = {"[country]"_L1, PlaceholderRank::kCommon + 9},
+         .column = ColumnId::Country,
+         .grouping = ViewKind::ByCountry,
+         .search = Contains,
+         .access = Text<&CCollectible::m_country>()},
+        {.cell = {"Currency"_L1, CellRank::kCommon + 9},
+         .sql = {"CURRENCY"_L1, SqlRank::kCommon + 3, true},
+         .placeholder = {"[currency]"_L1, PlaceholderRank::kCommon + 10},
+         .column = ColumnId::Currency,
+         .grouping = ViewKind::ByCurrencyName,
+         .search = Contains,
+         .access = Text<&CCollectible::m_currency>()},
+        {.cell = {"Price"_L1, CellRank::kCommon + 10},
+         .sql = {"PRICE"_L1, SqlRank::kCommon + 11},
+         .placeholder = {"[price]"_L1, PlaceholderRank::kCommon + 11},
+         .column = ColumnId::Price,
+         .search = Equals,
+         .access = {.value =
+                        [](const CEntryBase& r) {
+                            return NumberValue(Item(r).m_price.GetPrice(), ExportKind::Real);
+                        },
+                    .text = [](const CEntryBase& r) { return Item(r).PriceText(); },
+                    .read =
+                        [](CEntryBase& r, const QString& text) {
+                            Item(r).m_price.SetPrice(ImportText::Number(text));
+                        },
+                    .equals =
+                        [](const CEntryBase& r, const QString& keyword) {
+                            const CItemPrice& price = Item(r).m_price;
+                            return PriceMatches(price.GetPrice(), price.IsPriceKnown(), keyword);
+                        }}},
+        // Off for a known real price of 0, unlike the RealPriceKnown cell.
+        {.sql = {"IS_REAL_PRICE"_L1, SqlRank::kCommon + 12},
+         .access = {.value =
+                        [](const CEntryBase& r) {
+                            const CItemPrice& price = Item(r).m_price;
+                            return IntegerValue(price.IsRealPriceKnown() &&
+                                                    price.GetRealPrice() != 0,
+                                                ExportKind::SqlFlag);
+                        }}},
+        {.cell = {"RealPrice"_L1, CellRank::kCommon + 11},
+         .sql = {"REAL_PRICE"_L1, SqlRank::kCommon + 13},
+         .placeholder = {"[realprice]"_L1, PlaceholderRank::kCommon + 12},
+         .column = ColumnId::RealPrice,
+         .search = Equals,
+         .access = {.value =
+                        [](const CEntryBase& r) {
+                            return NumberValue(Item(r).m_price.GetRealPrice(), ExportKind::Real);
+                        },
+                    .text = [](const CEntryBase& r) { return Item(r).RealPriceText(); },
+                    .read =
+                        [](CEntryBase& r, const QString& text) {
+                            Item(r).m_price.SetRealPrice(ImportText::Number(text));
+                        },
+                    .equals =
+                        [](const CEntryBase& r, const QString& keyword) {
+                            const CItemPrice& price = Item(r).m_price;
+                            return PriceMatches(price.GetRealPrice(), price.IsRealPriceKnown(),
+                                                keyword);
+                        }}},
+        {.sql = {"IS_YEAR"_L1, SqlRank::kCommon + 14},
+         .access = {.value =
+                        [](const CEntryBase& r) {
+                            return IntegerValue(Item(r).m_year.IsKnown(), ExportKind::SqlFlag);
+                        }}},
+        {.cell = {"Year"_L1, CellRank::kCommon + 12},
+         .sql = {"YEAR"_L1, SqlRank::kCommon + 15},
+         .placeholder = {"[year]"_L1, PlaceholderRank::kCommon + 4},
+         .column = ColumnId::Year,
+         .search = Equals,
+         .access = {
+             .value =
+                 [](const CEntryBase& r) {
+                     const CCollectible& i = Item(r);
+                     return i.m_year.IsKnown() ? IntegerValue(i.m_year.GetYear(), ExportKind::Year)
+                                               : LabelledValue(i.YearText(), i.m_year.GetYear(),
+                                                               ExportKind::UnknownYear);
+                 },
+             .text = [](const CEntryBase& r) { return Item(r).YearText(); },
+             .read =
+                 [](CEntryBase& r, const QString& text) {
+                     Item(r).m_year.SetYear(static_cast<std::int32_t>(ImportText::Integer(text)));
+                 },
+             .equals = [](const CEntryBase& r,
+                          const QString& keyword) { return Item(r).m_year.Matches(keyword); }}},
+        {.cell = {"Comments"_L1, CellRank::kCommon + 13},
+         .sql = {"COMMENTS"_L1, SqlRank::kCommon + 16},
+         .placeholder = {"[comments]"_L1, PlaceholderRank::kCommon + 3, true},
+         .column = ColumnId::Comments,
+         .access = kComments,
+         .listText = &CommentsList},
+        {.cell = {"CustomField1"_L1, CellRank::kCommon + 14},
+         .sql = {"CUSTOM_FIELD1"_L1, SqlRank::kCommon + 17},
+         .placeholder = {"[customfield1]"_L1, PlaceholderRank::kCommon + 15},
+         .column = ColumnId::Custom1,
+         .access = CustomField<0>()},
+        {.cell = {"CustomField2"_L1, CellRank::kCommon + 15},
+         .sql = {"CUSTOM_FIELD2"_L1, SqlRank::kCommon + 18},
+         .placeholder = {"[customfield2]"_L1, PlaceholderRank::kCommon + 16},
+         .column = ColumnId::Custom2,
+         .access = CustomField<1>()},
+        {.cell = {"CustomField3"_L1, CellRank::kCommon + 16},
+         .sql = {"CUSTOM_FIELD3"_L1, SqlRank::kCommon + 19},
+         .placeholder = {"[customfield3]"_L1, PlaceholderRank::kCommon + 17},
+         .column = ColumnId::Custom3,
+         .access = CustomField<2>()},
+        {.cell = {"CustomField4"_L1, CellRank::kCommon + 17},
+         .sql = {"CUSTOM_FIELD4"_L1, SqlRank::kCommon + 20},
+         .placeholder = {"[customfield4]"_L1, PlaceholderRank::kCommon + 18},
+         .column = ColumnId::Custom4,
+         .access = CustomField<3>()},
+        {.cell = {"CustomField5"_L1, CellRank::kCommon + 18},
+         .sql = {"CUSTOM_FIELD5"_L1, SqlRank::kCommon + 21},
+         .placeholder = {"[customfield5]"_L1, PlaceholderRank::kCommon + 19},
+         .column = ColumnId::Custom5,
+         .access = CustomField<4>()},
+        {.cell = {"Images"_L1, CellRank::kCommon + 19},
+         .column = ColumnId::Images,
+         .search = Contains,
+         .access = Pictures<CCollectible>()},
+        {.cell = {"Title"_L1, CellRank::kAddedCommon + 0},
+         .sql = {"TITLE"_L1, SqlRank::kCommon + 22},
+         .placeholder = {"[title]"_L1, PlaceholderRank::kCommon + 0},
+         .column = ColumnId::Title,
+         .access = kTitle},
+        {.cell = {"PriceKnown"_L1, CellRank::kAddedCommon + 1},
+         .sql = {"IS_PRICE"_L1, SqlRank::kCommon + 10},
+         .access = {.value =
+                        [](const CEntryBase& r) {
+                            const bool known = Item(r).m_price.IsPriceKnown();
+                            return LabelledValue(DisplayFormats::Flag(known), known,
+                                                 ExportKind::Flag);
+                        },
+                    // Follows the price, which marks itself known: an older export
+                    // without the flag reads as before.
+                    .read =
+                        [](CEntryBase& r, const QString& text) {
+                            Item(r).m_price.SetPriceKnown(ImportText::IsYes(text));
+                        }}},
+        {.cell = {"RealPriceKnown"_L1, CellRank::kAddedCommon + 2},
+         .access = {.value =
+                        [](const CEntryBase& r) {
+                            const bool known = Item(r).m_price.IsRealPriceKnown();
+                            return LabelledValue(DisplayFormats::Flag(known), known,
+                                                 ExportKind::Flag);
+                        },
+                    .read =
+                        [](CEntryBase& r, const QString& text) {
+                            Item(r).m_price.SetRealPriceKnown(ImportText::IsYes(text));
+                        }}},
+    };
+    return kFields;
 }

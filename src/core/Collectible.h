@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/EntryBase.h"
-#include "core/ExportField.h"
 #include "core/ItemImage.h"
-#include "core/Placeholders.h"
+#include "core/RecordField.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,25 +75,22 @@ public:
     bool Serialize(CDocArchive& ar) override;
     bool Matches(const QString& text, bool matchCase) const override;
     QString OwnerName() const override { return GetFullTitle(); }
-    // Text under which the item is counted in a grouping view; empty for other views.
-    virtual QString GetGroupText(ViewKind view) const;
+    // Text under which the item is counted in a text grouping view or By continent;
+    // empty for other views.
+    QString GetGroupText(ViewKind view) const;
     // Fills a template with the item's values; see PlaceholderForm. Each placeholder
     // is replaced in turn: the common ones, the entries', then the kind's own.
     // lookup gives the entries for the country_/currency_/quality_ placeholders
     // (they stay when it is null or has no such entry).
     void ReplacePlaceholders(QString& text, PlaceholderForm form,
                              const IRecordLookup* lookup) const;
-    // The placeholders every kind fills.
-    static PlaceholderTable CommonPlaceholders();
-    // The tables of the kind's own placeholders, in replacement order.
-    virtual std::span<const PlaceholderTable> KindPlaceholders() const { return {}; }
     // Appends the item's export columns in export order: the common ones (with the
     // pictures after the custom fields), the kind's own, then the columns added
     // since, so that a reader of older files finds every column where it was.
     void ExportFields(ExportFieldList& fields) const;
     // Takes one imported value by its ASCII-lower-cased tag; false for a tag the kind
     // does not know.
-    virtual bool ImportField(QStringView lowerTag, const QString& text);
+    bool ImportField(QStringView lowerTag, const QString& text);
 
     std::uint32_t GetDuplicates() const { return m_duplicates; }
     void SetDuplicates(std::uint32_t value) { m_duplicates = value; }
@@ -127,10 +123,9 @@ public:
     QString IncomeText() const;
 
 protected:
-    // The kind's own export columns.
-    virtual void ExportKindFields(ExportFieldList& fields) const = 0;
-    // The columns added after the kind's own: the title and the prices' known flags.
-    virtual void ExportAddedFields(ExportFieldList& fields) const;
+    // The fields every kind has, in declaration order; a kind's table joins them
+    // with its own.
+    static RecordFields CommonFields();
     // The comments line and the income line that end every collectible's info lines.
     void AppendCommonInfoTail(QStringList& lines, int maxCount) const;
     // "Comments: " and the comments as one line, when there are any.

@@ -48,11 +48,8 @@ const CEntryList& CCollection::Entries(EntryType type) const {
 }
 
 std::optional<float> NominalOf(const CCollectible& item) {
-    if (const auto* money = dynamic_cast<const CMoneyItem*>(&item))
-        return money->GetNominal();
-    if (const auto* stamp = dynamic_cast<const CStamp*>(&item))
-        return stamp->GetNominal();
-    return std::nullopt;
+    const SRecordField* nominal = item.Fields().OfGrouping(ViewKind::ByNominal);
+    return nominal ? std::optional(nominal->access.value(item).number) : std::nullopt;
 }
 
 float CCollection::LargestPrice(bool realPrice) const {

@@ -2,6 +2,7 @@
 
 #include "core/CustomFieldValues.h"
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 #include "core/ReferenceEntry.h"
 
 #include <algorithm>
@@ -43,10 +44,36 @@ bool CContact::Serialize(CDocArchive& ar) {
     return true;
 }
 
-bool CContact::Matches(const QString& text, bool matchCase) const {
-    return CEntryBase::Matches(text, matchCase) || ImagesMatch(text, matchCase) ||
-           m_detailsA.Matches(text, matchCase) || m_detailsB.Matches(text, matchCase) ||
-           AnyContains(m_fields, text, matchCase);
+const CFieldTable& CContact::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kOwnFields[] = {
+        {.column = ColumnId::Title, .access = kTitle},
+        {.column = ColumnId::Email, .search = Contains, .access = TextOf<&CContact::GetEmail>()},
+        {.column = ColumnId::Url, .search = Contains, .access = TextOf<&CContact::GetWebSite>()},
+        {.column = ColumnId::WorkPhone,
+         .search = Contains,
+         .access = TextOf<&CContact::GetWorkPhone>()},
+        {.column = ColumnId::HomePhone,
+         .search = Contains,
+         .access = TextOf<&CContact::GetHomePhone>()},
+        {.column = ColumnId::Fax, .search = Contains, .access = TextOf<&CContact::GetFax>()},
+        {.column = ColumnId::Pager, .search = Contains, .access = TextOf<&CContact::GetPager>()},
+        {.column = ColumnId::MobilePhone,
+         .search = Contains,
+         .access = TextOf<&CContact::GetMobilePhone>()},
+        // Stored and searched, shown nowhere.
+        {.search = Contains,
+         .access = {.contains =
+                        [](const CEntryBase& r, const QString& keyword, bool matchCase) {
+                            const CContact& contact = static_cast<const CContact&>(r);
+                            return contact.m_detailsA.Matches(keyword, matchCase) ||
+                                   contact.m_detailsB.Matches(keyword, matchCase);
+                        }}},
+        {.column = ColumnId::Images, .search = Contains, .access = Pictures<CContact>()},
+    };
+    static const CFieldTable table{ReferenceEntry::CommonFields(), kOwnFields};
+    return table;
 }
 
 void CContact::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const {

@@ -27,9 +27,9 @@ class CContact : public CEntryBase, public CItemImageList {
 public:
     // Version 1: image list, details A and B, then the seven contact texts.
     bool Serialize(CDocArchive& ar) override;
-    bool Matches(const QString& text, bool matchCase) const override;
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return m_title; }
+    const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

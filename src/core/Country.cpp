@@ -1,6 +1,7 @@
 #include "core/Country.h"
 
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 #include "core/ReferenceEntry.h"
 
 #include <array>
@@ -71,11 +72,20 @@ QString CCountry::ExistenceText() const {
              toGiven ? QString::number(m_existsTo) : open);
 }
 
-bool CCountry::Matches(const QString& text, bool matchCase) const {
-    return CEntryBase::Matches(text, matchCase) || ImagesMatch(text, matchCase) ||
-           ContainsText(m_bankUrl, text, matchCase) ||
-           ContainsText(m_nationalBank, text, matchCase) ||
-           ContainsText(ExistenceText(), text, matchCase);
+const CFieldTable& CCountry::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kOwnFields[] = {
+        {.column = ColumnId::Country, .access = kTitle},
+        {.column = ColumnId::Existence,
+         .search = Contains,
+         .access = TextOf<&CCountry::ExistenceText>()},
+        {.column = ColumnId::Url, .search = Contains, .access = Text<&CCountry::m_bankUrl>()},
+        {.search = Contains, .access = Text<&CCountry::m_nationalBank>()},
+        {.column = ColumnId::Images, .search = Contains, .access = Pictures<CCountry>()},
+    };
+    static const CFieldTable table{ReferenceEntry::CommonFields(), kOwnFields};
+    return table;
 }
 
 void CCountry::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const {

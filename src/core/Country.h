@@ -22,11 +22,11 @@ public:
     // Version 3 (nothing) or 4 (image list) when exists, years and bank texts are
     // at their defaults; otherwise 2 (those five) or 5 (those five, image list).
     bool Serialize(CDocArchive& ar) override;
-    bool Matches(const QString& text, bool matchCase) const override;
     void SetTitle(const QString& title) override;
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     int CompareColumn(const CEntryBase& other, int column, bool& handled) const override;
     QString GetFullTitle() const override { return m_title; }
+    const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -1,6 +1,7 @@
 #include "core/Currency.h"
 
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 #include "core/ReferenceEntry.h"
 
 #include <QHash>
@@ -57,9 +58,16 @@ bool CCurrency::Serialize(CDocArchive& ar) {
     return !layout->hasImages || SerializeImages(ar);
 }
 
-bool CCurrency::Matches(const QString& text, bool matchCase) const {
-    return CEntryBase::Matches(text, matchCase) || ImagesMatch(text, matchCase) ||
-           ContainsText(m_nameOrigin, text, matchCase);
+const CFieldTable& CCurrency::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kOwnFields[] = {
+        {.column = ColumnId::Currency, .access = kTitle},
+        {.search = Contains, .access = Text<&CCurrency::m_nameOrigin>()},
+        {.column = ColumnId::Images, .search = Contains, .access = Pictures<CCurrency>()},
+    };
+    static const CFieldTable table{ReferenceEntry::CommonFields(), kOwnFields};
+    return table;
 }
 
 void CCurrency::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const {

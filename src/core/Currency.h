@@ -9,9 +9,9 @@ public:
     // Version 1 (nothing), 2 (origin), 3 (image list) or 4 (origin, image list),
     // the shortest that carries the origin and the images.
     bool Serialize(CDocArchive& ar) override;
-    bool Matches(const QString& text, bool matchCase) const override;
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return m_title; }
+    const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -333,120 +333,22 @@ void CColDoc::AddBuiltinQualityScale() {
     }
 }
 
-SRowElement CColDoc::ElementOfRow(std::uint32_t number) {
-    const auto entry = [this](EntryType type, std::uint32_t key) {
-        return SRowElement{nullptr, Entries(type).ByKey(key), type};
-    };
-    switch (CurrentView()) {
-    case ViewKind::Collection:
-    case ViewKind::WithoutYear:
-    case ViewKind::Duplicates:
-    case ViewKind::Commemorative:
-        return {Items().ByKey(number), nullptr, EntryType::Country};
-    case ViewKind::Currencies:
-    case ViewKind::ByCurrencyName:
-        return entry(EntryType::Currency, number);
-    case ViewKind::Countries:
-    case ViewKind::ByCountry:
-        return entry(EntryType::Country, number);
-    case ViewKind::QualityLevels:
-    case ViewKind::ByQuality:
-        return entry(EntryType::QualityLevel, number);
-    case ViewKind::Contacts:
-        return entry(EntryType::Contact, number);
-    case ViewKind::SearchResults:
-        break;
-    default:
-        return {};
-    }
-    if (number == 0)
-        return {};
-    size_t index = number - 1;
-    if (index < m_search.items.size())
-        return {Items().ByKey(m_search.items[index]), nullptr, EntryType::Country};
-    index -= m_search.items.size();
-    const std::pair<EntryType, const std::vector<std::uint32_t>*> sections[] = {
-        {EntryType::Currency, &m_search.currencies},
-        {EntryType::Country, &m_search.countries},
-        {EntryType::QualityLevel, &m_search.qualityLevels},
-        {EntryType::Contact, &m_search.contacts}};
-    for (const auto& [type, keys] : sections) {
-        if (index < keys->size())
-            return entry(type, (*keys)[index]);
-        index -= keys->size();
-    }
-    return {};
+std::size_t SSearchResults::HitCount() const {
+    return items.size() + currencies.size() + countries.size() + qualityLevels.size() +
+           contacts.size();
 }
 
-QString CColDoc::CounterText() const {
-    const int kind = static_cast<int>(Kind());
-    QString pattern;
-    switch (CurrentView()) {
-    case ViewKind::Collection:
-    case ViewKind::Duplicates:
-        pattern = KindName(kind, true, true) + QStringLiteral(": %1");
-        break;
-    case ViewKind::Currencies:
-    case ViewKind::ByCurrencyName:
-        pattern = QStringLiteral("Currencies: %1");
-        break;
-    case ViewKind::Countries:
-    case ViewKind::ByCountry:
-        pattern = QStringLiteral("Countries: %1");
-        break;
-    case ViewKind::QualityLevels:
-    case ViewKind::ByQuality:
-        pattern = QStringLiteral("Quality levels: %1");
-        break;
-    case ViewKind::ByCentury:
-        pattern = QStringLiteral("Centuries: %1");
-        break;
-    case ViewKind::ByStorage:
-        pattern = QStringLiteral("Storages: %1");
-        break;
-    case ViewKind::WithoutYear:
-        pattern = KindName(kind, true, true) + QStringLiteral(" without year: %1");
-        break;
-    case ViewKind::ByDonator:
-    case ViewKind::Contacts:
-        pattern = QStringLiteral("Contacts: %1");
-        break;
-    case ViewKind::ByAuthor:
-        pattern = QStringLiteral("Authors: %1");
-        break;
-    case ViewKind::ByIllustrator:
-        pattern = QStringLiteral("Illustrators: %1");
-        break;
-    case ViewKind::ByLanguage:
-        pattern = QStringLiteral("Languages: %1");
-        break;
-    case ViewKind::ByPrinter:
-        pattern = QStringLiteral("Printers: %1");
-        break;
-    case ViewKind::ByPublisher:
-        pattern = QStringLiteral("Publishers: %1");
-        break;
-    case ViewKind::Gallery:
-        pattern = QStringLiteral("Images: %1");
-        break;
-    case ViewKind::ByMaterial:
-        pattern = QStringLiteral("Materials: %1");
-        break;
-    case ViewKind::ByMint:
-        pattern = QStringLiteral("Mints: %1");
-        break;
-    case ViewKind::ByRegion:
-        pattern = QStringLiteral("Regions: %1");
-        break;
-    case ViewKind::Commemorative:
-        pattern = QStringLiteral("Commemorative Coins: %1");
-        break;
-    case ViewKind::ByContinent:
-        pattern = QStringLiteral("Continents: %1");
-        break;
-    default:
-        pattern = QStringLiteral("Items: %1");
-        break;
+std::optional<SSearchHit> SSearchResults::HitAt(std::size_t index) const {
+    const std::pair<std::optional<EntryType>, const std::vector<std::uint32_t>*> lists[] = {
+        {std::nullopt, &items},
+        {EntryType::Currency, &currencies},
+        {EntryType::Country, &countries},
+        {EntryType::QualityLevel, &qualityLevels},
+        {EntryType::Contact, &contacts}};
+    for (const auto& [list, keys] : lists) {
+        if (index < keys->size())
+            return SSearchHit{list, (*keys)[index]};
+        index -= keys->size();
     }
-    return u' ' + pattern.arg(m_listRowCount);
+    return std::nullopt;
 }

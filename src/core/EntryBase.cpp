@@ -45,7 +45,8 @@ bool CEntryBase::Serialize(CDocArchive& ar) {
 bool CEntryBase::Matches(const QString& text, bool matchCase) const {
     return CCustomFieldValues::Matches(text, matchCase) || ContainsText(m_title, text, matchCase) ||
            ContainsText(m_comments, text, matchCase) ||
-           ContainsText(DisplayFormats::Date(m_created), text, matchCase);
+           ContainsText(DisplayFormats::Date(m_created), text, matchCase) ||
+           Fields().AnyMatches(*this, text, matchCase);
 }
 
 int CEntryBase::CompareColumn(const CEntryBase& other, int column, bool& handled) const {
@@ -63,4 +64,9 @@ int CEntryBase::CompareColumn(const CEntryBase& other, int column, bool& handled
         handled = false;
         return 0;
     }
+}
+
+const CFieldTable& CEntryBase::Fields() const {
+    static const CFieldTable kNoFields{};
+    return kNoFields;
 }

@@ -2,6 +2,7 @@
 
 #include "core/CustomFieldValues.h"
 #include "core/EditSheetHost.h"
+#include "core/RecordField.h"
 #include "core/Types.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ public:
     // Common block: version 4 (title, created) or 5 (title, created, comments) is
     // written; versions 2 and 3 (with a key) are read too. Steps the progress.
     bool Serialize(CDocArchive& ar) override;
-    // Custom fields, title, comments or the created date text contain the text.
+    // Custom fields, title, comments or the created date text contain the text, or one
+    // of the searched fields of the record's kind matches it.
     bool Matches(const QString& text, bool matchCase) const override;
     virtual void SetTitle(const QString& title) { m_title = title; }
     // Up to maxCount lines describing the record; lookup answers usage counts.
@@ -28,6 +30,8 @@ public:
     // Positive when this record sorts after the other; handled false for an unknown column.
     virtual int CompareColumn(const CEntryBase& other, int column, bool& handled) const;
     virtual QString GetFullTitle() const = 0;
+    // The fields of the record's kind; none for a bare record.
+    virtual const CFieldTable& Fields() const;
     virtual bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) = 0;
 
     std::uint32_t GetKey() const { return m_key; }

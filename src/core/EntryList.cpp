@@ -19,6 +19,11 @@ std::unique_ptr<CEntryBase> CEntryList::CreateElement() const {
     return nullptr;
 }
 
+const CFieldTable& CEntryList::Fields() const {
+    // The table is the type's, not the entry's: it outlives the entry.
+    return CreateElement()->Fields();
+}
+
 CEntryBase* CEntryList::FindByName(const QString& name) const {
     for (const auto& entry : m_elements)
         if (entry->GetTitle() == name)

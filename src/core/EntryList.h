@@ -23,6 +23,8 @@ public:
 
     EntryType Type() const { return m_type; }
     std::unique_ptr<CEntryBase> CreateElement() const override;
+    // The fields of the list's type, also while the list is empty.
+    const CFieldTable& Fields() const;
 
     // Key of the first entry whose title equals the text exactly; -1 when none.
     std::int64_t FindKeyByName(const QString& name) const;

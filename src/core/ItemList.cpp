@@ -32,6 +32,11 @@ std::unique_ptr<CCollectible> CItemList::CreateItem(CollectibleKind kind) {
     return nullptr;
 }
 
+const CFieldTable& CItemList::Fields() const {
+    // The table is the kind's, not the item's: it outlives the item.
+    return CreateItem(m_kind)->Fields();
+}
+
 int CItemList::CountByCurrency(const QString& currency) const {
     return CountIf([&](const CCollectible& item) { return item.GetCurrency() == currency; });
 }

@@ -12,6 +12,8 @@ public:
     CollectibleKind Kind() const { return m_kind; }
     std::unique_ptr<CCollectible> CreateElement() const override { return CreateItem(m_kind); }
     static std::unique_ptr<CCollectible> CreateItem(CollectibleKind kind);
+    // The fields of the list's kind, also while the list is empty.
+    const CFieldTable& Fields() const;
 
     int CountByCurrency(const QString& currency) const;
     int CountByCountry(const QString& country) const;

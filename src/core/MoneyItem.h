@@ -8,12 +8,8 @@
 // material. Each kind stores these in its own block.
 class CMoneyItem : public CCollectible {
 public:
-    // The nominal's number text equals the text, or region, mint or material contain it.
-    bool Matches(const QString& text, bool matchCase) const override;
     // Full title, the quality line, then comments and income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
-    QString GetGroupText(ViewKind view) const override;
-    bool ImportField(QStringView lowerTag, const QString& text) override;
 
     float GetNominal() const { return m_nominal; }
     void SetNominal(float value) { m_nominal = value; }
@@ -30,11 +26,8 @@ public:
     void SetMaterial(const QString& value) { m_material = value; }
 
 protected:
-    void ExportKindFields(ExportFieldList& fields) const override;
-    // The regional-issue flag after the common added columns.
-    void ExportAddedFields(ExportFieldList& fields) const override;
-    // The placeholders of the money fields, filled before the kind's own.
-    static PlaceholderTable MoneyPlaceholders();
+    // The money fields, joined by each kind's table.
+    static RecordFields MoneyFields();
     // In use and nominal: the start of every version of the kinds' blocks.
     void SerializeValue(CDocArchive& ar);
     // Regional issue, region, mint and (except in the oldest blocks) material.

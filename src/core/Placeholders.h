@@ -6,7 +6,7 @@
 
 #include <span>
 
-class CCollectible;
+class CEntryBase;
 
 // How ReplacePlaceholders fills a text: a title pattern takes the values as they
 // are and leaves [full_title]; an HTML view page takes [full_title] too and
@@ -34,11 +34,7 @@ template <class Source> struct SPlaceholderOf {
     }
 };
 
-// The item placeholders: the common ones and those of each kind.
-using SPlaceholder = SPlaceholderOf<CCollectible>;
+// The item placeholders: the common ones and those of each kind, made from the
+// fields of the item's kind.
+using SPlaceholder = SPlaceholderOf<CEntryBase>;
 using PlaceholderTable = std::span<const SPlaceholder>;
-
-// The item of a kind's placeholder as the kind's class.
-template <class Item> const Item& KindItem(const CCollectible& item) {
-    return static_cast<const Item&>(item);
-}

@@ -2,41 +2,12 @@
 
 #include "core/DisplayFormats.h"
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 #include "core/ReferenceEntry.h"
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-const SPlaceholder kPrintedPlaceholders[] = {
-    {"[author]"_L1,
-     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetAuthor(); }},
-    {"[illustrator]"_L1,
-     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetIllustrator(); }},
-    {"[isbn]"_L1, [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetIsbn(); }},
-    {"[language]"_L1,
-     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetLanguage(); }},
-    {"[printer]"_L1,
-     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetPrinter(); }},
-    {"[publisher]"_L1,
-     [](const CCollectible& item) { return KindItem<CPrintedItem>(item).GetPublisher(); }},
-    {"[authorsignature]"_L1,
-     [](const CCollectible& item) {
-         return DisplayFormats::Flag(KindItem<CPrintedItem>(item).HasAuthorSignature());
-     }},
-};
-} // namespace
-
-bool CPrintedItem::Matches(const QString& text, bool matchCase) const {
-    if (CCollectible::Matches(text, matchCase))
-        return true;
-    for (const QString* field :
-         {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language, &m_isbn})
-        if (ContainsText(*field, text, matchCase))
-            return true;
-    return false;
-}
 
 void CPrintedItem::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*) const {
     ReferenceEntry::AppendLine(lines, maxCount, GetFullTitle());
@@ -51,58 +22,57 @@ void CPrintedItem::GetInfoLines(QStringList& lines, int maxCount, const IRecordL
     AppendCommonInfoTail(lines, maxCount);
 }
 
-QString CPrintedItem::GetGroupText(ViewKind view) const {
-    switch (view) {
-    case ViewKind::ByAuthor:
-        return m_author;
-    case ViewKind::ByIllustrator:
-        return m_illustrator;
-    case ViewKind::ByLanguage:
-        return m_language;
-    case ViewKind::ByPrinter:
-        return m_printer;
-    case ViewKind::ByPublisher:
-        return m_publisher;
-    default:
-        return CCollectible::GetGroupText(view);
-    }
-}
-
-std::span<const PlaceholderTable> CPrintedItem::KindPlaceholders() const {
-    static const PlaceholderTable tables[] = {kPrintedPlaceholders};
-    return tables;
-}
-
-void CPrintedItem::ExportKindFields(ExportFieldList& fields) const {
-    using namespace SqlRank;
-    fields.push_back(TextField("Author"_L1, "AUTHOR"_L1, kFamily + 0, m_author));
-    fields.push_back(TextField("Illustrator"_L1, "ILLUSTRATOR"_L1, kFamily + 1, m_illustrator));
-    fields.push_back(TextField("ISBN"_L1, "ISBN"_L1, kFamily + 2, m_isbn));
-    fields.push_back(TextField("Language"_L1, "LANGUAGE"_L1, kFamily + 3, m_language));
-    fields.push_back(TextField("Printer"_L1, "PRINTER"_L1, kFamily + 4, m_printer));
-    fields.push_back(TextField("Publisher"_L1, "PUBLISHER"_L1, kFamily + 5, m_publisher));
-    fields.push_back(LabelledField("AuthorSignature"_L1, "AUTHOR_SIGNATURE"_L1, kFamily + 6,
-                                   DisplayFormats::Flag(HasAuthorSignature()), HasAuthorSignature(),
-                                   ExportKind::Flag));
-}
-
-bool CPrintedItem::ImportField(QStringView tag, const QString& text) {
-    if (CCollectible::ImportField(tag, text))
-        return true;
-    const std::pair<const char16_t*, QString*> texts[] = {
-        {u"author", &m_author},     {u"illustrator", &m_illustrator}, {u"isbn", &m_isbn},
-        {u"language", &m_language}, {u"printer", &m_printer},         {u"publisher", &m_publisher},
+const CFieldTable& CPrintedItem::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kPrintedFields[] = {
+        {.cell = {"Author"_L1, CellRank::kFamily + 0},
+         .sql = {"AUTHOR"_L1, SqlRank::kFamily + 0},
+         .placeholder = {"[author]"_L1, PlaceholderRank::kFamily + 0},
+         .column = ColumnId::Author,
+         .grouping = ViewKind::ByAuthor,
+         .search = Contains,
+         .access = Text<&CPrintedItem::m_author>()},
+        {.cell = {"Publisher"_L1, CellRank::kFamily + 5},
+         .sql = {"PUBLISHER"_L1, SqlRank::kFamily + 5},
+         .placeholder = {"[publisher]"_L1, PlaceholderRank::kFamily + 5},
+         .column = ColumnId::Publisher,
+         .grouping = ViewKind::ByPublisher,
+         .search = Contains,
+         .access = Text<&CPrintedItem::m_publisher>()},
+        {.cell = {"Illustrator"_L1, CellRank::kFamily + 1},
+         .sql = {"ILLUSTRATOR"_L1, SqlRank::kFamily + 1},
+         .placeholder = {"[illustrator]"_L1, PlaceholderRank::kFamily + 1},
+         .column = ColumnId::Illustrator,
+         .grouping = ViewKind::ByIllustrator,
+         .search = Contains,
+         .access = Text<&CPrintedItem::m_illustrator>()},
+        {.cell = {"Printer"_L1, CellRank::kFamily + 4},
+         .sql = {"PRINTER"_L1, SqlRank::kFamily + 4},
+         .placeholder = {"[printer]"_L1, PlaceholderRank::kFamily + 4},
+         .column = ColumnId::Printer,
+         .grouping = ViewKind::ByPrinter,
+         .search = Contains,
+         .access = Text<&CPrintedItem::m_printer>()},
+        {.cell = {"Language"_L1, CellRank::kFamily + 3},
+         .sql = {"LANGUAGE"_L1, SqlRank::kFamily + 3},
+         .placeholder = {"[language]"_L1, PlaceholderRank::kFamily + 3},
+         .column = ColumnId::Language,
+         .grouping = ViewKind::ByLanguage,
+         .search = Contains,
+         .access = Text<&CPrintedItem::m_language>()},
+        {.cell = {"ISBN"_L1, CellRank::kFamily + 2},
+         .sql = {"ISBN"_L1, SqlRank::kFamily + 2},
+         .placeholder = {"[isbn]"_L1, PlaceholderRank::kFamily + 2},
+         .search = Contains,
+         .access = Text<&CPrintedItem::m_isbn>()},
+        {.cell = {"AuthorSignature"_L1, CellRank::kFamily + 6},
+         .sql = {"AUTHOR_SIGNATURE"_L1, SqlRank::kFamily + 6},
+         .placeholder = {"[authorsignature]"_L1, PlaceholderRank::kFamily + 6},
+         .access = Flag<&CPrintedItem::m_authorSignature>()},
     };
-    for (const auto& [name, field] : texts) {
-        if (tag == name) {
-            *field = text;
-            return true;
-        }
-    }
-    if (tag != u"authorsignature")
-        return false;
-    SetAuthorSignature(ImportText::IsYes(text));
-    return true;
+    static const CFieldTable table{CommonFields(), kPrintedFields};
+    return table;
 }
 
 bool CPrintedItem::SerializePrinted(CDocArchive& ar) {

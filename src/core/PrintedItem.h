@@ -8,13 +8,9 @@
 // ISBN and the author's signature. The kinds use the record title as their title.
 class CPrintedItem : public CCollectible {
 public:
-    // Author, publisher, illustrator, printer, language or ISBN contains the text.
-    bool Matches(const QString& text, bool matchCase) const override;
     // Full title, publisher, illustrator and printer lines, then comments and income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
-    QString GetGroupText(ViewKind view) const override;
-    std::span<const PlaceholderTable> KindPlaceholders() const override;
-    bool ImportField(QStringView lowerTag, const QString& text) override;
+    const CFieldTable& Fields() const override;
 
     const QString& GetAuthor() const { return m_author; }
     void SetAuthor(const QString& value) { m_author = value; }
@@ -32,7 +28,6 @@ public:
     void SetAuthorSignature(bool value) { m_authorSignature = value ? 1 : 0; }
 
 protected:
-    void ExportKindFields(ExportFieldList& fields) const override;
     // Byte 1, author, publisher, illustrator, printer, language, signature, ISBN.
     bool SerializePrinted(CDocArchive& ar);
     // True when any printed field differs from its default.

@@ -1,6 +1,7 @@
 #include "core/QualityLevel.h"
 
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 #include "core/ReferenceEntry.h"
 
 #include <array>
@@ -26,9 +27,21 @@ bool CQualityLevel::Serialize(CDocArchive& ar) {
     return true;
 }
 
-bool CQualityLevel::Matches(const QString& text, bool matchCase) const {
-    return CEntryBase::Matches(text, matchCase) || ImagesMatch(text, matchCase) ||
-           ContainsText(m_displayName, text, matchCase);
+const CFieldTable& CQualityLevel::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kOwnFields[] = {
+        {.column = ColumnId::Quality, .access = kTitle},
+        {.column = ColumnId::QualityMark,
+         .access = {.text =
+                        [](const CEntryBase& r) {
+                            return QString::number(static_cast<const CQualityLevel&>(r).m_points);
+                        }}},
+        {.search = Contains, .access = Text<&CQualityLevel::m_displayName>()},
+        {.column = ColumnId::Images, .search = Contains, .access = Pictures<CQualityLevel>()},
+    };
+    static const CFieldTable table{ReferenceEntry::CommonFields(), kOwnFields};
+    return table;
 }
 
 void CQualityLevel::SetTitle(const QString& title) {

@@ -13,11 +13,11 @@ public:
 
     // Version 1 (points) without images, 2 (points, image list) with them.
     bool Serialize(CDocArchive& ar) override;
-    bool Matches(const QString& text, bool matchCase) const override;
     void SetTitle(const QString& title) override;
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     int CompareColumn(const CEntryBase& other, int column, bool& handled) const override;
     QString GetFullTitle() const override { return m_displayName; }
+    const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

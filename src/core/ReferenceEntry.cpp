@@ -3,6 +3,7 @@
 #include "core/DisplayFormats.h"
 #include "core/DocArchive.h"
 #include "core/EntryBase.h"
+#include "core/FieldAccess.h"
 #include "core/KindNames.h"
 #include "core/RecordLookup.h"
 
@@ -23,6 +24,19 @@ std::optional<SLayout> IoLayout(CDocArchive& ar, std::span<const SLayout> layout
         return std::nullopt;
     ar.WriteByte(found->version);
     return *found;
+}
+
+RecordFields CommonFields() {
+    using namespace FieldAccess;
+    static constexpr SRecordField kFields[] = {
+        {.column = ColumnId::Comments, .access = kComments, .listText = &CommentsList},
+        {.column = ColumnId::Custom1, .access = CustomField<0>()},
+        {.column = ColumnId::Custom2, .access = CustomField<1>()},
+        {.column = ColumnId::Custom3, .access = CustomField<2>()},
+        {.column = ColumnId::Custom4, .access = CustomField<3>()},
+        {.column = ColumnId::Custom5, .access = CustomField<4>()},
+    };
+    return kFields;
 }
 
 void AppendLine(QStringList& lines, int maxCount, const QString& line) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecordField.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,9 @@ struct SLayout {
 // Loading: reads a version and returns its layout; nullopt for an unknown one.
 std::optional<SLayout> IoLayout(CDocArchive& ar, std::span<const SLayout> layouts, bool hasFields,
                                 bool hasImages);
+
+// The fields every entry lists: its comments and custom fields.
+RecordFields CommonFields();
 
 // Appends the line unless maxCount lines are already filled.
 void AppendLine(QStringList& lines, int maxCount, const QString& line);

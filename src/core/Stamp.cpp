@@ -2,22 +2,10 @@
 
 #include "core/DisplayFormats.h"
 #include "core/DocArchive.h"
+#include "core/FieldAccess.h"
 #include "core/ReferenceEntry.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-const SPlaceholder kStampPlaceholders[] = {
-    {"[nominal]"_L1, [](const CCollectible& item) { return KindItem<CStamp>(item).NominalText(); }},
-    {"[topic]"_L1, [](const CCollectible& item) { return KindItem<CStamp>(item).GetTopic(); }},
-    {"[postmark]"_L1,
-     [](const CCollectible& item) { return KindItem<CStamp>(item).GetPostmark(); }},
-    {"[souvenir_sheet]"_L1,
-     [](const CCollectible& item) {
-         return DisplayFormats::Flag(KindItem<CStamp>(item).IsSouvenirSheet());
-     }},
-};
-} // namespace
 
 bool CStamp::Serialize(CDocArchive& ar) {
     if (!CCollectible::Serialize(ar))
@@ -36,12 +24,6 @@ bool CStamp::Serialize(CDocArchive& ar) {
     return true;
 }
 
-bool CStamp::Matches(const QString& text, bool matchCase) const {
-    return CCollectible::Matches(text, matchCase) ||
-           DisplayFormats::IsNumberText(m_nominal, text) ||
-           ContainsText(m_topic, text, matchCase) || ContainsText(m_postmark, text, matchCase);
-}
-
 void CStamp::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*) const {
     ReferenceEntry::AppendLine(lines, maxCount, GetFullTitle());
     if (!GetQuality().isEmpty())
@@ -53,36 +35,36 @@ void CStamp::GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup*
     AppendIncomeLine(lines, maxCount);
 }
 
-std::span<const PlaceholderTable> CStamp::KindPlaceholders() const {
-    static const PlaceholderTable tables[] = {kStampPlaceholders};
-    return tables;
-}
-
-void CStamp::ExportKindFields(ExportFieldList& fields) const {
-    using namespace SqlRank;
-    fields.push_back(
-        NumberField("Nominal"_L1, "NOMINAL"_L1, kOwn + 0, m_nominal, ExportKind::Nominal));
-    fields.push_back(LabelledField("SouvenirSheet"_L1, "IN_SOUVENIR_SHEET"_L1, kOwn + 1,
-                                   DisplayFormats::Flag(IsSouvenirSheet()), IsSouvenirSheet(),
-                                   ExportKind::Flag));
-    fields.push_back(TextField("Topic"_L1, "TOPIC"_L1, kOwn + 2, m_topic));
-    fields.push_back(TextField("Postmark"_L1, "POSTMARK"_L1, kOwn + 3, m_postmark));
-}
-
-bool CStamp::ImportField(QStringView tag, const QString& text) {
-    if (CCollectible::ImportField(tag, text))
-        return true;
-    if (tag == u"nominal")
-        m_nominal = ImportText::Number(text);
-    else if (tag == u"souvenirsheet")
-        SetSouvenirSheet(ImportText::IsYes(text));
-    else if (tag == u"topic")
-        m_topic = text;
-    else if (tag == u"postmark")
-        m_postmark = text;
-    else
-        return false;
-    return true;
+const CFieldTable& CStamp::Fields() const {
+    using namespace FieldAccess;
+    using enum FieldSearch;
+    static constexpr SRecordField kStampFields[] = {
+        {.cell = {"Nominal"_L1, CellRank::kOwn + 0},
+         .sql = {"NOMINAL"_L1, SqlRank::kOwn + 0},
+         .placeholder = {"[nominal]"_L1, PlaceholderRank::kOwn + 0},
+         .column = ColumnId::Nominal,
+         .grouping = ViewKind::ByNominal,
+         .search = Equals,
+         .access = Number<&CStamp::m_nominal, ExportKind::Nominal>()},
+        {.cell = {"SouvenirSheet"_L1, CellRank::kOwn + 1},
+         .sql = {"IN_SOUVENIR_SHEET"_L1, SqlRank::kOwn + 1},
+         .placeholder = {"[souvenir_sheet]"_L1, PlaceholderRank::kOwn + 3},
+         .access = Flag<&CStamp::m_souvenirSheet>()},
+        {.cell = {"Topic"_L1, CellRank::kOwn + 2},
+         .sql = {"TOPIC"_L1, SqlRank::kOwn + 2},
+         .placeholder = {"[topic]"_L1, PlaceholderRank::kOwn + 1},
+         .column = ColumnId::Topic,
+         .search = Contains,
+         .access = Text<&CStamp::m_topic>()},
+        {.cell = {"Postmark"_L1, CellRank::kOwn + 3},
+         .sql = {"POSTMARK"_L1, SqlRank::kOwn + 3},
+         .placeholder = {"[postmark]"_L1, PlaceholderRank::kOwn + 2},
+         .column = ColumnId::Postmark,
+         .search = Contains,
+         .access = Text<&CStamp::m_postmark>()},
+    };
+    static const CFieldTable table{CommonFields(), kStampFields};
+    return table;
 }
 
 QString CStamp::NominalText() const {

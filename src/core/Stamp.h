@@ -11,13 +11,10 @@ public:
 
     // Version 1 while topic and postmark are empty, else 2.
     bool Serialize(CDocArchive& ar) override;
-    // The nominal's number text equals the text, or topic or postmark contain it.
-    bool Matches(const QString& text, bool matchCase) const override;
     // Full title, quality, comments, the souvenir sheet line, income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Stamp")); }
-    std::span<const PlaceholderTable> KindPlaceholders() const override;
-    bool ImportField(QStringView lowerTag, const QString& text) override;
+    const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }
@@ -31,9 +28,6 @@ public:
     void SetTopic(const QString& value) { m_topic = value; }
     const QString& GetPostmark() const { return m_postmark; }
     void SetPostmark(const QString& value) { m_postmark = value; }
-
-protected:
-    void ExportKindFields(ExportFieldList& fields) const override;
 
 private:
     float m_nominal = 1;

@@ -76,12 +76,11 @@ std::optional<QString> CTitlePattern::Fill(const CCollectible& item) const {
 }
 
 const CTitlePattern& CTitlePatterns::For(const QString& kindName, const CCollectible& item) {
-    const std::span<const PlaceholderTable> kindTables = item.KindPlaceholders();
-    const std::pair<QString, const void*> key{kindName, kindTables.data()};
+    const CFieldTable& fields = item.Fields();
+    const std::pair<QString, const void*> key{kindName, &fields};
     auto it = m_patterns.constFind(key);
     if (it == m_patterns.constEnd()) {
-        std::vector<PlaceholderTable> tables{CCollectible::CommonPlaceholders()};
-        tables.insert(tables.end(), kindTables.begin(), kindTables.end());
+        const PlaceholderTable tables[] = {fields.CommonPlaceholders(), fields.KindPlaceholders()};
         it =
             m_patterns.insert(key, CTitlePattern(CAppSettings::CollectibleTitle(kindName), tables));
     }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class CCollectible;
+
 // A full title pattern split once into literal text and placeholders, so that an
 // item's title is its values put together instead of a search for every placeholder.
 //
@@ -42,6 +44,6 @@ public:
     const CTitlePattern& For(const QString& kindName, const CCollectible& item);
 
 private:
-    // Keyed by the kind name and the item's kind tables.
+    // Keyed by the kind name and the item's field table.
     QHash<std::pair<QString, const void*>, CTitlePattern> m_patterns;
 };

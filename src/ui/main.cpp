@@ -1,4 +1,4 @@
-#include "browse/ViewNames.h"
+#include "browse/CollectionTree.h"
 #include "core/AppSettings.h"
 #include "ui/app/ColApp.h"
 #include "ui/app/InstanceHandover.h"

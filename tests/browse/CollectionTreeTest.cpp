@@ -1,5 +1,4 @@
 #include "browse/CollectionTree.h"
-#include "browse/ViewNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "browse/ListModel.h"
+#include "browse/CurrentView.h"
 #include "browse/Statistics.h"
 #include "core/AppSettings.h"
 #include "core/Banknote.h"
@@ -298,7 +299,7 @@ TEST_F(ListModelTest, SearchResultRows) {
     SortBy(Type, true);
     EXPECT_EQ(Column(Type).front(), "");
     EXPECT_EQ(m_model.RowData(1), 1u); // the coin keeps its hit number
-    EXPECT_EQ(m_doc.ElementOfRow(m_model.RowData(1)).item, &coin);
+    EXPECT_EQ(ElementOfRow(m_doc, m_model.RowData(1)).item, &coin);
 }
 
 TEST_F(ListModelTest, NumericAndTextSorting) {
@@ -383,7 +384,7 @@ TEST_F(ListModelTest, FillAppliesTheStoredSortAndRefreshKeepsSourceOrder) {
     AddCoin("Japan", 1980);
     m_model.Refresh();
     EXPECT_EQ(Column(Year), QStringList({"2000", "1990", "1980"}));
-    EXPECT_EQ(m_doc.CounterText(), " Coins: 3");
+    EXPECT_EQ(CounterText(m_doc), " Coins: 3");
 }
 
 TEST_F(ListModelTest, FilteredItemViews) {
@@ -487,10 +488,10 @@ TEST_F(ListModelTest, RowCountReachesTheStatusBar) {
     AddCoin("Peru", 0);
     m_doc.SetCurrentView(ViewKind::Countries, false);
     m_model.Fill(ViewKind::Countries);
-    EXPECT_EQ(m_doc.CounterText(), " Countries: 1");
+    EXPECT_EQ(CounterText(m_doc), " Countries: 1");
     m_doc.SetCurrentView(ViewKind::Statistics, false);
     m_model.Fill(ViewKind::Statistics);
-    EXPECT_EQ(m_doc.CounterText(), QStringLiteral(" Items: %1").arg(m_model.RowCount()));
+    EXPECT_EQ(CounterText(m_doc), QStringLiteral(" Items: %1").arg(m_model.RowCount()));
 }
 
 } // namespace

@@ -232,50 +232,22 @@ TEST_F(DocOperationsTest, DonatorsBecomeContactsOnce) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(DocOperationsTest, SearchResultRowsWalkTheSections) {
-    AddCoin("A");
-    AddCoin("B");
-    AddEntry<CCurrency>(EntryType::Currency, "Sol");
-    AddEntry<CContact>(EntryType::Contact, "Ann");
-    SSearchResults& found = doc.SearchResults();
+TEST(SearchResults, HitsAreNumberedThroughTheListsInOrder) {
+    SSearchResults found;
     found.items = {2, 1};
     found.currencies = {1};
-    found.contacts = {1};
-    doc.SetCurrentView(ViewKind::SearchResults, false);
-    EXPECT_TRUE(doc.ElementOfRow(0).IsEmpty());
-    EXPECT_EQ(doc.ElementOfRow(1).item, doc.Items().ByKey(2));
-    EXPECT_EQ(doc.ElementOfRow(2).item, doc.Items().ByKey(1));
-    const SRowElement currency = doc.ElementOfRow(3);
-    EXPECT_EQ(currency.entry, doc.Currencies().At(0));
-    EXPECT_EQ(currency.entryType, EntryType::Currency);
-    const SRowElement contact = doc.ElementOfRow(4);
-    EXPECT_EQ(contact.entry, doc.Contacts().At(0));
-    EXPECT_EQ(contact.entryType, EntryType::Contact);
-    EXPECT_TRUE(doc.ElementOfRow(5).IsEmpty());
-
-    doc.SetCurrentView(ViewKind::ByCurrencyName, false);
-    EXPECT_EQ(doc.ElementOfRow(1).entry, doc.Currencies().At(0));
-    doc.SetCurrentView(ViewKind::Gallery, false);
-    EXPECT_TRUE(doc.ElementOfRow(1).IsEmpty());
-}
-
-TEST_F(DocOperationsTest, CounterTexts) {
-    const std::tuple<CollectibleKind, ViewKind, unsigned, const char*> cases[] = {
-        {CollectibleKind::Coin, ViewKind::Collection, 0, " Coins: 0"},
-        {CollectibleKind::Coin, ViewKind::Collection, 12, " Coins: 12"},
-        {CollectibleKind::Book, ViewKind::WithoutYear, 3, " Books without year: 3"},
-        {CollectibleKind::Coin, ViewKind::ByCurrencyName, 2, " Currencies: 2"},
-        {CollectibleKind::Coin, ViewKind::ByDonator, 4, " Contacts: 4"},
-        {CollectibleKind::Coin, ViewKind::Commemorative, 1, " Commemorative Coins: 1"},
-        {CollectibleKind::Coin, ViewKind::ByYear, 5, " Items: 5"},
-        {CollectibleKind::Stamp, ViewKind::ByContinent, 7, " Continents: 7"},
-    };
-    for (const auto& [kind, view, rows, text] : cases) {
-        doc.SetKind(kind);
-        doc.SetCurrentView(view, false);
-        doc.SetListRowCount(rows);
-        EXPECT_EQ(doc.CounterText(), QString::fromLatin1(text));
+    found.contacts = {4};
+    const std::optional<EntryType> item;
+    const std::pair<std::optional<EntryType>, std::uint32_t> expected[] = {
+        {item, 2}, {item, 1}, {EntryType::Currency, 1}, {EntryType::Contact, 4}};
+    ASSERT_EQ(found.HitCount(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const std::optional<SSearchHit> hit = found.HitAt(i);
+        ASSERT_TRUE(hit) << i;
+        EXPECT_EQ(hit->list, expected[i].first) << i;
+        EXPECT_EQ(hit->key, expected[i].second) << i;
     }
+    EXPECT_FALSE(found.HitAt(std::size(expected)));
 }
 
 TEST_F(DocOperationsTest, NewDocumentsAreSeededForTheirKind) {

@@ -114,10 +114,7 @@ const SPatternCase kPatterns[] = {
 };
 
 std::vector<PlaceholderTable> TablesOf(const CCollectible& item) {
-    std::vector<PlaceholderTable> tables{CCollectible::CommonPlaceholders()};
-    for (const PlaceholderTable& table : item.KindPlaceholders())
-        tables.push_back(table);
-    return tables;
+    return {item.Fields().CommonPlaceholders(), item.Fields().KindPlaceholders()};
 }
 
 TEST(TitlePattern, FillsWhatReplacingOneByOneGives) {

@@ -1,6 +1,7 @@
 #include "ui/frame/ColMainFrame.h"
 
 #include "browse/CollectionTree.h"
+#include "browse/CurrentView.h"
 #include "core/AppSettings.h"
 #include "core/ColDoc.h"
 #include "core/Contact.h"
@@ -269,7 +270,7 @@ void CColMainFrame::OnViewUpdated(UpdateHint hint) {
     }
     m_infoBar->SetView(m_doc.CurrentView(), m_doc.SearchResults().keyword, m_doc.Items().Count(),
                        m_doc.Kind());
-    m_counter->setText(m_doc.CounterText());
+    m_counter->setText(CounterText(m_doc));
     UpdateCommands();
 }
 

@@ -170,7 +170,7 @@ SRowElement CColView::SelectedElement() {
     const int row = m_listCtrl->SelectedRow();
     if (row < 0 || row >= m_list.RowCount())
         return {};
-    return m_doc.ElementOfRow(m_list.RowData(row));
+    return ElementOfRow(m_doc, m_list.RowData(row));
 }
 
 bool CColView::ImageBarWanted() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/CurrentView.h"
 #include "browse/ListModel.h"
 #include "core/ColDoc.h"
 #include "core/Interfaces.h"
