@@ -210,6 +210,7 @@ bool CItemImage::Serialize(CDocArchive& ar) {
 }
 
 std::optional<CItemImage::SSize> CItemImage::Validate(QString* error) const {
+    InitMagickOnce(); // before the image is made
     Magick::Image image;
     if (!Decode(image, error))
         return std::nullopt;

@@ -75,7 +75,8 @@ public:
         int height;
     };
     std::optional<SSize> Validate(QString* error = nullptr) const;
-    // The same checks and decode, keeping the first frame in image for drawing.
+    // The same checks and decode, keeping the first frame in image for drawing;
+    // InitImagingKit must have run before the image was made.
     bool Decode(Magick::Image& image, QString* error = nullptr) const;
 
     bool operator==(const CItemImage& other) const = default;
