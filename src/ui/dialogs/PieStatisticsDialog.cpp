@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +36,7 @@ constexpr double kDegreesPerPercent = 3.6;
 enum Column { ItemsColumn, ValueColumn, PercentColumn, kColumnCount };
 constexpr int kSwatchSide = 12;
 constexpr int kPieSide = 280;
+constexpr int kRowPadding = 6;
 
 // The data column a grouping view shows at a position when nobody moved its
 // columns: 1 its label, 2 its count, 3 its share. Moving columns does not change
@@ -90,6 +92,9 @@ CPieStatisticsDialog::CPieStatisticsDialog(const CListModel& list, QWidget* pare
     m_groups->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_groups->horizontalHeader()->setStretchLastSection(false);
     m_groups->verticalHeader()->hide();
+    m_groups->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_groups->verticalHeader()->setDefaultSectionSize(m_groups->fontMetrics().height() +
+                                                      kRowPadding);
     m_groups->setShowGrid(true);
     m_groups->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_groups->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -125,6 +130,9 @@ CPieStatisticsDialog::CPieStatisticsDialog(const CListModel& list, QWidget* pare
     m_pie->setAccessibleDescription(description.join(QStringLiteral(", ")));
     m_pie->setMinimumSize(kPieSide, kPieSide);
     m_groups->resizeColumnsToContents();
+    // Wide enough for every column beside the scroll bar.
+    m_groups->setMinimumWidth(m_groups->horizontalHeader()->length() + 2 * m_groups->frameWidth() +
+                              m_groups->verticalScrollBar()->sizeHint().width());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
