@@ -13,10 +13,12 @@
 #include "ui/view/ImageCtrl.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -476,6 +478,8 @@ private slots:
         QCOMPARE(bar.ImageCtrl().ShownImage().size(), QSize(40, 60));
         QVERIFY(commands.Trigger(CommandId::SaveImage));
         QVERIFY(QFileInfo::exists(savedTo));
+        QVERIFY(commands.Trigger(CommandId::CopyImage));
+        QCOMPARE(QGuiApplication::clipboard()->image(), bar.ImageCtrl().ShownImage());
 
         doc.SetCurrentView(ViewKind::Gallery, true);
         app.Frame().UpdateCommands();
@@ -484,6 +488,13 @@ private slots:
         QCOMPARE(bar.ImageEntries(), 4);
         QVERIFY(commands.Action(CommandId::Edit)->isEnabled());
         QCOMPARE(view.SelectedElement().item, doc.Items().At(0));
+
+        // In a histogram view the commands act on the chart.
+        doc.SetCurrentView(ViewKind::ByYear, true);
+        app.Frame().UpdateCommands();
+        QVERIFY(bar.Histogram().isVisibleTo(&view));
+        QVERIFY(commands.Trigger(CommandId::CopyImage));
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), bar.Histogram().size());
     }
 };
 
