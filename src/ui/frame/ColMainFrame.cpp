@@ -269,6 +269,9 @@ void CColMainFrame::OnViewUpdated(UpdateHint hint) {
     }
     m_infoBar->SetView(m_doc.CurrentView(), m_doc.SearchResults().keyword, m_doc.Items().Count(),
                        m_doc.Kind());
+    // Gallery keeps the list of the view before; its counter counts the pictures.
+    if (m_doc.CurrentView() == ViewKind::Gallery)
+        m_doc.SetListRowCount(static_cast<std::uint32_t>(m_view->ImageBar().ImageEntries()));
     m_counter->setText(m_doc.CounterText());
     UpdateCommands();
 }
