@@ -15,6 +15,8 @@ constexpr std::array<SRgb, 7> kInks{{{52, 110, 72},
                                      {156, 56, 56},
                                      {36, 116, 118},
                                      {188, 104, 40}}};
+// Topics of the views on the back; an empty one shows a tree.
+constexpr std::array<const char*, 5> kBackScenes{"", "Ships", "Birds", "Railways", "Architecture"};
 constexpr SRgb kCream{242, 234, 212};
 constexpr SRgb kSerialRed{176, 30, 30};
 constexpr SRgb kWindow{236, 240, 242};
@@ -189,7 +191,8 @@ private:
         const double sceneRight = X(0.9);
         const double sceneTop = Y(0.18);
         const double sceneBottom = Y(0.82);
-        DrawScene(m_canvas, m_random, QString(), sceneLeft, sceneTop, sceneRight, sceneBottom);
+        const QString scene = QLatin1String(m_random.Pick(kBackScenes));
+        DrawScene(m_canvas, m_random, scene, sceneLeft, sceneTop, sceneRight, sceneBottom);
         m_canvas.Fill(m_ink, 0.55);
         m_canvas.Rectangle(sceneLeft, sceneTop, sceneRight, sceneBottom);
         m_canvas.NoFill();

@@ -129,8 +129,11 @@ private:
         m_canvas.RaisedRing(m_x, m_y, radius * 0.89, radius - 1.5, rim);
         if (m_random.Percent(50)) {
             const int beads = m_random.Between(48, 72);
+            m_canvas.Push();
+            m_canvas.Translate(m_x, m_y);
             m_canvas.Relief([&] { DrawBeads(m_canvas, radius * 0.83, radius * 0.018, beads); }, rim,
                             radius * 0.008);
+            m_canvas.Pop();
         } else {
             m_canvas.RaisedRing(m_x, m_y, radius * 0.82, radius * 0.845, rim);
         }

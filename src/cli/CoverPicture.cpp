@@ -18,6 +18,9 @@ constexpr std::array<SRgb, 8> kCloths{{{128, 30, 36},
                                        {36, 100, 112}}};
 constexpr std::array<SRgb, 5> kBold{
     {{204, 40, 40}, {28, 28, 30}, {224, 160, 40}, {28, 118, 120}, {40, 70, 160}}};
+// Topics of the scenes on pictorial covers; an empty one shows a tree.
+constexpr std::array<const char*, 6> kCoverScenes{"",      "Ships",    "Birds",
+                                                  "Space", "Railways", "Architecture"};
 constexpr SRgb kGilt{214, 178, 96};
 constexpr SRgb kSheet{238, 230, 212};
 constexpr SRgb kInk{28, 28, 30};
@@ -116,7 +119,8 @@ private:
         const SRgb band = Shade(m_cloth, 1.7);
         const double left = m_sheet.X(0.14);
         const double right = m_sheet.right - m_sheet.Width() * 0.06;
-        DrawScene(m_canvas, m_random, QString(), left, m_sheet.Y(0.36), right, m_sheet.Y(0.8));
+        const QString scene = QLatin1String(m_random.Pick(kCoverScenes));
+        DrawScene(m_canvas, m_random, scene, left, m_sheet.Y(0.36), right, m_sheet.Y(0.8));
         m_canvas.Fill(band);
         m_canvas.Rectangle(m_sheet.left, m_sheet.Y(0.08), m_sheet.right, m_sheet.Y(0.3));
         const double middle = (left + right) / 2;
@@ -159,13 +163,13 @@ public:
             break;
         }
         m_canvas.Fill(kInk);
-        DrawTextLines(m_canvas, m_random, m_sheet.X(0.5), m_sheet.Y(0.8), m_sheet.Width() * 0.8,
+        DrawTextLines(m_canvas, m_random, m_sheet.X(0.5), m_sheet.Y(0.76), m_sheet.Width() * 0.8,
                       m_sheet.Width() * 0.07, 2);
         if (m_subject.year > 0) {
             m_canvas.NoFill();
             m_canvas.Stroke(m_colours[0]);
             CPictureNumerals::Draw(m_canvas, QString::number(m_subject.year), m_sheet.X(0.5),
-                                   m_sheet.Y(0.925), m_sheet.Width() * 0.1);
+                                   m_sheet.Y(0.9), m_sheet.Width() * 0.1);
             m_canvas.NoStroke();
         }
     }
