@@ -38,7 +38,6 @@ public:
     // The backdrop's colour at the height.
     SRgb Backdrop(double y) const;
 
-    void Add(const Magick::Drawable& drawable) { m_drawables.push_back(drawable); }
     void Push();
     void Pop();
     void Translate(double x, double y);
@@ -72,7 +71,14 @@ public:
     void AreaBelow(const SPoint& from, const SPoint& control1, const SPoint& control2,
                    const SPoint& to, double bottom);
 
-    // Soft layers.
+    // The shape as raised from the surface: a dark copy to the lower right, a light
+    // one to the upper left, then the shape itself; stroked with the current pen or
+    // filled.
+    enum class Paint { Filled, Stroked };
+    void Relief(const std::function<void()>& shape, const SRgb& colour, double depth,
+                Paint paint = Paint::Filled);
+
+    // Soft layers, painted at once.
     // The shadow of a box with rounded corners, darkest inside and fading out over
     // blur pixels on both sides of its edge.
     void SoftShadow(double left, double top, double right, double bottom, double corner,
@@ -83,13 +89,6 @@ public:
     // the point.
     void ShadedDisc(double x, double y, double radius, const SRgb& dark, const SRgb& light,
                     const SPoint& lit);
-    // The shape as raised from the surface: a dark copy to the lower right, a light
-    // one to the upper left, then the shape itself; stroked with the current pen or
-    // filled.
-    enum class Paint { Filled, Stroked };
-    void Relief(const std::function<void()>& shape, const SRgb& colour, double depth,
-                Paint paint = Paint::Filled);
-
     // A flat ring raised from the surface and lit from the upper left: the inner
     // edge dark on the lit side and bright on the other, the outer edge the reverse.
     void RaisedRing(double x, double y, double inner, double outer, const SRgb& colour);
@@ -97,6 +96,7 @@ public:
     Magick::Image& Finish();
 
 private:
+    void Add(const Magick::Drawable& drawable) { m_drawables.push_back(drawable); }
     // Calls paint(x, y, pixel) for each pixel of the rectangle that lies in the image.
     template <class Visit>
     void ModifyPixels(double left, double top, double right, double bottom, Visit paint);
