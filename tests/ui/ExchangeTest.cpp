@@ -466,7 +466,7 @@ private slots:
         window.exchange.importFile = m_coinsXml;
         constexpr int kWidth = 177;
         window.exchange.preview = [&](CImportDialog& dialog) {
-            dialog.ListCtrl().horizontalHeader()->resizeSection(1, kWidth);
+            dialog.ListCtrl().horizontalHeader()->resizeSection(0, kWidth);
             dialog.findChild<QPushButton*>(QStringLiteral("import"))->click();
             return dialog.result();
         };
@@ -476,13 +476,13 @@ private slots:
             CAppSettings::ReadBinary(QStringLiteral("List.Import"), QStringLiteral("LCM2-0"));
         ColumnSet coins = DefaultColumnSets()[int(CollectibleKind::Coin)];
         coins.LoadStoredLayout(stored);
-        QCOMPARE(coins.Column(1).width, kWidth);
+        QCOMPARE(coins.Column(0).width, kWidth);
         QVERIFY(CAppSettings::ReadBinary(QStringLiteral("List.Import"), QStringLiteral("LCM2-5"))
                     .isEmpty());
 
         int shownWidth = 0;
         window.exchange.preview = [&](CImportDialog& dialog) {
-            shownWidth = dialog.ListCtrl().horizontalHeader()->sectionSize(1);
+            shownWidth = dialog.ListCtrl().horizontalHeader()->sectionSize(0);
             return int(QDialog::Rejected);
         };
         QVERIFY(window.Trigger(CommandId::Import));

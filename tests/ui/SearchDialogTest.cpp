@@ -17,6 +17,7 @@
 #include "ui/dialogs/SearchCommands.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/view/ColListCtrl.h"
+#include "ui/view/ColTreeCtrl.h"
 #include "ui/view/ColView.h"
 
 #include <QCheckBox>
@@ -196,6 +197,8 @@ private slots:
         QCOMPARE(window.Doc().CurrentView(), ViewKind::SearchResults);
         QCOMPARE(window.Doc().SearchResults().keyword, QStringLiteral("NEEDLE"));
         QCOMPARE(window.List().RowCount(), 1);
+        QCOMPARE(window.Frame().View().Tree().currentItem()->text(0),
+                 QStringLiteral("Search Results"));
         window.Frame().View().ListCtrl().SelectRow(0);
         QVERIFY(window.Frame().Commands().Trigger(CommandId::Edit));
         QCOMPARE(sheets.edited.size(), size_t(1));
