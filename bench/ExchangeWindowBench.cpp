@@ -50,7 +50,9 @@ void BM_ImportPreviewShown(benchmark::State& state) {
     int rows = 0;
     SExchangeDialogs dialogs = StandardExchangeDialogs();
     dialogs.importFile = [](QWidget*) { return Files().exported; };
+    double built = 0;
     dialogs.preview = [&](CImportDialog& dialog) {
+        built += static_cast<double>(timer.nsecsElapsed()) / 1e6;
         dialog.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dialog.grab());
@@ -64,6 +66,8 @@ void BM_ImportPreviewShown(benchmark::State& state) {
         commands.Import();
     }
     state.counters["rows"] = rows;
+    // Read and parsed, the preview made but not yet shown.
+    state.counters["built_ms"] = built / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ImportPreviewShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

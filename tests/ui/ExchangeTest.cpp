@@ -4,7 +4,7 @@
 #include "browse/ListModel.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
-#include "exchange/SaveView.h"
+#include "exchange/FileFilters.h"
 #include "ui/app/ColApp.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/ExchangeCommands.h"
@@ -13,12 +13,17 @@
 #include "ui/view/ColListCtrl.h"
 #include "ui/view/ColView.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <deque>
@@ -338,6 +343,39 @@ private slots:
         QCOMPARE(CAppSettings::ReadInt(QStringLiteral("Settings"),
                                        QStringLiteral("SaveViewLastSelection"), -1),
                  -1);
+    }
+
+    // The real save dialog: the box below the file controls, the proposed name in its
+    // folder, and a name typed without an extension gets the one of the chosen type.
+    void standardSaveDialog() {
+        CTestSettings settings;
+        const QString folder = settings.FilePath({});
+        const SSaveFileRequest request{QStringLiteral("Save View As"),
+                                       CFileFilters::SaveView().Filters(), 2,
+                                       QDir(folder).filePath(QStringLiteral("proposed")), true};
+        QString proposedName;
+        bool boxShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("openCreatedFile"));
+            boxShown = box && box->isChecked() && box->isVisible();
+            box->setChecked(false);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            proposedName = name->text();
+            QTest::keyClick(dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")),
+                            Qt::Key_End);
+            name->setText(QStringLiteral("typed"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<SSaveFileAnswer> answer =
+            StandardExchangeDialogs().saveFile(nullptr, request);
+        QVERIFY(answer);
+        QVERIFY(boxShown);
+        QCOMPARE(proposedName, QStringLiteral("proposed"));
+        QCOMPARE(answer->path, QDir(folder).filePath(QStringLiteral("typed.csv")));
+        QCOMPARE(answer->filter, 6);
+        QVERIFY(!answer->openCreated);
     }
 
     // Save View needs rows, Export needs items; Import and Find are always there.

@@ -3,6 +3,7 @@
 #include "ui/dialogs/ImportDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,10 @@
 #include <QUrl>
 
 namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ExchangeDialogs", text);
+}
 
 // "XML Table (*.xml)" gives "xml".
 QString SuffixOf(const QString& filter) {
@@ -30,7 +35,7 @@ void FollowChosenType(QFileDialog& dialog) {
 // The box is part of the dialog, so the dialog is Qt's own rather than the desktop's.
 QCheckBox* AddOpenCreatedBox(QFileDialog& dialog, bool checked) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* box = new QCheckBox(QFileDialog::tr("Open &created file"));
+    auto* box = new QCheckBox(Tr("Open &created file"));
     box->setObjectName(QStringLiteral("openCreatedFile"));
     box->setChecked(checked);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
@@ -60,8 +65,7 @@ std::optional<SSaveFileAnswer> AskSaveFile(QWidget* parent, const SSaveFileReque
 }
 
 QString AskImportFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent,
-                                        QFileDialog::tr("Import into Collection, Step 1 of 2"), {},
+    return QFileDialog::getOpenFileName(parent, Tr("Import into Collection, Step 1 of 2"), {},
                                         QStringLiteral("XML Table (*.xml)"));
 }
 
