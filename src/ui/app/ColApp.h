@@ -10,6 +10,8 @@
 #include <memory>
 
 class CColMainFrame;
+class CExchangeCommands;
+class CSearchCommands;
 class CViewCommands;
 class QMenu;
 
@@ -61,5 +63,7 @@ private:
     std::unique_ptr<IEditSheetHost> m_sheets;
     std::unique_ptr<CColMainFrame> m_frame;
     std::unique_ptr<CViewCommands> m_viewCommands;
+    std::unique_ptr<CExchangeCommands> m_exchangeCommands;
+    std::unique_ptr<CSearchCommands> m_searchCommands;
     bool m_starting = false;
 };
