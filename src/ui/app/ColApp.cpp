@@ -6,8 +6,10 @@
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/ViewUsingCommands.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/ProgressIndicator.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/view/ColView.h"
 #include "ui/view/ViewCommands.h"
 
@@ -38,6 +40,8 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
     m_viewCommands = std::make_unique<CViewCommands>(m_doc, *m_frame);
+    m_viewUsingCommands = std::make_unique<CViewUsingCommands>(m_doc, *m_frame);
+    m_printCommands = std::make_unique<CPrintCommands>(m_doc, *m_frame);
     connect(m_frame.get(), &CColMainFrame::CloseRequested, this, &CColApp::OnCloseRequested);
     connect(m_frame.get(), &CColMainFrame::FilesDropped, this, [this](const QStringList& files) {
         for (const QString& file : files)

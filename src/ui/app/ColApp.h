@@ -10,7 +10,9 @@
 #include <memory>
 
 class CColMainFrame;
+class CPrintCommands;
 class CViewCommands;
+class CViewUsingCommands;
 class QMenu;
 
 // The application: one document and one main window for the whole run. It starts
@@ -61,5 +63,7 @@ private:
     std::unique_ptr<IEditSheetHost> m_sheets;
     std::unique_ptr<CColMainFrame> m_frame;
     std::unique_ptr<CViewCommands> m_viewCommands;
+    std::unique_ptr<CViewUsingCommands> m_viewUsingCommands;
+    std::unique_ptr<CPrintCommands> m_printCommands;
     bool m_starting = false;
 };
