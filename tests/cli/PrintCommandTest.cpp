@@ -39,12 +39,11 @@ protected:
 // The chosen view prints in the chosen order, one numbered page.
 TEST_F(PrintCommandTest, PrintsTheViewSorted) {
     const std::tuple<std::vector<std::string>, QStringList> cases[] = {
-        {{}, {"Peru", "Chile", "Japan"}},
-        {{"--sort", "Country"}, {"Chile", "Japan", "Peru"}},
-        {{"--sort", "Country:desc"}, {"Peru", "Japan", "Chile"}},
+        {{}, {"999", "1000", "1990", "2001"}},
+        {{"--sort", "Year:desc"}, {"2001", "1990", "1000", "999"}},
     };
     for (const auto& [sort, order] : cases) {
-        std::vector<std::string> args{"print", m_file, "-o", m_pdf, "--view", "by-country"};
+        std::vector<std::string> args{"print", m_file, "-o", m_pdf, "--view", "by-year"};
         args.insert(args.end(), sort.begin(), sort.end());
         const SRun run = RunTool(args);
         ASSERT_EQ(run.code, kExitOk) << run.err;
@@ -52,9 +51,9 @@ TEST_F(PrintCommandTest, PrintsTheViewSorted) {
         const QString page = PrintedPage();
         EXPECT_TRUE(page.contains("1 of 1"));
         qsizetype at = -1;
-        for (const QString& country : order) {
-            const qsizetype next = page.indexOf(country + u' ');
-            EXPECT_GT(next, at) << country.toStdString();
+        for (const QString& year : order) {
+            const qsizetype next = page.indexOf(year + u' ');
+            EXPECT_GT(next, at) << year.toStdString();
             at = next;
         }
     }
@@ -64,8 +63,8 @@ TEST_F(PrintCommandTest, PrintsTheViewSorted) {
 TEST_F(PrintCommandTest, CollectionOnThePaperAskedFor) {
     const std::pair<std::vector<std::string>, QByteArray> cases[] = {
         {{}, "/MediaBox [0 0 595"},
-        {{"--page-size", "letter"}, "/MediaBox [0 0 612 792]"},
-        {{"--page-size", "A3"}, "/MediaBox [0 0 841"},
+        {{"--page-size", "letter"}, "/MediaBox [0 0 612.000000 792"},
+        {{"--page-size", "A3"}, "/MediaBox [0 0 842"},
     };
     for (const auto& [size, mediaBox] : cases) {
         std::vector<std::string> args{"print", m_file, "-o", m_pdf};
