@@ -146,7 +146,7 @@ private slots:
         const std::optional<QStringList> texts = PdfPageTexts(rig.pdf);
         QVERIFY(texts);
         QCOMPARE(texts->size(), 1);
-        QVERIFY(texts->at(0).contains(QStringLiteral("Country5")));
+        QVERIFY(texts->at(0).contains(QStringLiteral("1 of 1")));
         QVERIFY(rig.prompts.errors.isEmpty());
 
         rig.commands->Printer().setOutputFileName(

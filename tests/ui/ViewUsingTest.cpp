@@ -23,6 +23,7 @@
 #include <QWebEngineView>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -135,7 +136,8 @@ private slots:
     }
 
     // The selected item shows through the template in a window placed within its
-    // limits; closing it stores the placement and removes the filled page.
+    // limits, with F1 for help; closing it stores the placement and removes the filled
+    // page.
     void showsTheSelectedItem() {
         SWindow window;
         QVERIFY(window.opened);
@@ -151,29 +153,51 @@ private slots:
         QVERIFY(selected.item);
         const QString page = m_templates + QStringLiteral("/my_card%20big.html.temporary.html");
 
-        bool shown = false;
+        // What the window showed, looked at once it is closed.
+        struct SShown {
+            QString title;
+            QPoint pos;
+            QSize size;
+            QRect view;
+            QRect inside;
+            QUrl url;
+            QByteArray page;
+        };
+        std::optional<SShown> shown;
+        bool closedByEscape = false;
         QTimer::singleShot(0, [&] {
             auto* browser = qobject_cast<CBrowserWindow*>(QApplication::activeModalWidget());
-            QVERIFY(browser);
-            shown = true;
-            QCOMPARE(browser->windowTitle(), selected.item->GetFullTitle());
-            QCOMPARE(browser->pos(), QPoint(CBrowserWindow::kMaxLeft, CBrowserWindow::kMaxTop));
-            QCOMPARE(browser->size(), QSize(520, 360));
+            if (!browser)
+                return;
             const int margin = CBrowserWindow::kMargin;
-            QCOMPARE(browser->View().geometry(),
-                     browser->rect().adjusted(margin, margin, -margin, -margin));
-            QCOMPARE(browser->View().url(), QUrl::fromLocalFile(page));
             QFile filled(page);
-            QVERIFY(filled.open(QIODevice::ReadOnly));
-            QVERIFY(filled.readAll().contains(selected.item->GetCountry().toUtf8()));
-            browser->activateWindow();
-            QTest::keyClick(browser, Qt::Key_F1);
+            shown = SShown{browser->windowTitle(),
+                           browser->pos(),
+                           browser->size(),
+                           browser->View().geometry(),
+                           browser->rect().adjusted(margin, margin, -margin, -margin),
+                           browser->View().page()->requestedUrl(),
+                           filled.open(QIODevice::ReadOnly) ? filled.readAll() : QByteArray()};
             browser->move(40, 60);
-            browser->reject();
+            browser->activateWindow();
+            if (QTest::qWaitForWindowActive(browser)) {
+                QTest::keyClick(&browser->View(), Qt::Key_F1);
+                QTest::keyClick(&browser->View(), Qt::Key_Escape);
+            }
+            closedByEscape = !browser->isVisible();
+            if (!closedByEscape)
+                browser->reject();
         });
         QVERIFY(frame.Commands().Trigger(TemplateCommand(2)));
         QVERIFY(shown);
+        QCOMPARE(shown->title, selected.item->GetFullTitle());
+        QCOMPARE(shown->pos, QPoint(CBrowserWindow::kMaxLeft, CBrowserWindow::kMaxTop));
+        QCOMPARE(shown->size, QSize(520, 360));
+        QCOMPARE(shown->view, shown->inside);
+        QCOMPARE(shown->url, QUrl::fromLocalFile(page));
+        QVERIFY(shown->page.contains(selected.item->GetCountry().toUtf8()));
         QCOMPARE(helpAsked, 1);
+        QVERIFY(closedByEscape);
         QVERIFY(!QFile::exists(page));
         QCOMPARE(CAppSettings::Read(Settings::BrowserPositionX), 40);
         QCOMPARE(CAppSettings::Read(Settings::BrowserPositionY), 60);

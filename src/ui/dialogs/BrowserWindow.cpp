@@ -102,6 +102,9 @@ CBrowserWindow::CBrowserWindow(const QString& caption, const QString& pagePath,
         if (help)
             help();
     });
+    // The page keeps the keys it is given, Escape too; the window still closes with it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
 
     RestorePlacement();
     if (m_view->url() != page)

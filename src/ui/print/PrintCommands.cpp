@@ -89,5 +89,5 @@ void CPrintCommands::PrintJob() {
         });
     }
     if (!printed && m_doc.Prompts())
-        m_doc.Prompts()->ShowError(tr("Unable to print the list."));
+        m_doc.Prompts()->ShowError(QStringLiteral("Unable to print the list."));
 }

@@ -2,8 +2,6 @@
 
 #include "ui/print/PrintPreviewDialog.h"
 
-#include <QObject>
-
 #include <functional>
 #include <memory>
 
@@ -24,12 +22,11 @@ SPrintDialogs StandardPrintDialogs();
 
 // Print, direct print, Print Preview and Print Setup of the main list. One printer
 // keeps its settings for the whole run; each job paginates the list anew.
-class CPrintCommands : public QObject {
-    Q_OBJECT
+class CPrintCommands {
 public:
     CPrintCommands(CColDoc& doc, CColMainFrame& frame,
                    SPrintDialogs dialogs = StandardPrintDialogs());
-    ~CPrintCommands() override;
+    ~CPrintCommands();
 
     // Made when first needed: finding the printers can take a moment.
     QPrinter& Printer();
