@@ -8,8 +8,10 @@
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ExchangeCommands.h"
 #include "ui/dialogs/SearchCommands.h"
+#include "ui/dialogs/ViewUsingCommands.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/ProgressIndicator.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/view/ColView.h"
 #include "ui/view/ViewCommands.h"
 
@@ -42,6 +44,8 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_viewCommands = std::make_unique<CViewCommands>(m_doc, *m_frame);
     m_exchangeCommands = std::make_unique<CExchangeCommands>(m_doc, *m_frame);
     m_searchCommands = std::make_unique<CSearchCommands>(m_doc, *m_frame);
+    m_viewUsingCommands = std::make_unique<CViewUsingCommands>(m_doc, *m_frame);
+    m_printCommands = std::make_unique<CPrintCommands>(m_doc, *m_frame);
     connect(m_frame.get(), &CColMainFrame::CloseRequested, this, &CColApp::OnCloseRequested);
     connect(m_frame.get(), &CColMainFrame::FilesDropped, this, [this](const QStringList& files) {
         for (const QString& file : files)

@@ -12,7 +12,9 @@
 class CColMainFrame;
 class CExchangeCommands;
 class CSearchCommands;
+class CPrintCommands;
 class CViewCommands;
+class CViewUsingCommands;
 class QMenu;
 
 // The application: one document and one main window for the whole run. It starts
@@ -65,5 +67,7 @@ private:
     std::unique_ptr<CViewCommands> m_viewCommands;
     std::unique_ptr<CExchangeCommands> m_exchangeCommands;
     std::unique_ptr<CSearchCommands> m_searchCommands;
+    std::unique_ptr<CViewUsingCommands> m_viewUsingCommands;
+    std::unique_ptr<CPrintCommands> m_printCommands;
     bool m_starting = false;
 };
