@@ -18,6 +18,7 @@
 #include "ui/view/ColView.h"
 #include "ui/view/StoredColour.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -630,6 +631,37 @@ private slots:
         QCOMPARE(CAppSettings::Read(Settings::SoundDocLoad), QStringLiteral("Doc loaded"));
         QCOMPARE(CAppSettings::Read(Settings::SoundExit), QString());
         QCOMPARE(CAppSettings::Read(Settings::SoundItemClose), QStringLiteral("Bell"));
+    }
+
+    // Screen readers reach every control by a name: a label's text, a button's text
+    // or a name of its own; painted areas also say what they show.
+    void everyControlHasAName() {
+        CTestSettings settings;
+        SRecordedPorts ports;
+        CSettingsDialog dialog(ports.Ports());
+        const QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
+        int controls = 0;
+        for (QWidget* widget : widgets) {
+            const bool painted =
+                qobject_cast<CColourSwatch*>(widget) || qobject_cast<CHistogramPreview*>(widget);
+            if (!painted && !qobject_cast<QAbstractButton*>(widget) &&
+                !qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget) &&
+                !qobject_cast<QAbstractSpinBox*>(widget))
+                continue;
+            // The line edit inside a number field speaks through the field.
+            if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+                continue;
+            ++controls;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->objectName()));
+            if (painted) {
+                QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+                QVERIFY(accessible->role() == QAccessible::Graphic ||
+                        accessible->role() == QAccessible::Chart);
+            }
+        }
+        QVERIFY(controls > 60);
     }
 
     void associationPage() {

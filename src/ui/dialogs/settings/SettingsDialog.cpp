@@ -14,6 +14,7 @@
 #include "ui/dialogs/settings/TitleSettingsPage.h"
 #include "ui/view/Pictures.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,15 @@ namespace {
 SettingsPageId g_rememberedPage = SettingsPageId::Misc;
 
 constexpr int kTreeWidth = 180;
+constexpr int kPageMinimumWidth = 480;
+
+// Coloured pictures stay as they are on the selected row.
+QIcon TreeIcon(const QString& name, QSize size) {
+    const QPixmap picture = DataIcon(name).pixmap(size, qApp->devicePixelRatio());
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Selected);
+    return icon;
+}
 
 CSettingsPage* MakePage(SettingsPageId id, const SSettingsPorts& ports) {
     switch (id) {
@@ -75,6 +85,7 @@ CSettingsDialog::CSettingsDialog(SSettingsPorts ports, QWidget* parent)
     m_tree->setFixedWidth(kTreeWidth);
     m_tree->setIconSize(QSize(18, 18));
     m_stack->setObjectName(QStringLiteral("pageStack"));
+    m_stack->setMinimumWidth(kPageMinimumWidth);
     for (int i = 0; i < kSettingsPageCount; ++i) {
         const SSettingsPageInfo& info = SettingsPageTable()[static_cast<size_t>(i)];
         CSettingsPage* page = MakePage(static_cast<SettingsPageId>(i), m_ports);
@@ -84,7 +95,7 @@ CSettingsDialog::CSettingsDialog(SSettingsPorts ports, QWidget* parent)
         m_pages[static_cast<size_t>(i)] = page;
         m_stack->addWidget(page);
         auto* item = new QTreeWidgetItem(m_tree, {tr(info.title)});
-        item->setIcon(0, DataIcon(QLatin1String(info.icon)));
+        item->setIcon(0, TreeIcon(QLatin1String(info.icon), m_tree->iconSize()));
     }
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item)
@@ -96,10 +107,14 @@ CSettingsDialog::CSettingsDialog(SSettingsPorts ports, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                          QDialogButtonBox::Help);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
+    for (const auto& [button, text, icon] :
+         {std::tuple{QDialogButtonBox::Ok, tr("&OK"), "ok"},
+          std::tuple{QDialogButtonBox::Cancel, tr("&Cancel"), "cancel"},
+          std::tuple{QDialogButtonBox::Help, tr("&Help"), "help"}}) {
+        buttons->button(button)->setText(text);
+        buttons->button(button)->setIcon(DataIcon(QLatin1String(icon)));
+    }
     QPushButton* help = buttons->button(QDialogButtonBox::Help);
-    help->setText(tr("&Help"));
     help->setToolTip(tr("Open help window (F1)"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CSettingsDialog::reject);
