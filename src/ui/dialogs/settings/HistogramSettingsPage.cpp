@@ -40,7 +40,7 @@ CHistogramSettingsPage::CHistogramSettingsPage(QWidget* parent)
         field->setObjectName(SettingObjectName(kNumberRows[i].key));
         const QString label = tr(kNumberRows[i].label);
         AddRow(*form, label, field);
-        m_numbers[i] = {&kNumberRows[i].key, QString(label).remove(u'&').remove(u':'), field};
+        m_numbers[i] = {&kNumberRows[i].key, LabelName(label), field};
         connect(field, &CWholeNumberField::Edited, this, &CHistogramSettingsPage::UpdatePreview);
     }
     form->addRow(m_gradient);
@@ -65,6 +65,7 @@ std::optional<SFieldProblem> CHistogramSettingsPage::Problem() const {
 
 void CHistogramSettingsPage::Write(CSettingsWriter& writer) const {
     CSettingsPage::Write(writer);
+    // The dialog asks Problem() first; a field without a number keeps the stored value.
     for (const SNumberField& number : m_numbers)
         writer.Write(*number.key, number.field->Value().value_or(CAppSettings::Read(*number.key)));
 }

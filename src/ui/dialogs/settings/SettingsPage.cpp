@@ -69,3 +69,7 @@ QLabel* CSettingsPage::AddRow(QFormLayout& form, const QString& label, QWidget* 
     form.addRow(caption, field);
     return caption;
 }
+
+QString CSettingsPage::LabelName(const QString& label) {
+    return QString(label).remove(u'&').remove(u':');
+}

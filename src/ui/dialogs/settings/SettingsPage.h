@@ -49,6 +49,8 @@ protected:
     QLineEdit* BoundText(const SStringSetting& key);
     // A form row whose label is the field's buddy.
     static QLabel* AddRow(QFormLayout& form, const QString& label, QWidget* field);
+    // A label's text as a message names it: "Depth c&x:" gives "Depth cx".
+    static QString LabelName(const QString& label);
 
 private:
     QVBoxLayout* m_layout;

@@ -54,8 +54,7 @@ CSoundsSettingsPage::CSoundsSettingsPage(const QStringList& soundNames, Player p
         row.play->setObjectName(SettingObjectName(*row.key) + QStringLiteral("/play"));
         row.play->setIcon(DataIcon(QStringLiteral("sound-play")));
         row.play->setToolTip(tr("Play sound"));
-        row.play->setAccessibleName(
-            tr("Play sound for %1").arg(QString(row.label->text()).remove(u'&').remove(u':')));
+        row.play->setAccessibleName(tr("Play sound for %1").arg(LabelName(row.label->text())));
         const int gridRow = static_cast<int>(i);
         grid->addWidget(row.label, gridRow, 0);
         grid->addWidget(row.sound, gridRow, 1);
