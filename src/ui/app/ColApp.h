@@ -13,6 +13,7 @@ class CColMainFrame;
 class CExchangeCommands;
 class CSearchCommands;
 class CPrintCommands;
+class CSettingsCommands;
 class CViewCommands;
 class CViewUsingCommands;
 class QMenu;
@@ -69,5 +70,6 @@ private:
     std::unique_ptr<CSearchCommands> m_searchCommands;
     std::unique_ptr<CViewUsingCommands> m_viewUsingCommands;
     std::unique_ptr<CPrintCommands> m_printCommands;
+    std::unique_ptr<CSettingsCommands> m_settingsCommands;
     bool m_starting = false;
 };
