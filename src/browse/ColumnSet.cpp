@@ -268,7 +268,6 @@ const std::array<SSetDef, kColumnSetCount> kSets{{
 constexpr int kSetOfFirstView = 6;
 constexpr int kRecordSize = 12;
 constexpr int kHeaderSize = 5;
-const QString kLayoutSection = QStringLiteral("List.1.36");
 
 QString LayoutName(int set) {
     return QStringLiteral("LCM2-%1").arg(set);
@@ -441,14 +440,26 @@ std::optional<int> ColumnSetOfView(ViewKind view, CollectibleKind kind) {
     return static_cast<int>(view) + kSetOfFirstView;
 }
 
-void ReadLayouts(ColumnSets& sets) {
-    for (int set = 0; set < static_cast<int>(sets.size()); ++set)
-        sets[static_cast<size_t>(set)].LoadStoredLayout(
-            CAppSettings::ReadBinary(kLayoutSection, LayoutName(set)));
+const SLayoutStore& MainListLayouts() {
+    static const SLayoutStore store{QStringLiteral("List.1.36"), kColumnSetCount};
+    return store;
 }
 
-void SaveLayouts(const ColumnSets& sets) {
-    for (int set = 0; set < static_cast<int>(sets.size()); ++set)
-        CAppSettings::WriteBinary(kLayoutSection, LayoutName(set),
+const SLayoutStore& ImportListLayouts() {
+    static const SLayoutStore store{QStringLiteral("List.Import"), kCollectibleKindCount};
+    return store;
+}
+
+void ReadLayouts(ColumnSets& sets, const SLayoutStore& store) {
+    const int count = std::min(store.sets, static_cast<int>(sets.size()));
+    for (int set = 0; set < count; ++set)
+        sets[static_cast<size_t>(set)].LoadStoredLayout(
+            CAppSettings::ReadBinary(store.section, LayoutName(set)));
+}
+
+void SaveLayouts(const ColumnSets& sets, const SLayoutStore& store) {
+    const int count = std::min(store.sets, static_cast<int>(sets.size()));
+    for (int set = 0; set < count; ++set)
+        CAppSettings::WriteBinary(store.section, LayoutName(set),
                                   sets[static_cast<size_t>(set)].StoredLayout());
 }

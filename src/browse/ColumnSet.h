@@ -120,6 +120,16 @@ ColumnSets DefaultColumnSets();
 // set shown before.
 std::optional<int> ColumnSetOfView(ViewKind view, CollectibleKind kind);
 
-// The stored layouts of section "List.1.36" ("LCM2-<set>") over the sets.
-void ReadLayouts(ColumnSets& sets);
-void SaveLayouts(const ColumnSets& sets);
+// Where a list keeps its layouts ("LCM2-<set>"): a section and the sets it stores,
+// counted from the first.
+struct SLayoutStore {
+    QString section;
+    int sets;
+};
+// The main list: "List.1.36", every set.
+const SLayoutStore& MainListLayouts();
+// The import preview: "List.Import", the item sets of the five kinds.
+const SLayoutStore& ImportListLayouts();
+
+void ReadLayouts(ColumnSets& sets, const SLayoutStore& store = MainListLayouts());
+void SaveLayouts(const ColumnSets& sets, const SLayoutStore& store = MainListLayouts());

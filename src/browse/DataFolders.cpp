@@ -46,3 +46,19 @@ QString FindDataFile(const QString& relativePath) {
     }
     return {};
 }
+
+QStringList DataFileNames(const QString& folder, const QString& nameFilter) {
+    QStringList names;
+    for (const QString& dataFolder : DataFolders()) {
+        const QDir dir(dataFolder + u'/' + folder);
+        for (const QString& file : dir.entryList({nameFilter}, QDir::Files)) {
+            QString name = file.section(u'.', 0, 0);
+            if (name.isEmpty())
+                continue;
+            name[0] = name[0].toUpper();
+            if (!names.contains(name, Qt::CaseInsensitive))
+                names << name;
+        }
+    }
+    return names;
+}

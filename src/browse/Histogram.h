@@ -29,6 +29,8 @@ public:
     void Clear();
     const SHistogramData& Data() const { return m_data; }
     const SHistogramLook& Look() const { return m_look; }
+    // An appearance not yet stored, as the settings page previews it.
+    void SetLook(const SHistogramLook& look) { m_look = look; }
 
     // With the menu flag (on initially) the control has a context menu and draws
     // only a top edge line; without it, a full frame.

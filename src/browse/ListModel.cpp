@@ -381,14 +381,14 @@ CListModel::CListModel(CColDoc& doc) : CListModel(doc, doc.SearchResults()) {
 
 CListModel::~CListModel() = default;
 
-void CListModel::ReadLayouts() {
-    ::ReadLayouts(m_sets);
+void CListModel::ReadLayouts(const SLayoutStore& store) {
+    ::ReadLayouts(m_sets, store);
     if (m_setIndex >= 0)
         m_display = Columns().DisplayOrder();
 }
 
-void CListModel::SaveLayouts() const {
-    ::SaveLayouts(m_sets);
+void CListModel::SaveLayouts(const SLayoutStore& store) const {
+    ::SaveLayouts(m_sets, store);
 }
 
 void CListModel::Fill(ViewKind view) {

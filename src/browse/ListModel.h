@@ -35,8 +35,8 @@ public:
     ~CListModel();
 
     // The column layouts stored in the settings.
-    void ReadLayouts();
-    void SaveLayouts() const;
+    void ReadLayouts(const SLayoutStore& store = MainListLayouts());
+    void SaveLayouts(const SLayoutStore& store = MainListLayouts()) const;
 
     // The full refresh of a view: its column set (Gallery keeps the one shown),
     // its rows in source order, then the set's sort. The Statistics view drops its sort.

@@ -20,3 +20,4 @@ SCliCommand AddRenderCommand(CLI::App& app);
 SCliCommand AddSearchCommand(CLI::App& app);
 SCliCommand AddImportCommand(CLI::App& app);
 SCliCommand AddStatsCommand(CLI::App& app);
+SCliCommand AddPrintCommand(CLI::App& app);

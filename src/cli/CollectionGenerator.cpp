@@ -9,11 +9,13 @@
 #include "core/Book.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
+#include "core/Collection.h"
 #include "core/Currency.h"
 #include "core/KindNames.h"
 #include "core/Poster.h"
 #include "core/Stamp.h"
 
+#include <Magick++.h>
 #include <QStringList>
 
 #include <algorithm>
@@ -252,6 +254,21 @@ struct SDrawnOrigin {
     int ReferenceYear() const { return year.value_or((origin.firstYear + origin.lastYear) / 2); }
 };
 
+// Holds GraphicsMagick to one worker thread while it lives: pictures this small
+// draw faster so, its threads spending more time waiting on each other than drawing.
+class COneDrawingThread {
+public:
+    COneDrawingThread() : m_threads(GetMagickResourceLimit(MagickLib::ThreadsResource)) {
+        SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
+    }
+    ~COneDrawingThread() { SetMagickResourceLimit(MagickLib::ThreadsResource, m_threads); }
+    COneDrawingThread(const COneDrawingThread&) = delete;
+    COneDrawingThread& operator=(const COneDrawingThread&) = delete;
+
+private:
+    MagickLib::magick_int64_t m_threads;
+};
+
 class CCollectionGenerator {
 public:
     CCollectionGenerator(CColDoc& doc, const SGenerateSpec& spec)
@@ -488,11 +505,27 @@ private:
         }
     }
 
+    // Obverse and reverse, then details that alternate between the two sides.
     void AddPictures(CCollectible& item) {
+        SPictureSubject subject = PictureSubjectOf(item);
         for (int i = 0; i < m_spec.imagesPerItem; ++i) {
             const ImageType type = kPictureTypes[m_pictures++ % kPictureTypes.size()];
-            item.AppendImage(SyntheticPicture(m_random, type, PictureTitle(i)));
+            subject.front = i % 2 == 0;
+            item.AppendImage(SyntheticPicture(m_random, type, PictureTitle(i), subject));
         }
+    }
+
+    static SPictureSubject PictureSubjectOf(const CCollectible& item) {
+        SPictureSubject subject;
+        subject.kind = item.Kind();
+        if (const auto* money = dynamic_cast<const CMoneyItem*>(&item))
+            subject.material = money->GetMaterial();
+        subject.nominal = NominalOf(item).value_or(0.0f);
+        if (item.Year().IsKnown())
+            subject.year = item.Year().GetYear();
+        if (const auto* stamp = dynamic_cast<const CStamp*>(&item))
+            subject.topic = stamp->GetTopic();
+        return subject;
     }
 
     static QString PictureTitle(int position) {
@@ -720,7 +753,10 @@ private:
 } // namespace
 
 void GenerateCollection(CColDoc& doc, const SGenerateSpec& spec) {
-    if (spec.imagesPerItem > 0)
+    std::optional<COneDrawingThread> oneThread;
+    if (spec.imagesPerItem > 0) {
         InitImagingKit();
+        oneThread.emplace();
+    }
     CCollectionGenerator(doc, spec).Run();
 }

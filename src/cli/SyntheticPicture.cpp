@@ -1,18 +1,69 @@
 #include "cli/SyntheticPicture.h"
 
+#include "cli/PictureCanvas.h"
+#include "cli/PicturePainters.h"
 #include "cli/SeededRandom.h"
 
-#include <Magick++.h>
+#include <QtEndian>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
 
-struct SRgb {
-    int red;
-    int green;
-    int blue;
+constexpr unsigned kJpegQuality = 85;
+// The canvas works in 16 bits a channel; files need no more than 8.
+constexpr unsigned kChannelBits = 8;
+constexpr qsizetype kTiffHeaderSize = 8;
+constexpr quint32 kTiffEntrySize = 12;
+constexpr quint16 kTiffStripOffsets = 273;
+constexpr quint16 kTiffStripByteCounts = 279;
+// Palette images keep the files small; the pictures have few colours besides shading.
+constexpr unsigned kPaletteColours = 256;
+
+// The picture's size range and painter for a kind.
+struct SPictureFrame {
+    int minWidth;
+    int maxWidth;
+    int minHeight;
+    int maxHeight;
+    void (*paint)(CPictureCanvas&, CSeededRandom&, const SPictureSubject&);
 };
+
+const SPictureFrame& FrameOf(CollectibleKind kind) {
+    static const SPictureFrame kCoin{256, 288, 240, 272, PaintCoin};
+    static const SPictureFrame kBanknote{392, 408, 212, 228, PaintBanknote};
+    static const SPictureFrame kStamp{304, 336, 224, 256, PaintStamp};
+    static const SPictureFrame kBook{232, 248, 344, 376, PaintBookCover};
+    static const SPictureFrame kPoster{232, 248, 344, 376, PaintPoster};
+    switch (kind) {
+    case CollectibleKind::Coin:
+        return kCoin;
+    case CollectibleKind::Banknote:
+        return kBanknote;
+    case CollectibleKind::Poster:
+        return kPoster;
+    case CollectibleKind::Stamp:
+        return kStamp;
+    case CollectibleKind::Book:
+        break;
+    }
+    return kBook;
+}
+
+// Backdrops a collector photographs on, lighter at the top.
+struct SBackdrop {
+    SRgb top;
+    SRgb bottom;
+};
+
+constexpr std::array<SBackdrop, 5> kBackdrops{{
+    {{222, 222, 218}, {168, 168, 164}},
+    {{226, 216, 198}, {176, 162, 140}},
+    {{92, 96, 102}, {40, 42, 46}},
+    {{150, 164, 176}, {88, 100, 112}},
+    {{60, 76, 66}, {28, 38, 32}},
+}};
 
 const char* MagickName(ImageType type) {
     switch (type) {
@@ -31,63 +82,74 @@ const char* MagickName(ImageType type) {
     }
 }
 
-SRgb RandomColour(CSeededRandom& random) {
-    const int red = random.Between(0, 255);
-    const int green = random.Between(0, 255);
-    const int blue = random.Between(0, 255);
-    return {red, green, blue};
-}
-
-// The colour part of the way from one colour to the other, in 1/scale steps.
-SRgb Blend(const SRgb& from, const SRgb& to, int part, int scale) {
-    const auto mix = [&](int a, int b) { return a + (b - a) * part / scale; };
-    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
-}
-
-Magick::PixelPacket Pixel(const SRgb& colour, bool shaded) {
-    const auto channel = [shaded](int value) {
-        const auto eightBit = static_cast<unsigned>(shaded ? value * 3 / 4 : value);
-        return static_cast<Magick::Quantum>(eightBit * (MaxRGB / 255U));
-    };
-    Magick::PixelPacket pixel{};
-    pixel.red = channel(colour.red);
-    pixel.green = channel(colour.green);
-    pixel.blue = channel(colour.blue);
-    pixel.opacity = OpaqueOpacity;
-    return pixel;
-}
-
-// A diagonal gradient with a checkerboard of shaded squares over it.
-void Paint(Magick::Image& image, const SRgb& from, const SRgb& to, int square) {
-    const int width = static_cast<int>(image.columns());
-    const int height = static_cast<int>(image.rows());
-    image.modifyImage();
-    // The image starts with a one-colour palette; the pixels set here are plain RGB.
-    image.classType(Magick::DirectClass);
-    Magick::PixelPacket* pixels = image.setPixels(0, 0, width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            *pixels++ = Pixel(Blend(from, to, x + y, width + height - 2),
-                              (x / square + y / square) % 2 == 1);
-    image.syncPixels();
+// libtiff starts the directory at an even offset. When the image data before it
+// ends at an odd one, GraphicsMagick leaves the byte between uninitialised in a
+// memory blob: zeroed, the same picture gives the same bytes on every run. The
+// layout is GraphicsMagick's: little-endian, one strip just before the directory.
+void ClearTiffDirectoryGap(QByteArray& tiff) {
+    if (!tiff.startsWith("II") || tiff.size() < kTiffHeaderSize)
+        return;
+    const auto* bytes = reinterpret_cast<const uchar*>(tiff.constData());
+    const auto directory = qFromLittleEndian<quint32>(bytes + 4);
+    if (directory < kTiffHeaderSize || directory + 2 > static_cast<quint32>(tiff.size()))
+        return;
+    const auto entries = qFromLittleEndian<quint16>(bytes + directory);
+    if (directory + 2 + entries * kTiffEntrySize > static_cast<quint32>(tiff.size()))
+        return;
+    quint32 stripOffset = 0;
+    quint32 stripLength = 0;
+    for (quint32 i = 0; i < entries; ++i) {
+        const uchar* entry = bytes + directory + 2 + i * kTiffEntrySize;
+        const auto tag = qFromLittleEndian<quint16>(entry);
+        const auto value = qFromLittleEndian<quint32>(entry + 8);
+        if (tag == kTiffStripOffsets)
+            stripOffset = value;
+        else if (tag == kTiffStripByteCounts)
+            stripLength = value;
+    }
+    if (stripOffset + stripLength + 1 == directory)
+        tiff[directory - 1] = '\0';
 }
 
 QByteArray Encode(Magick::Image& image, ImageType type) {
     image.magick(MagickName(type));
+    image.depth(kChannelBits);
+    switch (type) {
+    case ImageType::Jpg:
+        image.quality(kJpegQuality);
+        break;
+    case ImageType::Gif:
+        image.quantizeDither(false);
+        break;
+    case ImageType::Bmp:
+        image.quantizeColors(kPaletteColours);
+        image.quantizeDither(false);
+        image.quantize();
+        image.compressType(Magick::RLECompression);
+        break;
+    case ImageType::Tif:
+        image.compressType(Magick::ZipCompression);
+        break;
+    default:
+        break;
+    }
     Magick::Blob blob;
     image.write(&blob);
-    return QByteArray(static_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.length()));
+    QByteArray bytes(static_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.length()));
+    if (type == ImageType::Tif)
+        ClearTiffDirectoryGap(bytes);
+    return bytes;
 }
 
 } // namespace
 
-CItemImage SyntheticPicture(CSeededRandom& random, ImageType type, const QString& title) {
-    const int width = random.Between(24, 64);
-    const int height = random.Between(16, 48);
-    const SRgb from = RandomColour(random);
-    const SRgb to = RandomColour(random);
-    const int square = random.Between(3, 8);
-    Magick::Image image(Magick::Geometry(width, height), Magick::Color("white"));
-    Paint(image, from, to, square);
-    return CItemImage(title, type, Encode(image, type));
+CItemImage SyntheticPicture(CSeededRandom& random, ImageType type, const QString& title,
+                            const SPictureSubject& subject) {
+    const SPictureFrame& frame = FrameOf(subject.kind);
+    const int width = random.Between(frame.minWidth, frame.maxWidth);
+    const int height = random.Between(frame.minHeight, frame.maxHeight);
+    const SBackdrop& backdrop = random.Pick(kBackdrops);
+    CPictureCanvas canvas(width, height, backdrop.top, backdrop.bottom);
+    frame.paint(canvas, random, subject);
+    return CItemImage(title, type, Encode(canvas.Finish(), type));
 }

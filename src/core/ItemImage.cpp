@@ -210,15 +210,24 @@ bool CItemImage::Serialize(CDocArchive& ar) {
 }
 
 std::optional<CItemImage::SSize> CItemImage::Validate(QString* error) const {
+    InitMagickOnce(); // before the image is made
+    Magick::Image image;
+    if (!Decode(image, error))
+        return std::nullopt;
+    // Width and height are at most kMaxSide here.
+    return SSize{static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+}
+
+bool CItemImage::Decode(Magick::Image& image, QString* error) const {
     if (m_bytes.isEmpty()) {
         SetError(error, QStringLiteral("The picture holds no data."));
-        return std::nullopt;
+        return false;
     }
     const SMagickNames* names = FindMagickNames(m_type);
     if (!names) {
         SetError(error, QStringLiteral("The picture has no supported format (type %1).")
                             .arg(static_cast<int>(m_type)));
-        return std::nullopt;
+        return false;
     }
     const QString claimed = TypeName(m_type);
     try {
@@ -234,17 +243,16 @@ std::optional<CItemImage::SSize> CItemImage::Validate(QString* error) const {
             else
                 SetError(error, QStringLiteral("The data is a %1 picture, not %2.")
                                     .arg(QString::fromLatin1(detected), claimed));
-            return std::nullopt;
+            return false;
         }
         const char* decoderName = names->names[0];
         if (!HasDecoder(decoderName)) {
             SetError(error, QStringLiteral("%1 pictures cannot be decoded by this build of "
                                            "GraphicsMagick.")
                                 .arg(claimed));
-            return std::nullopt;
+            return false;
         }
 
-        Magick::Image image;
         image.quiet(true); // warnings (a recoverable flaw) do not reject a decodable picture
         image.subRange(1); // the first frame is enough
         image.magick(decoderName);
@@ -252,16 +260,15 @@ std::optional<CItemImage::SSize> CItemImage::Validate(QString* error) const {
 
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0) {
             SetError(error, QStringLiteral("The data is not a valid %1 picture.").arg(claimed));
-            return std::nullopt;
+            return false;
         }
         const std::string decodedAs = image.magick();
         if (TypeOfMagick(decodedAs) != m_type) {
             SetError(error, QStringLiteral("The data is a %1 picture, not %2.")
                                 .arg(QString::fromStdString(decodedAs), claimed));
-            return std::nullopt;
+            return false;
         }
-        // Width and height are at most kMaxSide here.
-        return SSize{static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+        return true;
     } catch (const Magick::Exception& e) {
         SetError(error, QStringLiteral("The data is not a valid %1 picture: %2")
                             .arg(claimed, QString::fromLocal8Bit(e.what())));
@@ -271,7 +278,7 @@ std::optional<CItemImage::SSize> CItemImage::Validate(QString* error) const {
         SetError(error, QStringLiteral("The %1 picture cannot be decoded: %2")
                             .arg(claimed, QString::fromLocal8Bit(e.what())));
     }
-    return std::nullopt;
+    return false;
 }
 
 bool CItemImage::LoadFromFile(const QString& path, QString* error) {

@@ -8,6 +8,9 @@
 #include <optional>
 
 class CDocArchive;
+namespace Magick {
+class Image;
+}
 
 // Format codes of pictures; stored in the document and in XML.
 enum class ImageType : std::int32_t {
@@ -72,6 +75,9 @@ public:
         int height;
     };
     std::optional<SSize> Validate(QString* error = nullptr) const;
+    // The same checks and decode, keeping the first frame in image for drawing;
+    // InitImagingKit must have run before the image was made.
+    bool Decode(Magick::Image& image, QString* error = nullptr) const;
 
     bool operator==(const CItemImage& other) const = default;
 

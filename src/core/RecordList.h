@@ -6,6 +6,7 @@
 #include "core/Interfaces.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -59,15 +60,22 @@ public:
     const CCustomFieldNames& Names() const { return m_names; }
 
     // Appends the key of every element that matches, stepping the progress per element.
-    void Search(const QString& text, bool matchCase, std::vector<std::uint32_t>& keys,
-                IProgress* progress) const {
-        for (const auto& element : m_elements) {
-            if (element->Matches(text, matchCase))
-                keys.push_back(element->GetKey());
+    // `stop` is asked before every kStopCheckInterval-th element; false when it ended
+    // the pass early.
+    bool Search(const QString& text, bool matchCase, std::vector<std::uint32_t>& keys,
+                IProgress* progress, const std::function<bool()>& stop = {}) const {
+        for (size_t i = 0; i < m_elements.size(); ++i) {
+            if (stop && i % kStopCheckInterval == 0 && stop())
+                return false;
+            if (m_elements[i]->Matches(text, matchCase))
+                keys.push_back(m_elements[i]->GetKey());
             if (progress)
                 progress->Step();
         }
+        return true;
     }
+    // Often enough for a prompt stop, seldom enough to cost nothing.
+    static constexpr size_t kStopCheckInterval = 1024;
 
     // Creates an element, lets the user fill it in its edit sheet and appends it on
     // confirmation. Returns the new position, or -1 when the user cancelled.

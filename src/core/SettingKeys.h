@@ -149,5 +149,7 @@ inline constexpr SIntSetting SearchKeywordCount{"ToolSearch", "Count", 0};
 
 // Dialog positions are "x" and "y" in a section named after the dialog; 200 each.
 inline constexpr int kDialogPositionDefault = 200;
+inline constexpr SIntSetting SettingsDialogX{"DlgSettings", "x", kDialogPositionDefault};
+inline constexpr SIntSetting SettingsDialogY{"DlgSettings", "y", kDialogPositionDefault};
 
 } // namespace Settings

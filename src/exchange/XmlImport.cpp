@@ -118,7 +118,8 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
     doc.TakeOverItems(imported, zeroYearAsUnknown);
     doc.PlaySound(u"Export"_s);
     doc.SetModified(true);
-    doc.UpdateAllViews(UpdateHint::Rebuild);
+    // Items were added: the lists count and fill their rows again.
+    doc.UpdateAllViews(UpdateHint::CollectibleAdded);
 }
 
 SResult Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown) {

@@ -53,7 +53,16 @@ int CSearch::ProgressRange(const CColDoc& doc, const SSearchOptions& options) {
 }
 
 void CSearch::Run(CColDoc& doc, const QString& keyword, const SSearchOptions& options) {
-    IProgress* progress = doc.Progress();
+    Pass(doc, keyword, options, doc.Progress(), {});
+}
+
+bool CSearch::Run(CColDoc& doc, const QString& keyword, const SSearchOptions& options,
+                  ISearchMonitor& monitor) {
+    return Pass(doc, keyword, options, &monitor, [&monitor] { return monitor.StopRequested(); });
+}
+
+bool CSearch::Pass(CColDoc& doc, const QString& keyword, const SSearchOptions& options,
+                   IProgress* progress, const std::function<bool()>& stop) {
     if (progress)
         progress->Start(ProgressRange(doc, options));
     doc.SearchResults().Clear();
@@ -63,16 +72,18 @@ void CSearch::Run(CColDoc& doc, const QString& keyword, const SSearchOptions& op
     doc.SetCurrentView(ViewKind::SearchResults, false);
     if (progress)
         progress->Step();
+    bool completed = true;
     {
         // Every record asks for the same title pattern and date format.
         CAppSettings::CReadCache cache;
         ForEachChosenList(doc, options, [&](const auto& list, std::vector<std::uint32_t>& hits) {
-            list.Search(keyword, options.matchCase, hits, progress);
+            completed = completed && list.Search(keyword, options.matchCase, hits, progress, stop);
         });
     }
     if (progress)
         progress->End();
     doc.UpdateAllViews(UpdateHint::SearchFinished);
+    return completed;
 }
 
 namespace KeywordHistory {

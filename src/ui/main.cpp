@@ -11,6 +11,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The browser window's web view shares the graphics contexts of the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationName(QStringLiteral("Vellumark"));

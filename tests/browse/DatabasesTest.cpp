@@ -185,6 +185,27 @@ TEST(DataFolders, EnvironmentFolderComesFirstAndSourceTreeLast) {
     EXPECT_EQ(missing, "");
 }
 
+// Names are listed from the first folder on, each once whatever its case; a file
+// name is cut at its first dot and starts with a capital.
+TEST(DataFolders, FileNamesMergeTheFolders) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Continents")));
+    for (const char* name :
+         {"old_names.dat", "nowadays_short_names.dat", "ancient.v2.dat", ".dat", "readme.txt"}) {
+        QFile file(dir.filePath(QStringLiteral("Continents/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("VELLUMARK_DATA_DIR", dir.path().toUtf8());
+    const QStringList names = DataFileNames(QStringLiteral("Continents"), QStringLiteral("*.dat"));
+    qunsetenv("VELLUMARK_DATA_DIR");
+
+    ASSERT_GE(names.size(), 3);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"Ancient", "Nowadays_short_names", "Old_names"}));
+    EXPECT_FALSE(names.contains(QStringLiteral("Nowadays_Short_Names")));
+    EXPECT_EQ(DataFileNames(QStringLiteral("NoSuchFolder"), QStringLiteral("*.dat")),
+              QStringList());
+}
+
 // The databases the program ships, found through the data folders.
 class ShippedDatabases : public ::testing::Test {
 protected:

@@ -154,8 +154,8 @@ TEST_F(CliLifecycleTest, GeneratedPicturesDecodeInEveryFormat) {
             types.insert(image.GetType());
             const auto size = image.Validate();
             ASSERT_TRUE(size);
-            EXPECT_TRUE(size->width >= 24 && size->width <= 64) << size->width;
-            EXPECT_TRUE(size->height >= 16 && size->height <= 48) << size->height;
+            EXPECT_TRUE(size->width >= 392 && size->width <= 408) << size->width;
+            EXPECT_TRUE(size->height >= 212 && size->height <= 228) << size->height;
         }
     }
     EXPECT_EQ(types, std::set<ImageType>({ImageType::Png, ImageType::Jpg, ImageType::Gif,

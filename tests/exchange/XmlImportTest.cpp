@@ -218,7 +218,7 @@ TEST_F(XmlImportFixture, ImportAddsTheItemsAndClearsYearZeroWhenAsked) {
     EXPECT_EQ(m_doc.Items().At(2)->GetKey(), 3u);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_sounds.played, QStringList{QStringLiteral("Export")});
-    EXPECT_EQ(m_observer.hints.back(), UpdateHint::Rebuild);
+    EXPECT_EQ(m_observer.hints.back(), UpdateHint::CollectibleAdded);
 
     // Without the option year 0 stays a year; the same file adds its items again.
     XmlImport::Run(m_doc, path, false);

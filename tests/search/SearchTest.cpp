@@ -111,6 +111,38 @@ TEST_F(SearchTest, OnlyTheChosenOfCountriesAndCurrenciesAreSearched) {
     }
 }
 
+// Stops when asked for the n-th time.
+class CStoppingMonitor : public ISearchMonitor {
+public:
+    explicit CStoppingMonitor(int stopAt) : m_stopAt(stopAt) {}
+    int asked = 0;
+    int steps = 0;
+    void Start(int) override {}
+    void Step() override { ++steps; }
+    void End() override {}
+    bool StopRequested() override { return ++asked == m_stopAt; }
+
+private:
+    int m_stopAt;
+};
+
+TEST_F(SearchTest, AMonitorStepsTheSearchAndCanEndItEarly) {
+    CStoppingMonitor never(0);
+    EXPECT_TRUE(CSearch::Run(doc, "abc", SSearchOptions(), never));
+    EXPECT_EQ(doc.SearchResults().countries, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(never.steps, CSearch::ProgressRange(doc, SSearchOptions()));
+    EXPECT_EQ(progress.steps, 0);
+
+    // Asked before the items, then before the countries (no currencies to search).
+    CStoppingMonitor second(2);
+    EXPECT_FALSE(CSearch::Run(doc, "abc", SSearchOptions(), second));
+    EXPECT_EQ(doc.SearchResults().items, std::vector<std::uint32_t>{3});
+    EXPECT_TRUE(doc.SearchResults().countries.empty());
+    EXPECT_TRUE(doc.SearchResults().contacts.empty());
+    EXPECT_EQ(second.asked, 2);
+    EXPECT_EQ(observer.hints.back(), UpdateHint::SearchFinished);
+}
+
 TEST_F(SearchTest, FreeIgnoresTheEmptyPriceSetting) {
     CAppSettings::Write(Settings::EmptyPrice, "gift");
     CSearch::Run(doc, "FREE", SSearchOptions());

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/AppSettings.h"
+#include "core/Coin.h"
+#include "core/ColDoc.h"
 #include "ui/app/LifecycleDialogs.h"
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 // Every test keeps its settings in an INI file of its own, so nothing of the user's
@@ -44,3 +47,17 @@ struct SScriptedDialogs {
                 }};
     }
 };
+
+// Saves a coin collection of count coins, the n-th from the country "Country<n>".
+inline bool SaveCoins(const QString& path, int count) {
+    CColDoc doc;
+    doc.SetKind(CollectibleKind::Coin);
+    for (int i = 1; i <= count; ++i) {
+        auto coin = std::make_unique<CCoin>();
+        coin->SetIndex(static_cast<std::uint32_t>(i));
+        coin->SetCountry(QStringLiteral("Country%1").arg(i));
+        coin->Year().SetYear(1900 + i % 100);
+        doc.Items().Append(std::move(coin));
+    }
+    return doc.SaveToFile(path);
+}

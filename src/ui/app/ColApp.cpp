@@ -1,13 +1,19 @@
 #include "ui/app/ColApp.h"
 
 #include "browse/BrowseDatabases.h"
+#include "browse/DataFolders.h"
 #include "core/AppSettings.h"
 #include "ui/app/UnavailableSheetHost.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/ExchangeCommands.h"
+#include "ui/dialogs/SearchCommands.h"
+#include "ui/dialogs/ViewUsingCommands.h"
+#include "ui/dialogs/settings/SettingsCommands.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/ProgressIndicator.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/view/ColView.h"
 #include "ui/view/ViewCommands.h"
 
@@ -26,6 +32,21 @@ CFlagsDb& InstalledFlags() {
     InstallBrowseDatabases();
     return SharedFlagsDb();
 }
+
+// Stand-ins until the sound player and the desktop file association are built:
+// the Sounds page lists the installed sounds but plays none.
+SSettingsPorts SettingsPorts() {
+    SSettingsPorts ports;
+    ports.soundNames = [] {
+        return DataFileNames(QStringLiteral("Sounds"), QStringLiteral("*.wav"));
+    };
+    const auto unavailable = [] {
+        return SAssociationOutcome{false, QStringLiteral("File association is not available yet.")};
+    };
+    ports.createAssociation = unavailable;
+    ports.removeAssociation = unavailable;
+    return ports;
+}
 } // namespace
 
 CColApp::CColApp(SLifecycleDialogs dialogs)
@@ -38,6 +59,11 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
     m_viewCommands = std::make_unique<CViewCommands>(m_doc, *m_frame);
+    m_exchangeCommands = std::make_unique<CExchangeCommands>(m_doc, *m_frame);
+    m_searchCommands = std::make_unique<CSearchCommands>(m_doc, *m_frame);
+    m_viewUsingCommands = std::make_unique<CViewUsingCommands>(m_doc, *m_frame);
+    m_printCommands = std::make_unique<CPrintCommands>(m_doc, *m_frame);
+    m_settingsCommands = std::make_unique<CSettingsCommands>(m_doc, *m_frame, SettingsPorts());
     connect(m_frame.get(), &CColMainFrame::CloseRequested, this, &CColApp::OnCloseRequested);
     connect(m_frame.get(), &CColMainFrame::FilesDropped, this, [this](const QStringList& files) {
         for (const QString& file : files)

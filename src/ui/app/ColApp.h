@@ -10,7 +10,12 @@
 #include <memory>
 
 class CColMainFrame;
+class CExchangeCommands;
+class CSearchCommands;
+class CPrintCommands;
+class CSettingsCommands;
 class CViewCommands;
+class CViewUsingCommands;
 class QMenu;
 
 // The application: one document and one main window for the whole run. It starts
@@ -61,5 +66,10 @@ private:
     std::unique_ptr<IEditSheetHost> m_sheets;
     std::unique_ptr<CColMainFrame> m_frame;
     std::unique_ptr<CViewCommands> m_viewCommands;
+    std::unique_ptr<CExchangeCommands> m_exchangeCommands;
+    std::unique_ptr<CSearchCommands> m_searchCommands;
+    std::unique_ptr<CViewUsingCommands> m_viewUsingCommands;
+    std::unique_ptr<CPrintCommands> m_printCommands;
+    std::unique_ptr<CSettingsCommands> m_settingsCommands;
     bool m_starting = false;
 };

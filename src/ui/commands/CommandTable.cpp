@@ -2,6 +2,7 @@
 
 #include "browse/CollectionTree.h"
 #include "browse/ColumnSet.h"
+#include "exchange/ViewTemplates.h"
 #include "ui/commands/CommandState.h"
 
 #include <algorithm>
@@ -110,6 +111,10 @@ bool ImageBarSwitchable(const S& s) {
     default:
         return false;
     }
+}
+
+bool CanViewUsing(const S& s) {
+    return ViewTemplates::CommandsEnabled(s.view, s.rows);
 }
 
 bool Never(const S&) {
@@ -312,6 +317,11 @@ const std::vector<SCommand>& Table() {
         for (const SColumnKind& column : ColumnCatalogue())
             rows.push_back({static_cast<CommandId>(column.id), column.menuText, "", "",
                             "Show or hide this column", ColumnInSet, ColumnShown});
+        // The "View Using" entries take the names of the kind's templates.
+        for (int i = 0; i < ViewTemplates::kMaxCount; ++i)
+            rows.push_back({static_cast<CommandId>(ViewTemplates::kFirstCommand + i), "Template",
+                            "", "", "Show the selected item through this template",
+                            Of<CanViewUsing>});
         return rows;
     }();
     return table;

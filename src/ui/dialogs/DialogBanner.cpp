@@ -20,6 +20,12 @@ CDialogBanner::CDialogBanner(const QString& title, const QString& text, QWidget*
     setMinimumWidth(320);
 }
 
+void CDialogBanner::SetText(const QString& text) {
+    m_text = text;
+    setAccessibleDescription(text);
+    update();
+}
+
 void CDialogBanner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -8,6 +8,9 @@ class CDialogBanner : public QWidget {
 public:
     CDialogBanner(const QString& title, const QString& text, QWidget* parent = nullptr);
 
+    QString Text() const { return m_text; }
+    void SetText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "core/ColDoc.h"
 #include "core/Contact.h"
 #include "core/Country.h"
+#include "ui/app/SettingsNotifier.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/dialogs/DatesCalculatorDialog.h"
@@ -57,6 +58,15 @@ QStringList DroppedFiles(const QMimeData* data) {
 
 bool StoredShown(const SIntSetting& setting) {
     return CAppSettings::Read(setting) != 0;
+}
+
+bool IsListColour(const QString& section, const QString& name) {
+    for (const SIntSetting* key :
+         {&Settings::UseListBkColor, &Settings::ListBkColor, &Settings::UseListRowColors,
+          &Settings::ListItemBkColor1, &Settings::ListItemBkColor2})
+        if (CSettingsNotifier::IsKey(*key, section, name))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -113,6 +123,11 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
     connect(m_mainBar, &CMainBar::MenuRequested, this,
             [this](const QPoint& pos) { ShowContextMenu(MenuId::Bars, pos); });
     connect(m_treeDock, &QDockWidget::visibilityChanged, this, [this] { UpdateCommands(); });
+    connect(&CSettingsNotifier::Instance(), &CSettingsNotifier::Changed, this,
+            [this](const QString& section, const QString& name) {
+                if (IsListColour(section, name))
+                    ApplyListColours();
+            });
     BindFrameCommands();
 }
 
@@ -270,6 +285,9 @@ void CColMainFrame::OnViewUpdated(UpdateHint hint) {
     }
     m_infoBar->SetView(m_doc.CurrentView(), m_doc.SearchResults().keyword, m_doc.Items().Count(),
                        m_doc.Kind());
+    // Gallery keeps the list of the view before; its counter counts the pictures.
+    if (m_doc.CurrentView() == ViewKind::Gallery)
+        m_doc.SetListRowCount(static_cast<std::uint32_t>(m_view->ImageBar().ImageEntries()));
     m_counter->setText(CounterText(m_doc));
     UpdateCommands();
 }

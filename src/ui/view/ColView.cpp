@@ -99,6 +99,8 @@ void CColView::OnUpdate(UpdateHint hint) {
         m_tree->Rebuild(m_doc.Kind(), m_doc.Options().title);
         break;
     case UpdateHint::ViewChanged:
+    // A search switches to its results without a view change of its own.
+    case UpdateHint::SearchFinished:
         m_tree->SelectView(view);
         break;
     case UpdateHint::TitleChanged:

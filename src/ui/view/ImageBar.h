@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Types.h"
+#include "ui/view/SaveDialogs.h"
 
 #include <QWidget>
 
@@ -8,6 +9,10 @@
 
 class CColDoc;
 class CCollectible;
+class CHistogramWidget;
+class CImageCtrl;
+class QComboBox;
+class QToolButton;
 struct SHistogramData;
 
 // The lower pane of the main view: the pictures of the selected collectible, the
@@ -38,6 +43,12 @@ public:
     void RotateRight();
     void SaveImageAs();
     void CopyImage();
+    // The save dialogs of the picture and of the chart.
+    void SetSaveDialogs(const SSaveDialogs& dialogs);
+
+    QComboBox& ImageList() { return *m_imageList; }
+    CImageCtrl& ImageCtrl() { return *m_imageCtrl; }
+    CHistogramWidget& Histogram() { return *m_histogram; }
 
 signals:
     // The close button: hide the bar in the current view.
@@ -49,7 +60,22 @@ signals:
     void HistogramMenuRequested(const QPoint& globalPos);
 
 private:
-    struct SParts;
+    void LayOut(ViewKind view);
+    void FillItemImages();
+    void ShowChosenItemImage();
+    void FillGallery();
+    void ShowGalleryEntry();
+    void Empty();
+    void OnImageChosen(int entry);
+
     CColDoc& m_doc;
     std::function<CCollectible*()> m_selectedItem;
+    QWidget* m_strip;
+    QComboBox* m_imageList;
+    QToolButton* m_close;
+    CImageCtrl* m_imageCtrl;
+    CHistogramWidget* m_histogram;
+    ViewKind m_view = ViewKind::Collection;
+    // The Gallery entry chosen last in the image list, in whatever view.
+    int m_galleryRow = 0;
 };

@@ -14,9 +14,9 @@
 #include "ui/view/ColListCtrl.h"
 #include "ui/view/ColView.h"
 #include "ui/view/ImageBar.h"
+#include "ui/view/WaitCursor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -62,14 +62,6 @@ bool IsEntryGroup(ViewGroup group) {
     return group == ViewGroup::Currencies || group == ViewGroup::Countries ||
            group == ViewGroup::QualityLevels || group == ViewGroup::Contacts;
 }
-
-class CWaitCursor {
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 } // namespace
 

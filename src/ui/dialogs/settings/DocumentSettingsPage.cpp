@@ -1,0 +1,55 @@
+#include "ui/dialogs/settings/DocumentSettingsPage.h"
+
+#include "core/AppSettings.h"
+#include "ui/dialogs/settings/SettingsWriter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QVBoxLayout>
+
+CDocumentSettingsPage::CDocumentSettingsPage(QWidget* parent)
+    : CSettingsPage(parent),
+      m_skipDialog(
+          BoundCheck(tr("Don't open \"New/Open Document\" dialog at start-up:"), Settings::SNDASU)),
+      m_startupKind(new QComboBox) {
+    // In the order of the stored index.
+    m_startupKind->addItems({tr("Auto-create Banknotes Collection"),
+                             tr("Auto-create Books Collection"), tr("Auto-create Coins Collection"),
+                             tr("Auto-create Posters Collection"),
+                             tr("Auto-create Stamps Collection")});
+    m_startupKind->setObjectName(SettingObjectName(Settings::SNDASUID));
+    m_startupKind->setAccessibleName(tr("Collection created at start-up"));
+    auto* startup = new QVBoxLayout;
+    startup->addWidget(m_skipDialog);
+    auto* kindRow = new QHBoxLayout;
+    kindRow->addSpacing(24);
+    kindRow->addWidget(m_startupKind, 1);
+    startup->addLayout(kindRow);
+    AddToPage(startup);
+    connect(m_skipDialog, &QCheckBox::toggled, m_startupKind, &QWidget::setEnabled);
+
+    QVBoxLayout* created = AddGroup(tr("New Document:"));
+    created->addWidget(BoundCheck(tr("Add list of countries"), Settings::NewLoadCountries));
+    created->addWidget(BoundCheck(tr("Add list of currencies"), Settings::NewLoadCurrencies));
+    created->addWidget(BoundCheck(tr("Add list of quality levels"), Settings::NewLoadQuality));
+    QVBoxLayout* opened = AddGroup(tr("Open Existing Document:"));
+    opened->addWidget(BoundCheck(tr("Update list of countries"), Settings::OpenAddCountries));
+    opened->addWidget(BoundCheck(tr("Update list of currencies"), Settings::OpenAddCurrencies));
+    opened->addWidget(
+        BoundCheck(tr("Update country's information"), Settings::OpenUpdateCountries));
+    opened->addWidget(
+        BoundCheck(tr("Update currency's information"), Settings::OpenUpdateCurrencies));
+    opened->addWidget(
+        BoundCheck(tr("Append contact list using donators"), Settings::OpenAppendContactList));
+}
+
+void CDocumentSettingsPage::Read() {
+    CSettingsPage::Read();
+    m_startupKind->setCurrentIndex(CAppSettings::Read(Settings::SNDASUID));
+    m_startupKind->setEnabled(m_skipDialog->isChecked());
+}
+
+void CDocumentSettingsPage::Write(CSettingsWriter& writer) const {
+    CSettingsPage::Write(writer);
+    writer.Write(Settings::SNDASUID, m_startupKind->currentIndex());
+}

@@ -1,0 +1,93 @@
+#include "ui/print/PrintCommands.h"
+
+#include "core/ColDoc.h"
+#include "print/ListPrinter.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/frame/ColMainFrame.h"
+#include "ui/view/ColView.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScopeGuard>
+
+SPrintDialogs StandardPrintDialogs() {
+    return {[](QPrinter& printer, int pageCount, QWidget* parent) {
+                QPrintDialog dialog(&printer, parent);
+                dialog.setMinMax(1, pageCount);
+                return dialog.exec() == QDialog::Accepted;
+            },
+            [](QPrinter& printer, QWidget* parent) {
+                QPageSetupDialog dialog(&printer, parent);
+                return dialog.exec() == QDialog::Accepted;
+            }};
+}
+
+CPrintCommands::CPrintCommands(CColDoc& doc, CColMainFrame& frame, SPrintDialogs dialogs)
+    : m_doc(doc), m_frame(frame), m_dialogs(std::move(dialogs)) {
+    CCommandRegistry& commands = frame.Commands();
+    commands.SetHandler(CommandId::Print, [this] { this->Print(); });
+    commands.SetHandler(CommandId::PrintDirect, [this] { this->PrintDirect(); });
+    commands.SetHandler(CommandId::PrintPreview, [this] { Preview(); });
+    commands.SetHandler(CommandId::PrintSetup, [this] { this->PrintSetup(); });
+}
+
+CPrintCommands::~CPrintCommands() = default;
+
+QPrinter& CPrintCommands::Printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CPrintCommands::Print() {
+    QPrinter& printer = Printer();
+    const int pages = CListPrinter(m_frame.View().List(), printer).PageCount();
+    if (m_dialogs.print(printer, pages, &m_frame))
+        PrintJob();
+}
+
+void CPrintCommands::PrintDirect() {
+    Printer().setPrintRange(QPrinter::AllPages);
+    PrintJob();
+}
+
+void CPrintCommands::Preview() {
+    CPrintPreviewDialog dialog(m_frame.View().List(), Printer(), m_dialogs.pageSetup, &m_frame);
+    if (dialog.exec() == QDialog::Accepted)
+        Print();
+}
+
+void CPrintCommands::PrintSetup() {
+    m_dialogs.pageSetup(Printer(), &m_frame);
+}
+
+void CPrintCommands::PrintJob() {
+    QPrinter& printer = Printer();
+    const CListPrinter job(m_frame.View().List(), printer);
+    int first = 1;
+    int last = job.PageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage();
+        last = printer.toPage();
+    }
+    bool printed = false;
+    {
+        IProgress* progress = m_doc.Progress();
+        if (progress)
+            progress->Start(std::max(0, std::min(last, job.PageCount()) - first + 1));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([progress] {
+            QApplication::restoreOverrideCursor();
+            if (progress)
+                progress->End();
+        });
+        printed = job.Print(printer, first, last, [progress] {
+            if (progress)
+                progress->Step();
+        });
+    }
+    if (!printed && m_doc.Prompts())
+        m_doc.Prompts()->ShowError(QStringLiteral("Unable to print the list."));
+}

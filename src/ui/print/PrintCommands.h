@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/print/PrintPreviewDialog.h"
+
+#include <functional>
+#include <memory>
+
+class CColDoc;
+class CColMainFrame;
+class QPrinter;
+
+// The dialogs of printing; the tests put scripted answers in their place.
+struct SPrintDialogs {
+    // The printer dialog for a job of pageCount pages; false when cancelled.
+    std::function<bool(QPrinter&, int pageCount, QWidget*)> print;
+    // Paper, orientation and margins; false when cancelled.
+    CPrintPreviewDialog::PageSetup pageSetup;
+};
+
+// The real dialogs.
+SPrintDialogs StandardPrintDialogs();
+
+// Print, direct print, Print Preview and Print Setup of the main list. One printer
+// keeps its settings for the whole run; each job paginates the list anew.
+class CPrintCommands {
+public:
+    CPrintCommands(CColDoc& doc, CColMainFrame& frame,
+                   SPrintDialogs dialogs = StandardPrintDialogs());
+    ~CPrintCommands();
+
+    // Made when first needed: finding the printers can take a moment.
+    QPrinter& Printer();
+
+    void Print();
+    void PrintDirect();
+    void Preview();
+    void PrintSetup();
+
+private:
+    // Prints the pages the printer's range names, driving the progress indicator.
+    void PrintJob();
+
+    CColDoc& m_doc;
+    CColMainFrame& m_frame;
+    SPrintDialogs m_dialogs;
+    std::unique_ptr<QPrinter> m_printer;
+};
