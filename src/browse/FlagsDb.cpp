@@ -96,11 +96,6 @@ QString CFlagsDb::PicturePath(int icon) {
     return m_pictures[static_cast<std::size_t>(icon)];
 }
 
-QImage CFlagsDb::Picture(int icon) {
-    const QString path = PicturePath(icon);
-    return path.isEmpty() ? QImage() : QImage(path);
-}
-
 void CFlagsDb::EnsureLoaded() {
     if (m_loaded)
         return;

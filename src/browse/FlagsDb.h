@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -26,8 +25,6 @@ public:
     // The path of an icon's picture (the "File" key of its section, relative to the
     // INI file's folder); empty when the icon names none.
     QString PicturePath(int icon);
-    // The picture of an icon; a null image when there is none.
-    QImage Picture(int icon);
 
 private:
     void EnsureLoaded();

@@ -1,5 +1,5 @@
-#include "browse/Histogram.h"
 #include "browse/Statistics.h"
+#include "charts/Histogram.h"
 #include "cli/CliCommands.h"
 #include "cli/CliDocument.h"
 #include "cli/CliText.h"
@@ -93,5 +93,5 @@ SCliCommand AddChartCommand(CLI::App& app) {
                 return ParseSize(text) ? std::string() : "size must be WxH, e.g. 600x300";
             },
             "WxH"));
-    return {command, [args](const SCliContext& context) { return RunChart(context, *args); }};
+    return {command, [args](const SCliContext& context) { return RunChart(context, *args); }, true};
 }

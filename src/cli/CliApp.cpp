@@ -8,6 +8,7 @@
 #include "core/KindNames.h"
 
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -67,12 +68,15 @@ void ApplyGlobalOptions(const SGlobalArgs& args, SCliOptions& options) {
     CCodePage::SetCurrent(CCodePage::Find(codePage) ? codePage : kFallbackCodePage);
 }
 
-int RunChosen(const std::vector<SCliCommand>& commands, const SCliContext& context) {
-    const auto chosen =
-        std::find_if(commands.begin(), commands.end(),
-                     [](const SCliCommand& command) { return command.app->parsed(); });
+const SCliCommand& ChosenCommand(const std::vector<SCliCommand>& commands) {
+    // The parser requires exactly one subcommand.
+    return *std::find_if(commands.begin(), commands.end(),
+                         [](const SCliCommand& command) { return command.app->parsed(); });
+}
+
+int RunChosen(const SCliCommand& chosen, const SCliContext& context) {
     try {
-        return chosen->run(context);
+        return chosen.run(context);
     } catch (const std::exception& error) {
         context.err << error.what() << '\n';
         return kExitError;
@@ -98,7 +102,8 @@ std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command) {
         .add_option_function<std::string>(
             "--kind",
             [kind](const std::string& key) {
-                *kind = static_cast<CollectibleKind>(KindFromKey(QString::fromStdString(key)));
+                // The check below admits only known keys.
+                *kind = KindFromKey(QString::fromStdString(key)).value_or(CollectibleKind::Coin);
             },
             "Kind of collectible")
         ->required()
@@ -115,7 +120,8 @@ std::shared_ptr<std::optional<QString>> AddTextOption(CLI::App& command, const s
     return text;
 }
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliApplicationMaker& makeApplication) {
     CLI::App app("Command line companion of Vellumark", "vellumark-cli");
     app.require_subcommand(1);
     app.fallthrough();
@@ -132,7 +138,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const CLI::ParseError& error) {
         return app.exit(error, out, err) == 0 ? kExitOk : kExitUsage;
     }
+    const SCliCommand& chosen = ChosenCommand(commands);
+    const std::unique_ptr<QCoreApplication> application =
+        makeApplication ? makeApplication(chosen.draws) : nullptr;
     ApplyGlobalOptions(globalArgs, options);
     CCliPrompts prompts(out, err, options.password);
-    return RunChosen(commands, SCliContext{options, out, err, prompts});
+    return RunChosen(chosen, SCliContext{options, out, err, prompts});
 }

@@ -15,6 +15,7 @@
 namespace CLI {
 class App;
 }
+class QCoreApplication;
 class IUserPrompts;
 
 enum CliExitCode : int {
@@ -49,11 +50,19 @@ public:
 struct SCliCommand {
     CLI::App* app;
     std::function<int(const SCliContext&)> run;
+    // Paints with QtGui (charts, printed lists), which needs a GUI application.
+    bool draws = false;
 };
 
+// Makes the application object the chosen command runs in, a GUI one only for a
+// command that draws.
+using CliApplicationMaker = std::function<std::unique_ptr<QCoreApplication>(bool draws)>;
+
 // Parses the arguments (without the program name), runs the chosen command and
-// returns the exit status.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// returns the exit status. The application is made once the command is known; without
+// a maker the command runs in the application that already exists.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliApplicationMaker& makeApplication = {});
 
 // Adds the document argument FILE that most commands take.
 std::shared_ptr<std::string> AddFileArgument(CLI::App& command);

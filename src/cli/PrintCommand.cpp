@@ -81,5 +81,6 @@ SCliCommand AddPrintCommand(CLI::App& app) {
     *view.view = "collection";
     command->get_option("--view")->required(false);
     return {command,
-            [args, view](const SCliContext& context) { return RunPrint(context, *args, view); }};
+            [args, view](const SCliContext& context) { return RunPrint(context, *args, view); },
+            true};
 }

@@ -1,9 +1,11 @@
 #include "browse/BrowseDatabases.h"
 #include "cli/CliApp.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -19,13 +21,18 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
-    // Charts and printed lists draw text, which needs a GUI application; without a display
-    // it draws off-screen.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_defaultHandler = qInstallMessageHandler(&QuietHandler);
-    QGuiApplication application(argc, argv);
     InstallBrowseDatabases();
-    return RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const auto makeApplication = [&argc, argv](bool draws) -> std::unique_ptr<QCoreApplication> {
+        if (!draws)
+            return std::make_unique<QCoreApplication>(argc, argv);
+        // Charts and printed lists draw text; without a display they draw off-screen.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    };
+    return RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                  makeApplication);
 }

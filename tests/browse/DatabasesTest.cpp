@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(FlagsFile, MissingFileIsTriedAgainAndPicturesLieBesideIt) {
                                        "1=France\n");
     EXPECT_EQ(db.FlagIndex(QStringLiteral("France")), 0);
     EXPECT_EQ(db.PicturePath(0), PathOf(QStringLiteral("fr.png")));
-    EXPECT_TRUE(db.Picture(0).isNull()) << "no picture file was written";
+    EXPECT_TRUE(QImage(db.PicturePath(0)).isNull()) << "no picture file was written";
     EXPECT_EQ(db.PicturePath(1), "");
     EXPECT_EQ(db.PicturePath(-1), "");
 }
@@ -234,7 +235,7 @@ TEST_F(ShippedDatabases, EveryFlagPictureLoadsAt16x11) {
         if (icon < 0)
             continue;
         EXPECT_LE(icon, CFlagsDb::kMaxIcon) << country.name;
-        EXPECT_EQ(db.Picture(icon).size(), QSize(16, 11)) << country.name;
+        EXPECT_EQ(QImage(db.PicturePath(icon)).size(), QSize(16, 11)) << country.name;
     }
     EXPECT_GE(db.FlagIndex(QStringLiteral("Germany")), 0);
     EXPECT_EQ(db.FlagIndex(QStringLiteral("Federal Republic of Germany")),

@@ -2,7 +2,10 @@
 
 #include "core/Coin.h"
 
+#include <QCoreApplication>
 #include <QImage>
+
+#include <utility>
 
 namespace {
 
@@ -67,3 +70,25 @@ TEST_F(ChartCommand, UnwritablePictureIsAnError) {
 }
 
 } // namespace
+
+// Only the commands that paint get a GUI application; the others run without a display.
+TEST_F(ChartCommand, OnlyDrawingCommandsAskForAGuiApplication) {
+    const std::string file = SaveCoins();
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"chart", file, "--view", "by-year", "-o", Path("chart.png")}, true},
+        {{"print", file, "-o", Path("list.pdf")}, true},
+        {{"info", file}, false},
+        {{"view", file, "--view", "by-year"}, false},
+    };
+    for (const auto& [args, draws] : cases) {
+        std::vector<bool> asked;
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = RunCli(args, out, err, [&asked](bool gui) {
+            asked.push_back(gui);
+            return std::unique_ptr<QCoreApplication>(); // the test's application stays
+        });
+        EXPECT_EQ(code, kExitOk) << args[0] << err.str();
+        EXPECT_EQ(asked, std::vector<bool>{draws}) << args[0];
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/Histogram.h"
+#include "charts/Histogram.h"
 #include "ui/view/SaveDialogs.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/PieChart.h"
+#include "charts/PieChart.h"
 
 #include <QWidget>
 

@@ -4,6 +4,7 @@
 #include "ui/view/Pictures.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -83,7 +84,7 @@ QIcon CRowIcons::Make(IconStrip strip, int number) {
     case IconStrip::Tree:
         return DataIcon(QString::fromLatin1(TreePicture(number)));
     case IconStrip::Flags: {
-        const QImage picture = m_flags.Picture(number);
+        const QImage picture(m_flags.PicturePath(number));
         return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
     }
     case IconStrip::Currencies: {

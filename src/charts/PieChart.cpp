@@ -1,4 +1,4 @@
-#include "browse/PieChart.h"
+#include "charts/PieChart.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
-#include "browse/Histogram.h"
-#include "browse/PieChart.h"
+#include "charts/Histogram.h"
+#include "charts/PieChart.h"
 #include "core/AppSettings.h"
 
 #include <QGuiApplication>

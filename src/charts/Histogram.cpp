@@ -1,4 +1,4 @@
-#include "browse/Histogram.h"
+#include "charts/Histogram.h"
 
 #include "core/AppSettings.h"
 
