@@ -102,7 +102,7 @@ void BM_SortCollection(benchmark::State& state) {
     const bool ascending = state.range(1) != 0;
     CListModel model(doc, doc.SearchResults());
     model.Fill(ViewKind::Collection);
-    const int dataColumn = model.Columns().Find(column);
+    const int dataColumn = model.Columns().Find(column).value();
     for (auto _ : state) {
         state.PauseTiming();
         model.Refresh();

@@ -90,7 +90,7 @@ void BM_HeaderClickSort(benchmark::State& state) {
     app.Doc().SetCurrentView(ViewKind::Collection, true);
     CColListCtrl& list = app.Frame().View().ListCtrl();
     const int column =
-        app.Frame().View().List().Columns().Find(static_cast<ColumnId>(state.range(0)));
+        app.Frame().View().List().Columns().Find(static_cast<ColumnId>(state.range(0))).value();
     for (auto _ : state) {
         emit list.horizontalHeader()->sectionClicked(column);
         Paint(*list.viewport());

@@ -330,11 +330,11 @@ int CustomFieldOf(ColumnId id) {
 ColumnSet::ColumnSet(FieldNames fieldNames, std::vector<ColumnSpec> columns)
     : m_columns(std::move(columns)), m_fieldNames(fieldNames) {}
 
-int ColumnSet::Find(ColumnId id) const {
+std::optional<int> ColumnSet::Find(ColumnId id) const {
     for (int i = 0; i < Count(); ++i)
         if (Column(i).id == id)
             return i;
-    return -1;
+    return std::nullopt;
 }
 
 std::vector<int> ColumnSet::DisplayOrder() const {

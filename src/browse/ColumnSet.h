@@ -70,8 +70,8 @@ public:
     const ColumnSpec& Column(int dataIndex) const {
         return m_columns[static_cast<size_t>(dataIndex)];
     }
-    // Data index of the first column of a kind; -1 when the set has none.
-    int Find(ColumnId id) const;
+    // Data index of the first column of a kind; nothing when the set has none.
+    std::optional<int> Find(ColumnId id) const;
     // Data indexes in display order.
     std::vector<int> DisplayOrder() const;
 

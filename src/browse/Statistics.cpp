@@ -178,9 +178,10 @@ void AppendCoinTypes(Lines& lines, const SItemFigures& figures) {
         lines.push_back(Line(QStringLiteral("Commemorative coins:"), Count(figures.commemorative),
                              LinkComment(SharePercent(figures.commemorative, figures.items)),
                              kIconItems, ViewKind::Commemorative));
-    if (figures.nclt > 0)
-        lines.push_back(Line(QStringLiteral("NCLT coins:"), Count(figures.nclt),
-                             SharePercent(figures.nclt, figures.items) +
+    if (figures.nonCirculatingLegalTender > 0)
+        lines.push_back(Line(QStringLiteral("NCLT coins:"),
+                             Count(figures.nonCirculatingLegalTender),
+                             SharePercent(figures.nonCirculatingLegalTender, figures.items) +
                                  QStringLiteral(", Non circulating legal tender"),
                              kIconItems));
 }

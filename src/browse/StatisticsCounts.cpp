@@ -43,7 +43,7 @@ void AddMoney(SItemFigures& figures, const CCollectible& item) {
         return;
     const CoinType type = static_cast<const CCoin&>(item).GetCoinType();
     figures.commemorative += type == CoinType::Commemorative ? 1 : 0;
-    figures.nclt += type == CoinType::NCLT ? 1 : 0;
+    figures.nonCirculatingLegalTender += type == CoinType::NonCirculatingLegalTender ? 1 : 0;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ struct SItemFigures {
     int inUse = 0; // coins and banknotes
     int notInUse = 0;
     int commemorative = 0; // coins
-    int nclt = 0;
+    int nonCirculatingLegalTender = 0;
     QSet<QString> currencies; // the texts the items carry
     QSet<QString> countries;
 

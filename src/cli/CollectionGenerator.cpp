@@ -608,7 +608,7 @@ private:
     void FillCoinType(CCoin& coin, int year) {
         const int type = m_random.Between(0, 99);
         if (type >= 97 && year >= kFirstNcltYear) {
-            coin.SetCoinType(CoinType::NCLT);
+            coin.SetCoinType(CoinType::NonCirculatingLegalTender);
         } else if (type >= 85) {
             const QString occasion = PickDated(kOccasions, year);
             if (!occasion.isEmpty()) {

@@ -7,6 +7,7 @@
 // A banknote: the money fields plus its size and orientation.
 class CBanknote : public CMoneyItem {
 public:
+    bool operator==(const CBanknote&) const = default;
     CollectibleKind Kind() const override { return CollectibleKind::Banknote; }
 
     // Version 1 while only value and circulation are set, else 3; 2 is read too.

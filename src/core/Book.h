@@ -5,6 +5,7 @@
 // A book: the printed-item fields and the record title.
 class CBook : public CPrintedItem {
 public:
+    bool operator==(const CBook&) const = default;
     CollectibleKind Kind() const override { return CollectibleKind::Book; }
 
     // The printed-item block, then its own version byte 1.

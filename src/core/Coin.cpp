@@ -119,7 +119,7 @@ QString CCoin::WeightText() const {
 
 void CCoin::SetCoinTypeFromNumber(std::int32_t number) {
     const bool known = number == static_cast<std::int32_t>(CoinType::Commemorative) ||
-                       number == static_cast<std::int32_t>(CoinType::NCLT);
+                       number == static_cast<std::int32_t>(CoinType::NonCirculatingLegalTender);
     m_coinType = known ? static_cast<CoinType>(number) : CoinType::Regular;
 }
 

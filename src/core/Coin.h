@@ -7,12 +7,13 @@
 enum class CoinType : std::int32_t {
     Regular = 0,
     Commemorative = 1,
-    NCLT = 2,
+    NonCirculatingLegalTender = 2, // stored and shown as "NCLT"
 };
 
 // A coin: the money fields plus its edge, measures and type.
 class CCoin : public CMoneyItem {
 public:
+    bool operator==(const CCoin&) const = default;
     CollectibleKind Kind() const override { return CollectibleKind::Coin; }
 
     // Written in the shortest of versions 1, 3, 4, 5 that holds the values; 2 is read too.

@@ -105,8 +105,8 @@ public:
     // Asks first; false when declined or when nothing was deleted.
     bool DeleteItem(std::uint32_t key);
     bool DeleteEntry(EntryType type, std::uint32_t key);
-    // The key of the copy, or -1.
-    std::int64_t DuplicateItem(std::uint32_t key);
+    // The key of the copy; nothing when it could not be made.
+    std::optional<std::uint32_t> DuplicateItem(std::uint32_t key);
     // Removes the countries, currencies or quality levels no item names.
     bool RemoveUnused(EntryType type);
     // Merges the built-in tables; questions are asked unless the bulk-add flag is set.

@@ -49,9 +49,7 @@ public:
     // Also marks the year known.
     void SetYear(std::int32_t year) { m_year = year, m_known = 1; }
     void SetKnown(bool known) { m_known = known ? 1 : 0; }
-    bool operator==(const CItemYear& other) const {
-        return m_year == other.m_year && m_known == other.m_known;
-    }
+    bool operator==(const CItemYear&) const = default;
 
 private:
     std::int32_t m_year = 0;
@@ -61,6 +59,7 @@ private:
 // What all five collectible kinds share.
 class CCollectible : public CEntryBase, public CItemImageList {
 public:
+    bool operator==(const CCollectible&) const = default;
     // Maps a lower-cased country title to its continent; empty when unknown.
     using ContinentResolver = std::function<QString(const QString& lowerCountry)>;
 

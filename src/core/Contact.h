@@ -8,6 +8,7 @@
 // Seven further texts of a contact; stored and searched, edited by no page.
 class CContactDetails {
 public:
+    bool operator==(const CContactDetails&) const = default;
     static constexpr int kCount = 7;
 
     virtual ~CContactDetails() = default;
@@ -25,6 +26,7 @@ private:
 // A person of the contact list; the title is the name, which items name as donator.
 class CContact : public CEntryBase, public CItemImageList {
 public:
+    bool operator==(const CContact&) const = default;
     // Version 1: image list, details A and B, then the seven contact texts.
     bool Serialize(CDocArchive& ar) override;
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;

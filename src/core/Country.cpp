@@ -97,10 +97,9 @@ void CCountry::GetInfoLines(QStringList& lines, int maxCount, const IRecordLooku
     ReferenceEntry::AppendInfoTail(lines, maxCount, *this, lookup);
 }
 
-int CCountry::CompareColumn(const CEntryBase& other, int column, bool& handled) const {
-    if (column != kExistsColumn)
-        return CEntryBase::CompareColumn(other, column, handled);
-    handled = true;
+std::optional<int> CCountry::Compare(const CEntryBase& other, EntrySort criterion) const {
+    if (criterion != EntrySort::CountryExists)
+        return CEntryBase::Compare(other, criterion);
     const bool otherExists = static_cast<const CCountry&>(other).GetExists();
     return int(otherExists) - int(GetExists());
 }

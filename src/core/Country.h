@@ -9,10 +9,9 @@
 // A country of the reference list, known to items by its title.
 class CCountry : public CEntryBase, public CItemImageList {
 public:
+    bool operator==(const CCountry&) const = default;
     // A first or last year of existence that is not given.
     static constexpr std::int32_t kYearNotGiven = -20000;
-    // Sorts existing countries first.
-    static constexpr int kExistsColumn = 13;
 
     // Maps a lower-cased title to a flag picture index, or -1. The flags database
     // installs one; without it no country has a flag.
@@ -24,7 +23,8 @@ public:
     bool Serialize(CDocArchive& ar) override;
     void SetTitle(const QString& title) override;
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
-    int CompareColumn(const CEntryBase& other, int column, bool& handled) const override;
+    // EntrySort::CountryExists puts existing countries first.
+    std::optional<int> Compare(const CEntryBase& other, EntrySort criterion) const override;
     QString GetFullTitle() const override { return m_title; }
     const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {

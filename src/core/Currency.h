@@ -6,6 +6,7 @@
 // A currency of the reference list, known to items by its title.
 class CCurrency : public CEntryBase, public CItemImageList {
 public:
+    bool operator==(const CCurrency&) const = default;
     // Version 1 (nothing), 2 (origin), 3 (image list) or 4 (origin, image list),
     // the shortest that carries the origin and the images.
     bool Serialize(CDocArchive& ar) override;

@@ -22,7 +22,7 @@ public:
     const QString& GetCustomField(int i) const { return m_values[static_cast<size_t>(i)]; }
     void SetCustomField(int i, const QString& value) { m_values[static_cast<size_t>(i)] = value; }
     bool AllEmpty() const;
-    bool operator==(const CCustomFieldValues& other) const { return m_values == other.m_values; }
+    bool operator==(const CCustomFieldValues&) const = default;
 
 protected:
     std::array<QString, kCount> m_values;

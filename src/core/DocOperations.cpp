@@ -119,7 +119,7 @@ bool CColDoc::AddNewItem() {
         return false;
     SEditSheetArgs args;
     args.listKind = ViewKind::Collection;
-    if (Items().AddNew(*m_sheets, args) < 0)
+    if (!Items().AddNew(*m_sheets, args))
         return false;
     Changed(UpdateHint::CollectibleAdded);
     return true;
@@ -131,7 +131,7 @@ bool CColDoc::AddNewEntry(EntryType type) {
     const SEntryTexts& texts = TextsOf(type);
     SEditSheetArgs args;
     args.listKind = texts.listKind;
-    if (Entries(type).AddNew(*m_sheets, args) < 0)
+    if (!Entries(type).AddNew(*m_sheets, args))
         return false;
     SortEntries(type);
     Changed(texts.addedHint);
@@ -169,9 +169,9 @@ bool CColDoc::DeleteEntry(EntryType type, std::uint32_t key) {
     return true;
 }
 
-std::int64_t CColDoc::DuplicateItem(std::uint32_t key) {
-    const std::int64_t copy = Items().DuplicateByKey(key);
-    if (copy >= 0)
+std::optional<std::uint32_t> CColDoc::DuplicateItem(std::uint32_t key) {
+    const std::optional<std::uint32_t> copy = Items().DuplicateByKey(key);
+    if (copy)
         Changed(UpdateHint::CollectibleAdded);
     return copy;
 }

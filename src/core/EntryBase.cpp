@@ -49,21 +49,21 @@ bool CEntryBase::Matches(const QString& text, bool matchCase) const {
            Fields().AnyMatches(*this, text, matchCase);
 }
 
-int CEntryBase::CompareColumn(const CEntryBase& other, int column, bool& handled) const {
-    handled = true;
-    switch (column) {
-    case 0:
+std::optional<int> CEntryBase::Compare(const CEntryBase& other, EntrySort criterion) const {
+    switch (criterion) {
+    case EntrySort::KeyDescending:
         return m_key < other.m_key ? 1 : 0;
-    case 1:
+    case EntrySort::Name:
         return m_title.compare(other.m_title);
-    case 2:
+    case EntrySort::Comments:
         return m_comments.compare(other.m_comments);
-    case 3:
+    case EntrySort::CreatedNewestFirst:
         return m_created < other.m_created ? 1 : 0;
-    default:
-        handled = false;
-        return 0;
+    case EntrySort::CountryExists:
+    case EntrySort::QualityPoints:
+        break;
     }
+    return std::nullopt;
 }
 
 const CFieldTable& CEntryBase::Fields() const {

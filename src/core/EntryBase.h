@@ -9,12 +9,25 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class IRecordLookup;
+
+// Sort criteria of the entry lists.
+enum class EntrySort {
+    KeyDescending = 0,
+    Name = 1,
+    Comments = 2,
+    CreatedNewestFirst = 3,
+    CountryExists = 13,
+    QualityPoints = 15,
+};
 
 // Root of every stored record: custom field values, title, comments, created.
 class CEntryBase : public CCustomFieldValues {
 public:
+    // Every stored value, so that a round trip is checked field by field.
+    bool operator==(const CEntryBase&) const = default;
     CEntryBase();
 
     // Common block: version 4 (title, created) or 5 (title, created, comments) is
@@ -27,8 +40,9 @@ public:
     // Up to maxCount lines describing the record; lookup answers usage counts.
     virtual void GetInfoLines(QStringList& lines, int maxCount,
                               const IRecordLookup* lookup) const = 0;
-    // Positive when this record sorts after the other; handled false for an unknown column.
-    virtual int CompareColumn(const CEntryBase& other, int column, bool& handled) const;
+    // Positive when this record sorts after the other; nothing for a criterion the
+    // record does not sort by.
+    virtual std::optional<int> Compare(const CEntryBase& other, EntrySort criterion) const;
     virtual QString GetFullTitle() const = 0;
     // The fields of the record's kind; none for a bare record.
     virtual const CFieldTable& Fields() const;

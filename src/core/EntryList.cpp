@@ -31,21 +31,19 @@ CEntryBase* CEntryList::FindByName(const QString& name) const {
     return nullptr;
 }
 
-std::int64_t CEntryList::FindKeyByName(const QString& name) const {
+std::optional<std::uint32_t> CEntryList::FindKeyByName(const QString& name) const {
     const CEntryBase* entry = FindByName(name);
-    return entry ? static_cast<std::int64_t>(entry->GetKey()) : -1;
+    return entry ? std::optional(entry->GetKey()) : std::nullopt;
 }
 
 void CEntryList::Sort(EntrySort criterion) {
-    const int column = static_cast<int>(criterion);
     const size_t n = m_elements.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
-            bool handled = false;
-            const int order = m_elements[i]->CompareColumn(*m_elements[j], column, handled);
-            if (!handled)
+            const std::optional<int> order = m_elements[i]->Compare(*m_elements[j], criterion);
+            if (!order)
                 return;
-            if (order > 0)
+            if (*order > 0)
                 std::swap(m_elements[i], m_elements[j]);
         }
     }

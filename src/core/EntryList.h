@@ -6,16 +6,6 @@
 // The reference entry types a document keeps.
 enum class EntryType { Currency, Country, QualityLevel, Contact };
 
-// Sort criteria of the entry lists.
-enum class EntrySort : int {
-    KeyDescending = 0,
-    Name = 1,
-    Comments = 2,
-    CreatedNewestFirst = 3,
-    CountryExists = 13,
-    QualityPoints = 15,
-};
-
 // A list of reference entries of one type.
 class CEntryList : public CRecordList<CEntryBase> {
 public:
@@ -26,8 +16,8 @@ public:
     // The fields of the list's type, also while the list is empty.
     const CFieldTable& Fields() const;
 
-    // Key of the first entry whose title equals the text exactly; -1 when none.
-    std::int64_t FindKeyByName(const QString& name) const;
+    // Key of the first entry whose title equals the text exactly; nothing when none.
+    std::optional<std::uint32_t> FindKeyByName(const QString& name) const;
     // First entry whose title equals the text exactly; nullptr when none.
     CEntryBase* FindByName(const QString& name) const;
     // Exchange sort by a criterion; a criterion the entries do not handle changes nothing.

@@ -90,6 +90,7 @@ private:
 // The ordered pictures of one record.
 class CItemImageList {
 public:
+    bool operator==(const CItemImageList&) const = default;
     virtual ~CItemImageList() = default;
     // The owning record's full title, used in captions.
     virtual QString OwnerName() const = 0;

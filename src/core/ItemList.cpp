@@ -162,21 +162,21 @@ bool CItemList::EditByKey(std::uint32_t key, IEditSheetHost& host, const SEditSh
     return item && item->ShowEditSheet(host, args);
 }
 
-std::int64_t CItemList::DuplicateByKey(std::uint32_t key) {
+std::optional<std::uint32_t> CItemList::DuplicateByKey(std::uint32_t key) {
     CCollectible* source = ByKey(key);
     if (!source)
-        return -1;
+        return std::nullopt;
     std::unique_ptr<CCollectible> copy = CreateElement();
     QByteArray block;
     try {
         CDocArchive out(&block);
         if (!source->Serialize(out))
-            return -1;
+            return std::nullopt;
         CDocArchive in{QByteArrayView(block)};
         if (!copy->Serialize(in))
-            return -1;
+            return std::nullopt;
     } catch (const CArchiveException&) {
-        return -1;
+        return std::nullopt;
     }
     const int position = Append(std::move(copy));
     return At(position)->GetKey();

@@ -47,8 +47,8 @@ public:
 
     // Opens the item's edit sheet; whether the user changed it (false for an unknown key).
     bool EditByKey(std::uint32_t key, IEditSheetHost& host, const SEditSheetArgs& args);
-    // A copy made through a memory archive, appended with a new key; -1 on failure.
-    std::int64_t DuplicateByKey(std::uint32_t key);
+    // A copy made through a memory archive, appended; its new key, nothing on failure.
+    std::optional<std::uint32_t> DuplicateByKey(std::uint32_t key);
 
 private:
     template <class Pred> int CountIf(Pred pred) const {

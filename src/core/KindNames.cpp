@@ -32,9 +32,9 @@ QString KindKey(int kindCode) {
     return KindName(kindCode, false, false);
 }
 
-int KindFromKey(const QString& key) {
+std::optional<CollectibleKind> KindFromKey(const QString& key) {
     for (int code = 0; code < kCollectibleKindCount; ++code)
         if (key.compare(KindKey(code), Qt::CaseInsensitive) == 0)
-            return code;
-    return -1;
+            return static_cast<CollectibleKind>(code);
+    return std::nullopt;
 }

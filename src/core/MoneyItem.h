@@ -8,6 +8,7 @@
 // material. Each kind stores these in its own block.
 class CMoneyItem : public CCollectible {
 public:
+    bool operator==(const CMoneyItem&) const = default;
     // Full title, the quality line, then comments and income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
 

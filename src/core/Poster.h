@@ -5,6 +5,7 @@
 // A poster: the printed-item fields and the record title.
 class CPoster : public CPrintedItem {
 public:
+    bool operator==(const CPoster&) const = default;
     CollectibleKind Kind() const override { return CollectibleKind::Poster; }
 
     // Version 1 (no fields) while the printed fields are empty, else 2 with the

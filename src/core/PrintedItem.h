@@ -8,6 +8,7 @@
 // ISBN and the author's signature. The kinds use the record title as their title.
 class CPrintedItem : public CCollectible {
 public:
+    bool operator==(const CPrintedItem&) const = default;
     // Full title, publisher, illustrator and printer lines, then comments and income.
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     const CFieldTable& Fields() const override;

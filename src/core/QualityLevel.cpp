@@ -66,10 +66,9 @@ void CQualityLevel::GetInfoLines(QStringList& lines, int maxCount,
     ReferenceEntry::AppendInfoTail(lines, maxCount, *this, lookup);
 }
 
-int CQualityLevel::CompareColumn(const CEntryBase& other, int column, bool& handled) const {
-    if (column != kPointsColumn)
-        return CEntryBase::CompareColumn(other, column, handled);
-    handled = true;
+std::optional<int> CQualityLevel::Compare(const CEntryBase& other, EntrySort criterion) const {
+    if (criterion != EntrySort::QualityPoints)
+        return CEntryBase::Compare(other, criterion);
     const auto otherPoints = static_cast<const CQualityLevel&>(other).m_points;
     return (otherPoints > m_points) - (otherPoints < m_points);
 }

@@ -8,14 +8,14 @@
 // A grade of the collection's quality scale, known to items by its title.
 class CQualityLevel : public CEntryBase, public CItemImageList {
 public:
-    // Sorts by points, higher first.
-    static constexpr int kPointsColumn = 15;
+    bool operator==(const CQualityLevel&) const = default;
 
     // Version 1 (points) without images, 2 (points, image list) with them.
     bool Serialize(CDocArchive& ar) override;
     void SetTitle(const QString& title) override;
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
-    int CompareColumn(const CEntryBase& other, int column, bool& handled) const override;
+    // EntrySort::QualityPoints puts higher points first.
+    std::optional<int> Compare(const CEntryBase& other, EntrySort criterion) const override;
     QString GetFullTitle() const override { return m_displayName; }
     const CFieldTable& Fields() const override;
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,13 +79,13 @@ public:
     static constexpr size_t kStopCheckInterval = 1024;
 
     // Creates an element, lets the user fill it in its edit sheet and appends it on
-    // confirmation. Returns the new position, or -1 when the user cancelled.
-    int AddNew(IEditSheetHost& host, const SEditSheetArgs& args) {
+    // confirmation. Returns the new position; nothing when the user cancelled.
+    std::optional<int> AddNew(IEditSheetHost& host, const SEditSheetArgs& args) {
         std::unique_ptr<T> element = CreateElement();
         SEditSheetArgs newArgs = args;
         newArgs.isNew = true;
         if (!element->ShowEditSheet(host, newArgs))
-            return -1;
+            return std::nullopt;
         return Append(std::move(element));
     }
 

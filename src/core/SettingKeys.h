@@ -49,8 +49,10 @@ inline constexpr SStringSetting DateFormat{"Settings", "DateFormat", "%B %d, %Y,
 inline constexpr SStringSetting EmptyYear{"Settings", "EmptyYear", "N/A"};
 inline constexpr SStringSetting PriceSign{"Settings", "PriceSign", "$"};
 inline constexpr SStringSetting EmptyPrice{"Settings", "EmptyPrice", "Free"};
-inline constexpr SIntSetting SNDASU{"Settings", "SNDASU", 1};
-inline constexpr SIntSetting SNDASUID{"Settings", "SNDASUID", 0};
+// The stored keys abbreviate "skip the New/Open Document dialog at start-up" and the
+// kind such a start-up creates.
+inline constexpr SIntSetting SkipStartupDialog{"Settings", "SNDASU", 1};
+inline constexpr SIntSetting StartupKindIndex{"Settings", "SNDASUID", 0};
 inline constexpr SIntSetting NewLoadCountries{"Settings", "NewLoadCountries", 1};
 inline constexpr SIntSetting NewLoadCurrencies{"Settings", "NewLoadCurrencies", 1};
 inline constexpr SIntSetting NewLoadQuality{"Settings", "NewLoadQuality", 1};

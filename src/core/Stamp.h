@@ -7,6 +7,7 @@
 // A stamp: nominal, souvenir sheet, topic and postmark, and the record title.
 class CStamp : public CCollectible {
 public:
+    bool operator==(const CStamp&) const = default;
     CollectibleKind Kind() const override { return CollectibleKind::Stamp; }
 
     // Version 1 while topic and postmark are empty, else 2.

@@ -99,8 +99,8 @@ TEST(ColumnSetTest, DefaultLayoutsOfSomeViews) {
             visible.push_back(coins.Column(i).id);
     EXPECT_EQ(visible,
               (std::vector<ColumnId>{Country, Index, Nominal, Currency, Year, Price, Income}));
-    EXPECT_EQ(coins.Column(coins.Find(Mint)).ShownWidth(), 0);
-    EXPECT_EQ(coins.Column(coins.Find(Mint)).width, 120);
+    EXPECT_EQ(coins.Column(coins.Find(Mint).value()).ShownWidth(), 0);
+    EXPECT_EQ(coins.Column(coins.Find(Mint).value()).width, 120);
     EXPECT_EQ(DataIds(sets[2]), DataIds(sets[4]));
     EXPECT_EQ(DataIds(sets[0]), DataIds(sets[kCommemorativeColumnSet]));
     EXPECT_EQ(DataIds(sets[17]), (std::vector<ColumnId>{Storage, Number, Items, Percent}));
@@ -117,7 +117,7 @@ TEST(ColumnSetTest, TitlesComeFromTheKindAndTheListShown) {
         set.Retitle(collection);
     const auto title = [&](int set, ColumnId id) {
         const ColumnSet& columns = sets[static_cast<size_t>(set)];
-        return columns.Column(columns.Find(id)).title;
+        return columns.Column(columns.Find(id).value()).title;
     };
     EXPECT_EQ(title(3, Custom1), QStringLiteral("Perforation"));
     EXPECT_EQ(title(8, Custom2), QStringLiteral("Capital"));

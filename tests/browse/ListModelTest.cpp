@@ -44,9 +44,9 @@ protected:
 
     // The cell of the current row in the column of a kind.
     QString CellOf(int row, ColumnId id) const {
-        const int column = m_model.Columns().Find(id);
-        EXPECT_GE(column, 0) << static_cast<int>(id);
-        return column < 0 ? QString() : m_model.CellOfDataColumn(row, column);
+        const std::optional<int> column = m_model.Columns().Find(id);
+        EXPECT_TRUE(column) << static_cast<int>(id);
+        return column ? m_model.CellOfDataColumn(row, *column) : QString();
     }
 
     QStringList Column(ColumnId id) const {
@@ -57,7 +57,7 @@ protected:
     }
 
     void SortBy(ColumnId id, bool ascending) {
-        m_model.SortByColumn(m_model.Columns().Find(id), ascending);
+        m_model.SortByColumn(m_model.Columns().Find(id).value(), ascending);
     }
 
     CColDoc m_doc;
@@ -80,7 +80,7 @@ TEST_F(ListModelTest, ItemCells) {
     coin.SetDonator("Ana");
     coin.SetExternalIndex("KM-7");
     coin.Price().SetRealPrice(20);
-    coin.SetCoinType(CoinType::NCLT);
+    coin.SetCoinType(CoinType::NonCirculatingLegalTender);
     coin.SetIncomeDate(1100000000);
     coin.SetCustomField(2, "third");
     coin.SetComments("one\r\ntwo  three");
@@ -359,8 +359,8 @@ TEST_F(ListModelTest, HeaderClicksToggleTheDirection) {
     AddCoin("Peru", 1);
     AddCoin("Chile", 2);
     m_model.Fill(ViewKind::Collection);
-    const int country = m_model.Columns().Find(Country);
-    const int year = m_model.Columns().Find(Year);
+    const int country = m_model.Columns().Find(Country).value();
+    const int year = m_model.Columns().Find(Year).value();
     for (bool ascending : {true, false, true}) {
         m_model.ClickHeader(country);
         EXPECT_EQ(m_model.Columns().SortAscending(), ascending);
@@ -390,7 +390,7 @@ TEST_F(ListModelTest, FillAppliesTheStoredSortAndRefreshKeepsSourceOrder) {
 TEST_F(ListModelTest, FilteredItemViews) {
     AddCoin("A", 0).SetDuplicates(2);
     AddCoin("B", 1990).SetCoinType(CoinType::Commemorative);
-    AddCoin("C", 0).SetCoinType(CoinType::NCLT);
+    AddCoin("C", 0).SetCoinType(CoinType::NonCirculatingLegalTender);
     const std::pair<ViewKind, QStringList> views[] = {
         {ViewKind::Collection, {"A", "B", "C"}},
         {ViewKind::WithoutYear, {"A", "C"}},

@@ -115,7 +115,7 @@ protected:
         m_first->SetCoinType(CoinType::Commemorative);
         m_second = &Coin("B", "France", "Franc", 1950);
         m_second->Price().SetPrice(20);
-        m_second->SetCoinType(CoinType::NCLT);
+        m_second->SetCoinType(CoinType::NonCirculatingLegalTender);
         m_second->SetInUse(false);
         CCoin& third = Coin("C", "Spain", "Dollar", std::nullopt);
         third.Price().SetPrice(5);

@@ -90,7 +90,7 @@ TEST(EntryBaseBlock, UnknownVersionFails) {
     }
 }
 
-TEST(EntryBase, CompareColumn) {
+TEST(EntryBase, CompareByCriterion) {
     CTestEntry a = FixedEntry();
     CTestEntry b = FixedEntry();
     a.SetKey(1);
@@ -98,16 +98,13 @@ TEST(EntryBase, CompareColumn) {
     b.SetTitle("B");
     a.SetComments("z");
     b.SetCreated(kFixedTime + 1);
-    bool handled = false;
-    EXPECT_EQ(a.CompareColumn(b, 0, handled), 1);
-    EXPECT_TRUE(handled);
-    EXPECT_EQ(b.CompareColumn(a, 0, handled), 0);
-    EXPECT_LT(a.CompareColumn(b, 1, handled), 0); // "Ab" before "B": case-sensitive
-    EXPECT_GT(a.CompareColumn(b, 2, handled), 0);
-    EXPECT_EQ(a.CompareColumn(b, 3, handled), 1);
-    EXPECT_EQ(b.CompareColumn(a, 3, handled), 0);
-    EXPECT_EQ(a.CompareColumn(b, 4, handled), 0);
-    EXPECT_FALSE(handled);
+    EXPECT_EQ(a.Compare(b, EntrySort::KeyDescending), 1);
+    EXPECT_EQ(b.Compare(a, EntrySort::KeyDescending), 0);
+    EXPECT_LT(a.Compare(b, EntrySort::Name).value(), 0); // "Ab" before "B": case-sensitive
+    EXPECT_GT(a.Compare(b, EntrySort::Comments).value(), 0);
+    EXPECT_EQ(a.Compare(b, EntrySort::CreatedNewestFirst), 1);
+    EXPECT_EQ(b.Compare(a, EntrySort::CreatedNewestFirst), 0);
+    EXPECT_EQ(a.Compare(b, EntrySort::CountryExists), std::nullopt);
 }
 
 TEST(Collectible, NewItemDefaults) {

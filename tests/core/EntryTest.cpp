@@ -80,9 +80,11 @@ template <class T> std::unique_ptr<T> Make(const std::function<void(T&)>& fill) 
     return entry;
 }
 
+// Every field must come back; the callers also check the known values.
 template <class T> T RoundTrip(T& entry) {
     T loaded;
     Load(loaded, Store(entry));
+    EXPECT_TRUE(loaded == entry);
     return loaded;
 }
 
@@ -452,19 +454,19 @@ struct SCompareCase {
     const char* name;
     EntryFactory left;
     EntryFactory right;
-    int column;
+    EntrySort criterion;
     bool handled;
     int sign;
 };
 
 class EntryCompareTest : public ::testing::TestWithParam<SCompareCase> {};
 
-TEST_P(EntryCompareTest, OrdersByColumn) {
+TEST_P(EntryCompareTest, OrdersByCriterion) {
     const SCompareCase& c = GetParam();
-    bool handled = !c.handled;
-    const int result = c.left()->CompareColumn(*c.right(), c.column, handled);
-    EXPECT_EQ(handled, c.handled);
-    EXPECT_EQ((result > 0) - (result < 0), c.sign);
+    const std::optional<int> result = c.left()->Compare(*c.right(), c.criterion);
+    ASSERT_EQ(result.has_value(), c.handled);
+    if (result)
+        EXPECT_EQ((*result > 0) - (*result < 0), c.sign);
 }
 
 EntryFactory Level(std::int32_t points, const char* title = "L") {
@@ -484,16 +486,21 @@ EntryFactory Nation(bool exists, const char* title = "N") {
 INSTANTIATE_TEST_SUITE_P(
     Columns, EntryCompareTest,
     ::testing::Values(
-        SCompareCase{"MorePointsFirst", Level(50), Level(40), 15, true, -1},
-        SCompareCase{"FewerPointsAfter", Level(40), Level(50), 15, true, 1},
-        SCompareCase{"EqualPoints", Level(40), Level(40), 15, true, 0},
-        SCompareCase{"ExistingFirst", Nation(true), Nation(false), 13, true, -1},
-        SCompareCase{"GoneAfter", Nation(false), Nation(true), 13, true, 1},
-        SCompareCase{"BothExist", Nation(true), Nation(true), 13, true, 0},
-        SCompareCase{"QualityTitleByBase", Level(50, "A"), Level(40, "B"), 1, true, -1},
-        SCompareCase{"CountryTitleByBase", Nation(true, "B"), Nation(true, "A"), 1, true, 1},
-        SCompareCase{"QualityIgnoresColumn13", Level(1), Level(2), 13, false, 0},
-        SCompareCase{"CountryIgnoresColumn15", Nation(true), Nation(false), 15, false, 0}),
+        SCompareCase{"MorePointsFirst", Level(50), Level(40), EntrySort::QualityPoints, true, -1},
+        SCompareCase{"FewerPointsAfter", Level(40), Level(50), EntrySort::QualityPoints, true, 1},
+        SCompareCase{"EqualPoints", Level(40), Level(40), EntrySort::QualityPoints, true, 0},
+        SCompareCase{"ExistingFirst", Nation(true), Nation(false), EntrySort::CountryExists, true,
+                     -1},
+        SCompareCase{"GoneAfter", Nation(false), Nation(true), EntrySort::CountryExists, true, 1},
+        SCompareCase{"BothExist", Nation(true), Nation(true), EntrySort::CountryExists, true, 0},
+        SCompareCase{"QualityTitleByBase", Level(50, "A"), Level(40, "B"), EntrySort::Name, true,
+                     -1},
+        SCompareCase{"CountryTitleByBase", Nation(true, "B"), Nation(true, "A"), EntrySort::Name,
+                     true, 1},
+        SCompareCase{"QualityIgnoresExistence", Level(1), Level(2), EntrySort::CountryExists, false,
+                     0},
+        SCompareCase{"CountryIgnoresPoints", Nation(true), Nation(false), EntrySort::QualityPoints,
+                     false, 0}),
     [](const auto& info) { return CaseName(info); });
 
 class FakeLookup : public IRecordLookup {

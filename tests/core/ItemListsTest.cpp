@@ -189,8 +189,8 @@ TEST(ItemLists, EntrySortsFollowTheirCriteria) {
     names.Sort(EntrySort::Name);
     EXPECT_EQ(names.At(0)->GetTitle(), "A"); // byte-wise, upper case first
     EXPECT_EQ(names.At(3)->GetTitle(), "b");
-    EXPECT_EQ(names.FindKeyByName("a"), 3);
-    EXPECT_EQ(names.FindKeyByName("c"), -1);
+    EXPECT_EQ(names.FindKeyByName("a"), 3u);
+    EXPECT_EQ(names.FindKeyByName("c"), std::nullopt);
 }
 
 TEST(ItemLists, ItemQueries) {
@@ -243,8 +243,7 @@ TEST(ItemLists, DuplicateCopiesEverythingUnderANewKey) {
     source.SetMint("Philadelphia");
     source.SetComments("two\r\nlines");
     source.AppendImage(CItemImage("Obverse", ImageType::Png, QByteArray("not really a png")));
-    const std::int64_t key = coins.DuplicateByKey(1);
-    ASSERT_EQ(key, 2);
+    ASSERT_EQ(coins.DuplicateByKey(1), 2u);
     const auto& copy = static_cast<const CCoin&>(*coins.ByKey(2));
     EXPECT_EQ(copy.GetIndex(), 5u);
     EXPECT_EQ(copy.GetMint(), "Philadelphia");
@@ -252,7 +251,7 @@ TEST(ItemLists, DuplicateCopiesEverythingUnderANewKey) {
     EXPECT_EQ(copy.Year().GetYear(), 1921);
     EXPECT_FALSE(copy.ImagesDiffer(source));
     EXPECT_EQ(coins.ByKey(1)->GetKey(), 1u);
-    EXPECT_EQ(coins.DuplicateByKey(77), -1);
+    EXPECT_EQ(coins.DuplicateByKey(77), std::nullopt);
 }
 
 TEST(Collection, NominalsUsageAndImagesOverTheItems) {

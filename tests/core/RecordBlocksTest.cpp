@@ -163,26 +163,6 @@ void FillCommon(CCollectible& item) {
     item.SetCurrency("Denarius");
 }
 
-void ExpectCommonEqual(const CCollectible& a, const CCollectible& b) {
-    EXPECT_TRUE(static_cast<const CCustomFieldValues&>(a) ==
-                static_cast<const CCustomFieldValues&>(b));
-    EXPECT_EQ(a.GetTitle(), b.GetTitle());
-    EXPECT_EQ(a.GetComments(), b.GetComments());
-    EXPECT_EQ(a.GetCreated(), b.GetCreated());
-    EXPECT_FALSE(a.ImagesDiffer(b));
-    EXPECT_EQ(a.GetDuplicates(), b.GetDuplicates());
-    EXPECT_EQ(a.GetIndex(), b.GetIndex());
-    EXPECT_EQ(a.GetIncomeDate(), b.GetIncomeDate());
-    EXPECT_TRUE(a.Price() == b.Price());
-    EXPECT_TRUE(a.Year() == b.Year());
-    EXPECT_EQ(a.GetStorage(), b.GetStorage());
-    EXPECT_EQ(a.GetDonator(), b.GetDonator());
-    EXPECT_EQ(a.GetExternalIndex(), b.GetExternalIndex());
-    EXPECT_EQ(a.GetQuality(), b.GetQuality());
-    EXPECT_EQ(a.GetCountry(), b.GetCountry());
-    EXPECT_EQ(a.GetCurrency(), b.GetCurrency());
-}
-
 // FillCommon's values in the stored layout, field by field.
 const char* const kCommonBlock =
     "05 05 5469746c65 04030201 12 4c696e65206f6e650d0a6c696e652074776f" // title, created, comments
@@ -195,15 +175,15 @@ const char* const kCommonBlock =
     "   05 426f782033 03 416e6e 06 4b4d23203132 02 5846 04 526f6d65 08 44656e6172697573";
 
 // Stores the item and compares the bytes with the layout written out from the known
-// values; then reads those bytes into a fresh item. A swap of two fields in both the
-// writer and the reader survives a plain store-and-load, not this.
-template <class T> T RoundTrip(T& item, const QByteArray& kindBlock) {
+// values; then reads those bytes into a fresh item, which must equal the item in every
+// field. A swap of two fields in both the writer and the reader survives a plain
+// store-and-load, not this.
+template <class T> void RoundTrip(T& item, const QByteArray& kindBlock) {
     const QByteArray known = Hex(kCommonBlock) + kindBlock;
     EXPECT_EQ(Store(item).toHex(' '), known.toHex(' '));
     T loaded;
     EXPECT_TRUE(Load(loaded, known));
-    ExpectCommonEqual(item, loaded);
-    return loaded;
+    EXPECT_TRUE(loaded == item);
 }
 
 void FillMoney(CMoneyItem& item) {
@@ -215,15 +195,6 @@ void FillMoney(CMoneyItem& item) {
     item.SetMaterial("Silver");
 }
 
-void ExpectMoneyEqual(const CMoneyItem& a, const CMoneyItem& b) {
-    EXPECT_EQ(a.GetNominal(), b.GetNominal());
-    EXPECT_EQ(a.IsInUse(), b.IsInUse());
-    EXPECT_EQ(a.IsRegionalIssue(), b.IsRegionalIssue());
-    EXPECT_EQ(a.GetRegion(), b.GetRegion());
-    EXPECT_EQ(a.GetMint(), b.GetMint());
-    EXPECT_EQ(a.GetMaterial(), b.GetMaterial());
-}
-
 TEST(CollectibleRoundTrip, Coin) {
     CCoin coin;
     FillCommon(coin);
@@ -233,19 +204,11 @@ TEST(CollectibleRoundTrip, Coin) {
     coin.SetThickness(1.75f);
     coin.SetReversRotation(180);
     coin.SetWeight(3.25f);
-    coin.SetCoinType(CoinType::NCLT);
-    const CCoin loaded =
-        RoundTrip(coin, Hex("05 00000000 0000803e 01000000" // in use, nominal, regional
-                            "07 42617661726961 06 4d756e696368 06 53696c766572"
-                            "06 526565646564 0000ac41 0000e03f 00003443 00005040"
-                            "02000000")); // NCLT
-    ExpectMoneyEqual(coin, loaded);
-    EXPECT_EQ(loaded.GetHerdType(), "Reeded");
-    EXPECT_EQ(loaded.GetDiameter(), 21.5f);
-    EXPECT_EQ(loaded.GetThickness(), 1.75f);
-    EXPECT_EQ(loaded.GetReversRotation(), 180);
-    EXPECT_EQ(loaded.GetWeight(), 3.25f);
-    EXPECT_EQ(loaded.GetCoinType(), CoinType::NCLT);
+    coin.SetCoinType(CoinType::NonCirculatingLegalTender);
+    RoundTrip(coin, Hex("05 00000000 0000803e 01000000" // in use, nominal, regional
+                        "07 42617661726961 06 4d756e696368 06 53696c766572"
+                        "06 526565646564 0000ac41 0000e03f 00003443 00005040"
+                        "02000000")); // NCLT
 }
 
 TEST(CollectibleRoundTrip, Banknote) {
@@ -255,14 +218,9 @@ TEST(CollectibleRoundTrip, Banknote) {
     note.SetPortrait();
     note.SetWidth(150);
     note.SetHeight(70.5f);
-    const CBanknote loaded =
-        RoundTrip(note, Hex("03 00000000 0000803e 01000000"
-                            "07 42617661726961 06 4d756e696368 06 53696c766572"
-                            "01000000 00001643 00008d42")); // portrait, width, height
-    ExpectMoneyEqual(note, loaded);
-    EXPECT_TRUE(loaded.IsPortrait());
-    EXPECT_EQ(loaded.GetWidth(), 150);
-    EXPECT_EQ(loaded.GetHeight(), 70.5f);
+    RoundTrip(note, Hex("03 00000000 0000803e 01000000"
+                        "07 42617661726961 06 4d756e696368 06 53696c766572"
+                        "01000000 00001643 00008d42")); // portrait, width, height
 }
 
 void FillPrinted(CPrintedItem& item) {
@@ -280,28 +238,18 @@ const QByteArray kPrintedBlock =
     Hex("01 07 48657262657274 07 4368696c746f6e 0a 5363686f656e68657272 05 5072657373"
         "   07 456e676c697368 01000000 0d 302d383031392d353037372d36");
 
-void ExpectPrintedEqual(const CPrintedItem& a, const CPrintedItem& b) {
-    EXPECT_EQ(a.GetAuthor(), b.GetAuthor());
-    EXPECT_EQ(a.GetPublisher(), b.GetPublisher());
-    EXPECT_EQ(a.GetIllustrator(), b.GetIllustrator());
-    EXPECT_EQ(a.GetPrinter(), b.GetPrinter());
-    EXPECT_EQ(a.GetLanguage(), b.GetLanguage());
-    EXPECT_EQ(a.GetIsbn(), b.GetIsbn());
-    EXPECT_EQ(a.HasAuthorSignature(), b.HasAuthorSignature());
-}
-
 TEST(CollectibleRoundTrip, Book) {
     CBook book;
     FillCommon(book);
     FillPrinted(book);
-    ExpectPrintedEqual(book, RoundTrip(book, kPrintedBlock + Hex("01")));
+    RoundTrip(book, kPrintedBlock + Hex("01"));
 }
 
 TEST(CollectibleRoundTrip, Poster) {
     CPoster poster;
     FillCommon(poster);
     FillPrinted(poster);
-    ExpectPrintedEqual(poster, RoundTrip(poster, Hex("02") + kPrintedBlock));
+    RoundTrip(poster, Hex("02") + kPrintedBlock);
 }
 
 TEST(CollectibleRoundTrip, Stamp) {
@@ -311,11 +259,7 @@ TEST(CollectibleRoundTrip, Stamp) {
     stamp.SetSouvenirSheet(true);
     stamp.SetTopic("Birds");
     stamp.SetPostmark("Oslo");
-    const CStamp loaded = RoundTrip(stamp, Hex("02 6666e63e 01000000 05 4269726473 04 4f736c6f"));
-    EXPECT_EQ(loaded.GetNominal(), 0.45f);
-    EXPECT_TRUE(loaded.IsSouvenirSheet());
-    EXPECT_EQ(loaded.GetTopic(), "Birds");
-    EXPECT_EQ(loaded.GetPostmark(), "Oslo");
+    RoundTrip(stamp, Hex("02 6666e63e 01000000 05 4269726473 04 4f736c6f"));
 }
 
 } // namespace

@@ -291,16 +291,14 @@ TEST(CoinTypeText, FromTextAndNumber) {
         const char* text;
         CoinType expected;
     } texts[] = {
-        {"commemorative", CoinType::Commemorative},
-        {"COMMEMORATIVE", CoinType::Commemorative},
-        {"nclt", CoinType::NCLT},
-        {"Regular", CoinType::Regular},
-        {"Proof", CoinType::NCLT}, // unknown text leaves the type as it was
-        {"", CoinType::NCLT},
+        {"commemorative", CoinType::Commemorative},     {"COMMEMORATIVE", CoinType::Commemorative},
+        {"nclt", CoinType::NonCirculatingLegalTender},  {"Regular", CoinType::Regular},
+        {"Proof", CoinType::NonCirculatingLegalTender}, // unknown text leaves the type as it was
+        {"", CoinType::NonCirculatingLegalTender},
     };
     for (const auto& c : texts) {
         CCoin coin;
-        coin.SetCoinType(CoinType::NCLT);
+        coin.SetCoinType(CoinType::NonCirculatingLegalTender);
         coin.SetCoinTypeFromText(c.text);
         EXPECT_EQ(coin.GetCoinType(), c.expected) << c.text;
     }
@@ -310,7 +308,7 @@ TEST(CoinTypeText, FromTextAndNumber) {
         const char* name;
     } numbers[] = {
         {1, CoinType::Commemorative, "Commemorative"},
-        {2, CoinType::NCLT, "NCLT"},
+        {2, CoinType::NonCirculatingLegalTender, "NCLT"},
         {3, CoinType::Regular, "Regular"},
         {-1, CoinType::Regular, "Regular"},
     };

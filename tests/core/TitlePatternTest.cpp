@@ -45,7 +45,7 @@ std::vector<SItemCase> Items() {
     coin->SetHerdType("Reeded");
     coin->SetDiameter(21.25f);
     coin->SetWeight(3.5f);
-    coin->SetCoinType(CoinType::NCLT);
+    coin->SetCoinType(CoinType::NonCirculatingLegalTender);
     coin->SetCreated(kFixedTime);
     coin->SetIncomeDate(kFixedTime);
 

@@ -75,7 +75,7 @@ inline void FillEveryField(CCollectible& item) {
         coin->SetThickness(1.75f);
         coin->SetReversRotation(180);
         coin->SetWeight(12.5f);
-        coin->SetCoinType(CoinType::NCLT);
+        coin->SetCoinType(CoinType::NonCirculatingLegalTender);
     }
     if (auto* banknote = dynamic_cast<CBanknote*>(&item)) {
         banknote->SetWidth(140.5f);

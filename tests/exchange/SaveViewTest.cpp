@@ -30,12 +30,12 @@ void HideColumn(const CColDoc& doc, ViewKind view, ColumnId id) {
     ColumnSets sets = DefaultColumnSets();
     ReadLayouts(sets);
     ColumnSet& set = sets[static_cast<size_t>(*ColumnSetOfView(view, doc.Kind()))];
-    const int column = set.Find(id);
-    ASSERT_GE(column, 0);
+    const std::optional<int> column = set.Find(id);
+    ASSERT_TRUE(column);
     QByteArray layout = set.StoredLayout();
     // After the sort column and direction, 12 bytes per column; the visible byte is
     // the ninth.
-    layout[5 + column * 12 + 8] = 0;
+    layout[5 + *column * 12 + 8] = 0;
     set.LoadStoredLayout(layout);
     SaveLayouts(sets);
 }

@@ -76,7 +76,7 @@ TEST(SqlScriptTest, TextValuesAreEscapedForMariaDbAndEmptyOnesAreNull) {
     coin.SetNominal(2.5f);
     coin.Price().SetPrice(2.5f);
     coin.Price().SetRealPrice(0);
-    coin.SetCoinType(CoinType::NCLT);
+    coin.SetCoinType(CoinType::NonCirculatingLegalTender);
     coin.SetInUse(false);
     coin.SetRegionalIssue(true);
     coin.SetDiameter(25.5f);

@@ -63,7 +63,7 @@ protected:
     }
 
     QString CountryCell(int row) const {
-        return m_list.CellOfDataColumn(row, m_list.Columns().Find(ColumnId::Country));
+        return m_list.CellOfDataColumn(row, m_list.Columns().Find(ColumnId::Country).value());
     }
 
     QTemporaryDir m_dir;
@@ -118,10 +118,9 @@ TEST_F(ListPrinterTest, ColumnsInDisplayOrderHiddenOnesIncluded) {
     AddCoins(3);
     WidenColumns({ColumnId::Country, ColumnId::Year});
     const ColumnSet& set = m_list.Columns();
-    const int country = set.Find(ColumnId::Country);
-    const int year = set.Find(ColumnId::Year);
-    ASSERT_GE(country, 0);
-    ASSERT_GE(year, 0);
+    ASSERT_TRUE(set.Find(ColumnId::Country) && set.Find(ColumnId::Year));
+    const int country = *set.Find(ColumnId::Country);
+    const int year = *set.Find(ColumnId::Year);
     std::vector<int> order = set.DisplayOrder();
     std::erase(order, year);
     order.insert(order.begin(), year);

@@ -57,7 +57,7 @@ private slots:
 
     void startsWithDialogWhenAsked() {
         CTestSettings settings;
-        CAppSettings::Write(Settings::SNDASU, 0);
+        CAppSettings::Write(Settings::SkipStartupDialog, 0);
         SScriptedDialogs dialogs;
         dialogs.newCollection = SNewCollectionChoice{CollectibleKind::Stamp, {}};
         CColApp app(dialogs.Dialogs());
@@ -68,7 +68,7 @@ private slots:
 
     void cancelledStartEndsTheProgram() {
         CTestSettings settings;
-        CAppSettings::Write(Settings::SNDASU, 0);
+        CAppSettings::Write(Settings::SkipStartupDialog, 0);
         SScriptedDialogs dialogs;
         CColApp app(dialogs.Dialogs());
         QVERIFY(!app.Start({}));
@@ -283,8 +283,9 @@ private slots:
             QVERIFY(app.Start({}));
             app.ShowFrame();
             CListModel& list = app.Frame().View().List();
-            hiddenColumn = list.Columns().Find(ColumnId::Country);
-            QVERIFY(hiddenColumn >= 0);
+            const std::optional<int> country = list.Columns().Find(ColumnId::Country);
+            QVERIFY(country);
+            hiddenColumn = *country;
             app.Frame().View().ListCtrl().ToggleColumn(hiddenColumn);
             app.Frame().close();
         }

@@ -199,10 +199,10 @@ private slots:
         QVERIFY(!Enabled(CommandId(int(ColumnId::Mint)), state));
         state.columns = &coins;
         for (const SColumnKind& kind : ColumnCatalogue()) {
-            const int column = coins.Find(kind.id);
+            const std::optional<int> column = coins.Find(kind.id);
             const CommandId id = static_cast<CommandId>(kind.id);
-            QCOMPARE(Enabled(id, state), column >= 0);
-            QCOMPARE(Checked(id, state), column >= 0 && coins.Column(column).visible);
+            QCOMPARE(Enabled(id, state), column.has_value());
+            QCOMPARE(Checked(id, state), column && coins.Column(*column).visible);
         }
     }
 };

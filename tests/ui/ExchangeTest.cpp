@@ -381,7 +381,7 @@ private slots:
     // Save View needs rows, Export needs items; Import and Find are always there.
     void enabling() {
         CTestSettings settings;
-        CAppSettings::Write(Settings::SNDASUID, 2);
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
         CExchangeWindow window;
         QCOMPARE(window.Doc().Kind(), CollectibleKind::Coin);
         QVERIFY(!window.Enabled(CommandId::SaveView));
@@ -403,7 +403,7 @@ private slots:
     // stored; cancelling adds nothing.
     void importPreviewShowsTheFileAndCancelAddsNothing() {
         CTestSettings settings;
-        CAppSettings::Write(Settings::SNDASUID, 2);
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
         CExchangeWindow window;
         window.exchange.importFile = m_coinsXml;
         int rows = -1;
@@ -464,7 +464,7 @@ private slots:
     void zeroYearBothWays() {
         QFETCH(bool, zeroYearAsUnknown);
         CTestSettings settings;
-        CAppSettings::Write(Settings::SNDASUID, 2);
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
         CAppSettings::Write(Settings::ImportZeroYear, zeroYearAsUnknown ? 0 : 1);
         CExchangeWindow window;
         window.Doc().Items().Append(Coin(1, 0, QStringLiteral("year zero")));
@@ -499,7 +499,7 @@ private slots:
     // shown again next time; the main list's layouts stay apart.
     void importListLayoutIsStored() {
         CTestSettings settings;
-        CAppSettings::Write(Settings::SNDASUID, 2);
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
         CExchangeWindow window;
         window.exchange.importFile = m_coinsXml;
         constexpr int kWidth = 177;

@@ -59,7 +59,7 @@ private:
 class CSearchWindow {
 public:
     CSearchWindow() : m_app(m_lifecycle.Dialogs()) {
-        CAppSettings::Write(Settings::SNDASUID, 2);
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
         m_app.Start({});
         for (int i = 0; i < kItems; ++i) {
             auto coin = std::make_unique<CCoin>();

@@ -94,9 +94,9 @@ void CColApp::ShowFrame() {
 }
 
 bool CColApp::NewDocument() {
-    if (m_starting && CAppSettings::Read(Settings::SNDASU) != 0) {
+    if (m_starting && CAppSettings::Read(Settings::SkipStartupDialog) != 0) {
         const std::optional<CollectibleKind> kind =
-            CColDoc::StartupKind(CAppSettings::Read(Settings::SNDASUID));
+            CColDoc::StartupKind(CAppSettings::Read(Settings::StartupKindIndex));
         return CreateDocument(kind.value_or(m_doc.Kind()));
     }
     if (!m_starting && !SaveModified())

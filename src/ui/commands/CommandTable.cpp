@@ -179,12 +179,13 @@ bool IsFullScreen(const S& s) {
 
 // A column command is offered when the shown set has the column, checked while it shows.
 bool ColumnInSet(const S& s, CommandId id) {
-    return s.columns && s.columns->Find(static_cast<ColumnId>(id)) >= 0;
+    return s.columns && s.columns->Find(static_cast<ColumnId>(id));
 }
 
 bool ColumnShown(const S& s, CommandId id) {
-    return ColumnInSet(s, id) &&
-           s.columns->Column(s.columns->Find(static_cast<ColumnId>(id))).visible;
+    const std::optional<int> column =
+        s.columns ? s.columns->Find(static_cast<ColumnId>(id)) : std::nullopt;
+    return column && s.columns->Column(*column).visible;
 }
 
 // Most rules look at the state only.

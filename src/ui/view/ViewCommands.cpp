@@ -119,10 +119,10 @@ void CViewCommands::BindColumnToggles() {
     for (const SColumnKind& column : ColumnCatalogue()) {
         const ColumnId id = column.id;
         m_frame.Commands().SetHandler(static_cast<CommandId>(id), [this, id] {
-            const int dataColumn = m_view.List().Columns().Find(id);
-            if (dataColumn < 0)
+            const std::optional<int> dataColumn = m_view.List().Columns().Find(id);
+            if (!dataColumn)
                 return;
-            m_view.ListCtrl().ToggleColumn(dataColumn);
+            m_view.ListCtrl().ToggleColumn(*dataColumn);
             m_frame.UpdateCommands();
         });
     }
@@ -226,13 +226,13 @@ void CViewCommands::DeleteSelected() {
 void CViewCommands::DuplicateSelected() {
     const SRowElement element = m_view.SelectedElement();
     const QString noun = KindName(static_cast<int>(m_doc.Kind()), false, false);
-    std::int64_t copy = -1;
+    std::optional<std::uint32_t> copy;
     {
         CWaitCursor wait;
         if (element.item)
             copy = m_doc.DuplicateItem(element.item->GetKey());
     }
-    if (copy < 0) {
+    if (!copy) {
         if (IUserPrompts* prompts = m_doc.Prompts())
             prompts->ShowError(
                 QStringLiteral("Unable to make clone of the selected %1!").arg(noun));
@@ -270,10 +270,10 @@ void CViewCommands::ShowHeaderMenu(const QPoint& globalPos) {
     for (const SColumnKind& kind : ColumnCatalogue()) {
         if (StartsColumnGroup(kind.id))
             separatorPending = !menu.isEmpty();
-        const int dataColumn = set.Find(kind.id);
-        if (dataColumn < 0)
+        const std::optional<int> dataColumn = set.Find(kind.id);
+        if (!dataColumn)
             continue;
-        const ColumnSpec& column = set.Column(dataColumn);
+        const ColumnSpec& column = set.Column(*dataColumn);
         const int field = CustomFieldOf(kind.id);
         if (field >= 0 && !names.GetFieldFlag(field) && !column.visible)
             continue;

@@ -9,15 +9,15 @@
 
 CDocumentSettingsPage::CDocumentSettingsPage(QWidget* parent)
     : CSettingsPage(parent),
-      m_skipDialog(
-          BoundCheck(tr("Don't open \"New/Open Document\" dialog at start-up:"), Settings::SNDASU)),
+      m_skipDialog(BoundCheck(tr("Don't open \"New/Open Document\" dialog at start-up:"),
+                              Settings::SkipStartupDialog)),
       m_startupKind(new QComboBox) {
     // In the order of the stored index.
     m_startupKind->addItems({tr("Auto-create Banknotes Collection"),
                              tr("Auto-create Books Collection"), tr("Auto-create Coins Collection"),
                              tr("Auto-create Posters Collection"),
                              tr("Auto-create Stamps Collection")});
-    m_startupKind->setObjectName(SettingObjectName(Settings::SNDASUID));
+    m_startupKind->setObjectName(SettingObjectName(Settings::StartupKindIndex));
     m_startupKind->setAccessibleName(tr("Collection created at start-up"));
     auto* startup = new QVBoxLayout;
     startup->addWidget(m_skipDialog);
@@ -45,11 +45,11 @@ CDocumentSettingsPage::CDocumentSettingsPage(QWidget* parent)
 
 void CDocumentSettingsPage::Read() {
     CSettingsPage::Read();
-    m_startupKind->setCurrentIndex(CAppSettings::Read(Settings::SNDASUID));
+    m_startupKind->setCurrentIndex(CAppSettings::Read(Settings::StartupKindIndex));
     m_startupKind->setEnabled(m_skipDialog->isChecked());
 }
 
 void CDocumentSettingsPage::Write(CSettingsWriter& writer) const {
     CSettingsPage::Write(writer);
-    writer.Write(Settings::SNDASUID, m_startupKind->currentIndex());
+    writer.Write(Settings::StartupKindIndex, m_startupKind->currentIndex());
 }
