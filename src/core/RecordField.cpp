@@ -48,8 +48,14 @@ CFieldTable::CFieldTable(std::initializer_list<RecordFields> parts) {
 }
 
 const SRecordField* CFieldTable::OfImportTag(QStringView lowerTag) const {
+    if (lowerTag.isEmpty())
+        return nullptr;
+    // Length and first letter rule out nearly every field before the full comparison;
+    // an import asks this for every cell it reads.
+    const QChar first = lowerTag.front();
     for (const SRecordField& field : m_fields)
         if (field.access.read && field.cell.tag.size() == lowerTag.size() &&
+            QChar(field.cell.tag.front()).toLower() == first &&
             lowerTag.compare(field.cell.tag, Qt::CaseInsensitive) == 0)
             return &field;
     return nullptr;
