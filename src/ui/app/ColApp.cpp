@@ -34,6 +34,7 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_prompts.SetParent(m_frame.get());
     m_sheets = std::make_unique<CUnavailableSheetHost>(m_frame.get());
     m_doc.SetPrompts(&m_prompts);
+    m_doc.SetSounds(&m_sounds);
     m_doc.SetProgress(&m_frame->Progress());
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
