@@ -1,5 +1,5 @@
-#include "browse/DataFolders.h"
 #include "ui/desktop/FileAssociation.h"
+#include "browse/DataFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +43,7 @@ QString RunTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
     process.waitForFinished();
-    return QString::fromLocal8Bit(process.readAllStandardOutput() +
-                                  process.readAllStandardError());
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 } // namespace
@@ -68,7 +67,8 @@ private slots:
         const SAssociationOutcome outcome = association.Create();
         QVERIFY2(outcome.success, qPrintable(outcome.details));
         QCOMPARE(outcome.message, kCreated);
-        QCOMPARE(association.MimePackagePath(), Home(u".local/share/mime/packages/vellumark.xml"_s));
+        QCOMPARE(association.MimePackagePath(),
+                 Home(u".local/share/mime/packages/vellumark.xml"_s));
         QCOMPARE(association.DesktopEntryPath(),
                  Home(u".local/share/applications/vellumark.desktop"_s));
         QCOMPARE(Read(association.MimePackagePath()),
@@ -122,8 +122,8 @@ private slots:
         // Other applications' defaults stay.
         const QString mimeApps = Home(u".config/mimeapps.list"_s);
         const QString other = u"text/plain=editor.desktop"_s;
-        Write(mimeApps, Read(mimeApps) + u"\n[Added Associations]\n"_s + other + u'\n' +
-                            kMimeType + u"=viewer.desktop;vellumark.desktop;\n"_s);
+        Write(mimeApps, Read(mimeApps) + u"\n[Added Associations]\n"_s + other + u'\n' + kMimeType +
+                            u"=viewer.desktop;vellumark.desktop;\n"_s);
 
         const SAssociationOutcome outcome = association.Remove();
         QVERIFY2(outcome.success, qPrintable(outcome.details));

@@ -36,7 +36,7 @@ QStringList Pages() {
 
 // The targets of a page's links and of its stylesheet.
 QStringList Links(const QString& page) {
-    static const QRegularExpression link(uR"((?:href|src)="([^"]*)")"_s);
+    static const QRegularExpression link(u"(?:href|src)=\"([^\"]*)\""_s);
     QStringList links;
     for (const QRegularExpressionMatch& match : link.globalMatch(page))
         links << match.captured(1);
@@ -78,9 +78,9 @@ private slots:
                 const QString where = page + u" -> "_s + link;
                 QVERIFY2(QFileInfo::exists(HelpFolder() + u'/' + target), qPrintable(where));
                 if (!anchor.isEmpty())
-                    QVERIFY2(Read(HelpFolder() + u'/' + target)
-                                 .contains(u"id=\""_s + anchor + u'"'),
-                             qPrintable(where));
+                    QVERIFY2(
+                        Read(HelpFolder() + u'/' + target).contains(u"id=\""_s + anchor + u'"'),
+                        qPrintable(where));
             }
         }
     }
@@ -94,8 +94,8 @@ private slots:
         QVERIFY2(*current == page, "the key table is out of date: build the hot-keys-page target");
         const QString table = HotKeysTable();
         for (const SCommand& command : CommandTable())
-            for (const QString& key : QString::fromLatin1(command.keys).split(u"; "_s,
-                                                                              Qt::SkipEmptyParts))
+            for (const QString& key :
+                 QString::fromLatin1(command.keys).split(u"; "_s, Qt::SkipEmptyParts))
                 QVERIFY2(table.contains(u"<kbd>"_s + key + u"</kbd>"_s), command.keys);
         QVERIFY(table.contains(u"<td>New Stamp</td><td>Add a new stamp</td>"_s));
         QVERIFY(!WithCurrentHotKeys(u"<html>no markers</html>"_s));
@@ -118,26 +118,31 @@ private slots:
         QCOMPARE(app.Frame().findChildren<CHelpWindow*>().size(), 1);
     }
 
+    // Links followed from the keyboard, then back, forward and the contents button.
     void windowGoesBackForwardAndToContents() {
         QWidget owner;
-        OpenHelpTopic(&owner, HelpTopic::kMain);
+        OpenHelpTopic(&owner, HelpTopic::kFind);
         auto* window = owner.findChild<CHelpWindow*>();
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), u"Welcome to Vellumark - Vellumark Help"_s);
+        QCOMPARE(window->windowTitle(), u"Searching a collection - Vellumark Help"_s);
         auto* back = window->findChild<QAction*>(u"helpBack"_s);
         auto* forward = window->findChild<QAction*>(u"helpForward"_s);
         auto* contents = window->findChild<QAction*>(u"helpContents"_s);
         QVERIFY(!back->isEnabled());
-        window->Browser().setSource(QUrl(u"tool_find.htm"_s));
-        QCOMPARE(ShownTopic(*window), HelpTopic::kFind);
-        QVERIFY(window->Browser().toPlainText().contains(u"Match case"_s));
+        // The first link of a page leads to the contents.
+        QTest::keyClick(&window->Browser(), Qt::Key_Tab);
+        QTest::keyClick(&window->Browser(), Qt::Key_Return);
+        QCOMPARE(ShownTopic(*window), HelpTopic::kContents);
+        QVERIFY(window->Browser().toPlainText().contains(u"File Association"_s));
         back->trigger();
-        QCOMPARE(ShownTopic(*window), HelpTopic::kMain);
+        QCOMPARE(ShownTopic(*window), HelpTopic::kFind);
         QVERIFY(forward->isEnabled());
         forward->trigger();
-        QCOMPARE(ShownTopic(*window), HelpTopic::kFind);
+        QCOMPARE(ShownTopic(*window), HelpTopic::kContents);
+        back->trigger();
         contents->trigger();
         QCOMPARE(ShownTopic(*window), HelpTopic::kContents);
+        QCOMPARE(window->windowTitle(), u"Contents - Vellumark Help"_s);
     }
 
     // A modal dialog blocks other windows, so its help window belongs to it.

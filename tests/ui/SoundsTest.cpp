@@ -43,13 +43,17 @@ private slots:
         const QString docLoaded = OwnSound(u"DOC LOADED.wav"_s);
         const QString chime = OwnSound(u"my chime.wav"_s);
         QTest::newRow("default name, file in capitals") << "DocLoad" << QString() << 1 << docLoaded;
-        QTest::newRow("stored name in capitals") << "DocSave" << "MY CHIME" << 1 << chime;
-        QTest::newRow("stored name without a file") << "DocSave" << "gone" << 1 << QString();
-        QTest::newRow("stored empty name") << "ChangeView" << "" << 1 << QString();
-        QTest::newRow("close item is silent by default") << "ItemClose" << QString() << 1
-                                                         << QString();
+        QTest::newRow("stored name in capitals") << "DocSave"
+                                                 << "MY CHIME" << 1 << chime;
+        QTest::newRow("stored name without a file") << "DocSave"
+                                                    << "gone" << 1 << QString();
+        QTest::newRow("stored empty name") << "ChangeView"
+                                           << "" << 1 << QString();
+        QTest::newRow("close item is silent by default")
+            << "ItemClose" << QString() << 1 << QString();
         QTest::newRow("sounds not used") << "DocLoad" << QString() << 0 << QString();
-        QTest::newRow("unknown event") << "Nonsense" << "my chime" << 1 << QString();
+        QTest::newRow("unknown event") << "Nonsense"
+                                       << "my chime" << 1 << QString();
     }
     void eventPlaysTheFileItsSettingNames() {
         QFETCH(QString, event);
@@ -83,12 +87,13 @@ private slots:
     void availableNamesMergeTheFolders() {
         const QStringList names = CSoundPlayer().AvailableNames();
         QCOMPARE(names.mid(0, 2), (QStringList{u"DOC LOADED"_s, u"My chime"_s}));
-        QCOMPARE(names.filter(QRegularExpression(u"^doc loaded$"_s,
-                                                 QRegularExpression::CaseInsensitiveOption))
+        QCOMPARE(names
+                     .filter(QRegularExpression(u"^doc loaded$"_s,
+                                                QRegularExpression::CaseInsensitiveOption))
                      .size(),
                  1);
-        for (const char* shipped : {"Doc saved", "Change view", "Exported imported", "Item open",
-                                    "Exit"})
+        for (const char* shipped :
+             {"Doc saved", "Change view", "Exported imported", "Item open", "Exit"})
             QVERIFY2(names.contains(QLatin1StringView(shipped)), shipped);
     }
 
@@ -111,7 +116,8 @@ private slots:
     void silentWithoutDevice() {
         CTestSettings settings;
         CAppSettings::WriteString(u"Sounds"_s, u"DocSave"_s, u"gone"_s);
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        // Qt's own probe may say that there is no sound server; nothing else may warn.
+        QTest::failOnWarning(QRegularExpression(u"^(?!PulseAudioService: )"_s));
         CSoundPlayer player;
         ISoundPlayer& port = player;
         port.Play(u"DocLoad"_s);

@@ -37,8 +37,7 @@ void CSoundOutput::Play(const QString& path) {
 
 void CSoundOutput::LetFinish() {
     const auto sounding = [this] {
-        return m_effect &&
-               (m_effect->isPlaying() || m_effect->status() == QSoundEffect::Loading);
+        return m_effect && (m_effect->isPlaying() || m_effect->status() == QSoundEffect::Loading);
     };
     if (!sounding())
         return;

@@ -15,8 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 // The events are named as their settings are.
 constexpr std::array kEventSettings{
-    &Settings::SoundDocLoad, &Settings::SoundDocSave,  &Settings::SoundChangeView,
-    &Settings::SoundSaveView, &Settings::SoundExport,  &Settings::SoundItemOpen,
+    &Settings::SoundDocLoad,   &Settings::SoundDocSave, &Settings::SoundChangeView,
+    &Settings::SoundSaveView,  &Settings::SoundExport,  &Settings::SoundItemOpen,
     &Settings::SoundItemClose, &Settings::SoundExit,
 };
 
@@ -36,8 +36,8 @@ QList<SSoundFile> SoundFiles() {
     QList<SSoundFile> files;
     for (const QString& folder : DataFolders()) {
         const QDir sounds(folder + u"/Sounds"_s);
-        const QFileInfoList found = sounds.entryInfoList(
-            {u"*.wav"_s}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        const QFileInfoList found = sounds.entryInfoList({u"*.wav"_s}, QDir::Files | QDir::Readable,
+                                                         QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& file : found) {
             const QString name = SoundName(file.fileName());
             const bool known = std::ranges::any_of(files, [&name](const SSoundFile& earlier) {

@@ -71,8 +71,7 @@ QString RunTool(const QString& tool, const QStringList& arguments) {
         return u"%1 did not finish."_s.arg(tool);
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return u"%1 failed: %2"_s.arg(tool,
-                                      QString::fromLocal8Bit(process.readAllStandardError()));
+        return u"%1 failed: %2"_s.arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
     return {};
 }
 

@@ -20,9 +20,9 @@ CHelpWindow* CHelpWindow::For(QWidget* parent) {
     if (!owner && parent)
         owner = parent->window();
     static QPointer<CHelpWindow> unowned;
-    CHelpWindow* window = owner ? owner->findChild<CHelpWindow*>(QString(),
-                                                                 Qt::FindDirectChildrenOnly)
-                                : unowned.data();
+    CHelpWindow* window =
+        owner ? owner->findChild<CHelpWindow*>(QString(), Qt::FindDirectChildrenOnly)
+              : unowned.data();
     if (!window) {
         window = new CHelpWindow(owner);
         if (!owner) {

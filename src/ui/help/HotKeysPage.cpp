@@ -26,7 +26,8 @@ QString KeysCell(const char* keys) {
     for (const QKeySequence& key :
          QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText))
         if (!key.isEmpty())
-            shown << u"<kbd>%1</kbd>"_s.arg(key.toString(QKeySequence::PortableText).toHtmlEscaped());
+            shown << u"<kbd>%1</kbd>"_s.arg(
+                key.toString(QKeySequence::PortableText).toHtmlEscaped());
     return shown.join(u" or "_s);
 }
 
