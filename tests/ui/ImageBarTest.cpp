@@ -37,7 +37,7 @@ class CBarFixture {
 public:
     CBarFixture() : m_bar(m_doc, [this] { return selected; }) {
         m_bar.resize(400, 300);
-        m_bar.SetSaveDialogs({[this](QWidget*, const SSaveFileRequest& request) {
+        m_bar.SetSaveDialogs({[this](QWidget*, const SPictureSaveRequest& request) {
                                   requests << request;
                                   return answer;
                               },
@@ -78,7 +78,7 @@ public:
 
     CCollectible* selected = nullptr;
     QString answer;
-    QList<SSaveFileRequest> requests;
+    QList<SPictureSaveRequest> requests;
     QStringList errors;
 
 private:
@@ -331,7 +331,7 @@ private slots:
             QVERIFY(fixture.requests.isEmpty());
         } else {
             QCOMPARE(fixture.requests.size(), 1);
-            const SSaveFileRequest& request = fixture.requests.constFirst();
+            const SPictureSaveRequest& request = fixture.requests.constFirst();
             QCOMPARE(request.caption, QStringLiteral("Save Image as"));
             QCOMPARE(request.filter, filter);
             QCOMPARE(request.defaultSuffix, suffix);
@@ -389,7 +389,7 @@ private slots:
         bar.SaveImageAs();
 
         QCOMPARE(fixture.requests.size(), 1);
-        const SSaveFileRequest& request = fixture.requests.constFirst();
+        const SPictureSaveRequest& request = fixture.requests.constFirst();
         QCOMPARE(request.filter, QStringLiteral("Color Bitmap, BMP (*.bmp)"));
         QCOMPARE(request.defaultSuffix, QStringLiteral("bmp"));
         QVERIFY(request.proposedName == DisplayFormats::FormatTime(pattern, before) ||
@@ -466,7 +466,7 @@ private slots:
         CColView& view = app.Frame().View();
         CImageBar& bar = view.ImageBar();
         QString savedTo = settings.FilePath(QStringLiteral("front.png"));
-        bar.SetSaveDialogs({[&savedTo](QWidget*, const SSaveFileRequest&) { return savedTo; },
+        bar.SetSaveDialogs({[&savedTo](QWidget*, const SPictureSaveRequest&) { return savedTo; },
                             [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); }});
         CCommandRegistry& commands = app.Frame().Commands();
 

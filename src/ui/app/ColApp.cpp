@@ -1,11 +1,11 @@
 #include "ui/app/ColApp.h"
 
 #include "browse/BrowseDatabases.h"
-#include "browse/DataFolders.h"
 #include "core/AppSettings.h"
 #include "ui/app/UnavailableSheetHost.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
+#include "ui/desktop/FileAssociation.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ExchangeCommands.h"
 #include "ui/dialogs/SearchCommands.h"
@@ -33,20 +33,6 @@ CFlagsDb& InstalledFlags() {
     return SharedFlagsDb();
 }
 
-// Stand-ins until the sound player and the desktop file association are built:
-// the Sounds page lists the installed sounds but plays none.
-SSettingsPorts SettingsPorts() {
-    SSettingsPorts ports;
-    ports.soundNames = [] {
-        return DataFileNames(QStringLiteral("Sounds"), QStringLiteral("*.wav"));
-    };
-    const auto unavailable = [] {
-        return SAssociationOutcome{false, QStringLiteral("File association is not available yet.")};
-    };
-    ports.createAssociation = unavailable;
-    ports.removeAssociation = unavailable;
-    return ports;
-}
 } // namespace
 
 CColApp::CColApp(SLifecycleDialogs dialogs)
@@ -55,6 +41,7 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_prompts.SetParent(m_frame.get());
     m_sheets = std::make_unique<CUnavailableSheetHost>(m_frame.get());
     m_doc.SetPrompts(&m_prompts);
+    m_doc.SetSounds(&m_sounds);
     m_doc.SetProgress(&m_frame->Progress());
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
@@ -71,6 +58,15 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     });
     BindFileCommands();
     m_frame->RestorePlacement();
+}
+
+SSettingsPorts CColApp::SettingsPorts() {
+    SSettingsPorts ports;
+    ports.soundNames = [this] { return m_sounds.AvailableNames(); };
+    ports.playSound = [this](const QString& name) { m_sounds.PlayName(name); };
+    ports.createAssociation = [] { return RunningProgramAssociation().Create(); };
+    ports.removeAssociation = [] { return RunningProgramAssociation().Remove(); };
+    return ports;
 }
 
 CColApp::~CColApp() {

@@ -1,15 +1,45 @@
 #pragma once
 
+#include "ui/commands/CommandId.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <span>
 
 class QWidget;
 
-// The help's topics that the window opens.
+// The help's topics that the window opens: pages of data/help. Every caller names
+// its topic from here, so the help's tests check the same list.
 namespace HelpTopic {
 inline const QString kMain = QStringLiteral("Vellumark.htm");
 inline const QString kHotKeys = QStringLiteral("hot_keys.htm");
+inline const QString kContents = QStringLiteral("contents.htm");
 inline const QString kFind = QStringLiteral("tool_find.htm");
+// The settings dialog without a selected page.
+inline const QString kSettings = QStringLiteral("settings.htm");
+// The settings dialog's pages, in the order of its page tree.
+inline const std::array<QString, 11> kSettingsPages{
+    QStringLiteral("settings_misc.htm"),        QStringLiteral("settings_document.htm"),
+    QStringLiteral("settings_collectible.htm"), QStringLiteral("settings_titles.htm"),
+    QStringLiteral("settings_images.htm"),      QStringLiteral("settings_list.htm"),
+    QStringLiteral("settings_filename.htm"),    QStringLiteral("settings_histogram.htm"),
+    QStringLiteral("settings_database.htm"),    QStringLiteral("settings_sounds.htm"),
+    QStringLiteral("settings_assoc.htm"),
+};
 } // namespace HelpTopic
 
-// Shows a page of data/help; a missing page is reported in a message box.
+// A command of the command table that opens a help topic.
+struct SHelpCommand {
+    CommandId id;
+    const QString& topic;
+};
+std::span<const SHelpCommand> HelpCommands();
+
+// Every topic the program opens: the help commands', the dialogs' and the contents.
+QStringList AllHelpTopics();
+
+// Shows a page of data/help in the help window; a missing page is reported in a
+// message box.
 void OpenHelpTopic(QWidget* parent, const QString& topic);

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 SSaveDialogs StandardSaveDialogs() {
-    return {[](QWidget* parent, const SSaveFileRequest& request) {
+    return {[](QWidget* parent, const SPictureSaveRequest& request) {
                 QFileDialog dialog(parent, request.caption);
                 dialog.setAcceptMode(QFileDialog::AcceptSave);
                 dialog.setFileMode(QFileDialog::AnyFile);

@@ -8,7 +8,7 @@ class QWidget;
 
 // What a save dialog is asked: its caption, the proposed file name, one filter
 // ("BMP files (*.bmp)") and the extension added to a name typed without one.
-struct SSaveFileRequest {
+struct SPictureSaveRequest {
     QString caption;
     QString proposedName;
     QString filter;
@@ -19,7 +19,7 @@ struct SSaveFileRequest {
 // answers in their place.
 struct SSaveDialogs {
     // The chosen path, empty when cancelled.
-    std::function<QString(QWidget* parent, const SSaveFileRequest& request)> chooseFile;
+    std::function<QString(QWidget* parent, const SPictureSaveRequest& request)> chooseFile;
     std::function<void(QWidget* parent, const QString& message)> showError;
 };
 
