@@ -3,6 +3,7 @@
 #include "ui/app/ColApp.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/CommandTable.h"
+#include "ui/dialogs/settings/SettingsPageTable.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
@@ -152,7 +153,8 @@ private slots:
         dialog.setModal(true);
         dialog.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        OpenHelpTopic(&dialog, HelpTopic::kSettingsPages[9]);
+        OpenHelpTopic(&dialog, QString::fromLatin1(
+                                   SettingsPageTable()[int(SettingsPageId::Sounds)].helpTopic));
         auto* window = dialog.findChild<CHelpWindow*>();
         QVERIFY(window);
         QCOMPARE(ShownTopic(*window), u"settings_sounds.htm"_s);

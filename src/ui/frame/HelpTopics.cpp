@@ -1,9 +1,12 @@
 #include "ui/frame/HelpTopics.h"
 
 #include "browse/DataFolders.h"
+#include "ui/dialogs/settings/SettingsPageTable.h"
 #include "ui/help/HelpWindow.h"
 
 #include <QMessageBox>
+
+#include <array>
 
 std::span<const SHelpCommand> HelpCommands() {
     static const std::array<SHelpCommand, 2> commands{{
@@ -17,9 +20,9 @@ QStringList AllHelpTopics() {
     QStringList topics;
     for (const SHelpCommand& command : HelpCommands())
         topics << command.topic;
-    topics << HelpTopic::kContents << HelpTopic::kFind << HelpTopic::kSettings;
-    for (const QString& page : HelpTopic::kSettingsPages)
-        topics << page;
+    topics << HelpTopic::kContents << HelpTopic::kFind << kSettingsHelpTopic;
+    for (const SSettingsPageInfo& page : SettingsPageTable())
+        topics << QString::fromLatin1(page.helpTopic);
     return topics;
 }
 

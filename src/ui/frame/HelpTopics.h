@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <span>
 
 class QWidget;
@@ -17,17 +16,6 @@ inline const QString kMain = QStringLiteral("Vellumark.htm");
 inline const QString kHotKeys = QStringLiteral("hot_keys.htm");
 inline const QString kContents = QStringLiteral("contents.htm");
 inline const QString kFind = QStringLiteral("tool_find.htm");
-// The settings dialog without a selected page.
-inline const QString kSettings = QStringLiteral("settings.htm");
-// The settings dialog's pages, in the order of its page tree.
-inline const std::array<QString, 11> kSettingsPages{
-    QStringLiteral("settings_misc.htm"),        QStringLiteral("settings_document.htm"),
-    QStringLiteral("settings_collectible.htm"), QStringLiteral("settings_titles.htm"),
-    QStringLiteral("settings_images.htm"),      QStringLiteral("settings_list.htm"),
-    QStringLiteral("settings_filename.htm"),    QStringLiteral("settings_histogram.htm"),
-    QStringLiteral("settings_database.htm"),    QStringLiteral("settings_sounds.htm"),
-    QStringLiteral("settings_assoc.htm"),
-};
 } // namespace HelpTopic
 
 // A command of the command table that opens a help topic.
