@@ -46,6 +46,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vellumark.example.org/)
 # The libraries come from dpkg-shlibdeps; these are loaded at run time or started.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package carries the programs without their debugging symbols.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info, desktop-file-utils")
 include(CPack)
