@@ -149,5 +149,7 @@ inline constexpr SIntSetting SearchKeywordCount{"ToolSearch", "Count", 0};
 
 // Dialog positions are "x" and "y" in a section named after the dialog; 200 each.
 inline constexpr int kDialogPositionDefault = 200;
+inline constexpr SIntSetting ItemSheetX{"DlgItem", "x", kDialogPositionDefault};
+inline constexpr SIntSetting ItemSheetY{"DlgItem", "y", kDialogPositionDefault};
 
 } // namespace Settings

@@ -2,12 +2,12 @@
 
 #include "browse/BrowseDatabases.h"
 #include "core/AppSettings.h"
-#include "ui/app/UnavailableSheetHost.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/ProgressIndicator.h"
+#include "ui/sheets/EditSheetHost.h"
 #include "ui/view/ColView.h"
 #include "ui/view/ViewCommands.h"
 
@@ -32,7 +32,7 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     : m_dialogs(std::move(dialogs)),
       m_frame(std::make_unique<CColMainFrame>(m_doc, InstalledFlags())) {
     m_prompts.SetParent(m_frame.get());
-    m_sheets = std::make_unique<CUnavailableSheetHost>(m_frame.get());
+    m_sheets = std::make_unique<CEditSheetHost>(m_doc, *m_frame);
     m_doc.SetPrompts(&m_prompts);
     m_doc.SetProgress(&m_frame->Progress());
     m_doc.SetEditSheetHost(m_sheets.get());
