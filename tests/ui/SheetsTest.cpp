@@ -10,6 +10,9 @@
 #include "core/Currency.h"
 #include "core/DocArchive.h"
 #include "core/QualityLevel.h"
+#include "ui/app/ColApp.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/frame/ColMainFrame.h"
 #include "ui/sheets/EditSheetHost.h"
 #include "ui/sheets/EntryCombo.h"
 #include "ui/sheets/ItemSheet.h"
@@ -18,6 +21,8 @@
 #include "ui/sheets/SheetFields.h"
 #include "ui/sheets/SheetPage.h"
 #include "ui/sheets/UrlNormalisation.h"
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ColView.h"
 #include "ui/view/RowIcons.h"
 
 #include <QApplication>
@@ -940,6 +945,53 @@ private slots:
         CCurrencyCombo none;
         none.Fill(QStringLiteral("Thaler"), empty, icons);
         QCOMPARE(none.Value(), QStringLiteral("Thaler"));
+    }
+
+    // Duplicate in the Duplicates view returns to the root view, selects the copy and
+    // opens its sheet; what is changed there goes to the copy only.
+    void duplicateOpensTheSheetOnTheCopy() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        CRecordingPrompts prompts;
+        app.Doc().SetPrompts(&prompts);
+        CColDoc& doc = app.Doc();
+        for (const char* mint : {"Ottawa", "Winnipeg"}) {
+            auto note = CItemList::CreateItem(doc.Kind());
+            static_cast<CBanknote&>(*note).SetMint(QString::fromLatin1(mint));
+            note->SetDuplicates(1);
+            doc.Items().Append(std::move(note));
+        }
+        doc.SetCurrentView(ViewKind::Duplicates, true);
+        CColListCtrl& list = app.Frame().View().ListCtrl();
+        list.SelectRow(1);
+        QString title;
+        OnNextSheet([&title](CItemSheet& sheet) {
+            title = sheet.windowTitle();
+            Type(sheet, QStringLiteral("mint"), QStringLiteral("Ottawa II"));
+            ClickOk(sheet);
+        });
+        QVERIFY(app.Frame().Commands().Trigger(CommandId::Duplicate));
+        QCOMPARE(doc.CurrentView(), ViewKind::Collection);
+        QCOMPARE(doc.Items().Count(), 3);
+        QVERIFY(title.startsWith(QStringLiteral("Edit Banknote: ")));
+        QCOMPARE(list.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(list.selectionModel()->selectedRows().front().row(), 2);
+        auto mintOf = [&doc](int i) {
+            return static_cast<CBanknote&>(*doc.Items().At(i)).GetMint();
+        };
+        QCOMPARE(mintOf(1), QStringLiteral("Winnipeg"));
+        QCOMPARE(mintOf(2), QStringLiteral("Ottawa II"));
+        QVERIFY(doc.IsModified());
+        QVERIFY(prompts.errors.isEmpty());
+
+        // Without a selected row nothing is copied and the failure is told.
+        list.clearSelection();
+        list.setCurrentIndex({});
+        app.Frame().Commands().Trigger(CommandId::Duplicate);
+        QCOMPARE(doc.Items().Count(), 3);
+        QCOMPARE(prompts.errors, QStringList{"Unable to make clone of the selected banknote!"});
     }
 };
 
