@@ -575,6 +575,26 @@ private slots:
         QCOMPARE(front, QStringLiteral("Country"));
     }
 
+    // Tab walks the fields in the order the page shows them.
+    void tabOrderFollowsTheLayout() {
+        SSheetFixture fixture(CollectibleKind::Book);
+        CCollectible& book = fixture.AddItem();
+        QStringList visited;
+        OnNextSheet([&visited](CItemSheet& sheet) {
+            Field(sheet, QStringLiteral("title"))->setFocus();
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focused = QApplication::focusWidget();
+                if (qobject_cast<QComboBox*>(focused->parentWidget()))
+                    focused = focused->parentWidget();
+                visited << focused->objectName();
+            }
+            ClickCancel(sheet);
+        });
+        book.ShowEditSheet(fixture.host, {});
+        QCOMPARE(visited, QStringList({"author", "publisher", "illustrator"}));
+    }
+
     // A reopened sheet comes back where the last one was closed.
     void positionIsKept() {
         SSheetFixture fixture;

@@ -24,7 +24,8 @@ CItemSheet::CItemSheet(const QString& title, const QString& iconName, SoundPlaye
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_tabs->setAccessibleName(QStringLiteral("Pages"));
     m_tabs->setIconSize(QSize(16, 16));
-    m_tabs->setUsesScrollButtons(true);
+    // Every tab stays in sight: the sheet is as wide as its tabs.
+    m_tabs->setUsesScrollButtons(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -65,6 +66,7 @@ CItemSheet::~CItemSheet() {
 
 void CItemSheet::AddPage(CSheetPage* page) {
     m_pages.push_back(page);
+    page->FollowLayoutTabOrder();
     m_tabs->addTab(page, page->Icon(), page->Title());
     connect(page, &CSheetPage::CancelRequested, this, &CItemSheet::reject);
 }

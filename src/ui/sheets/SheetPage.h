@@ -19,6 +19,8 @@ public:
     virtual QWidget* InvalidField() const;
     // The sheet opened with this page in front and is now shown.
     virtual void ShownInFront() {}
+    // Tab moves through the fields in the order the layout shows them.
+    void FollowLayoutTabOrder();
 
 signals:
     // The page asks the sheet to close as cancelled.
