@@ -2,7 +2,6 @@
 
 #include "browse/BrowseDatabases.h"
 #include "core/AppSettings.h"
-#include "ui/app/UnavailableSheetHost.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/desktop/FileAssociation.h"
@@ -14,6 +13,7 @@
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/ProgressIndicator.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/sheets/EditSheetHost.h"
 #include "ui/view/ColView.h"
 #include "ui/view/ViewCommands.h"
 
@@ -39,7 +39,7 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     : m_dialogs(std::move(dialogs)),
       m_frame(std::make_unique<CColMainFrame>(m_doc, InstalledFlags())) {
     m_prompts.SetParent(m_frame.get());
-    m_sheets = std::make_unique<CUnavailableSheetHost>(m_frame.get());
+    m_sheets = std::make_unique<CEditSheetHost>(m_doc, *m_frame);
     m_doc.SetPrompts(&m_prompts);
     m_doc.SetSounds(&m_sounds);
     m_doc.SetProgress(&m_frame->Progress());
