@@ -6,6 +6,7 @@
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/OptionsCommands.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/ProgressIndicator.h"
 #include "ui/view/ColView.h"
@@ -38,6 +39,7 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
     m_viewCommands = std::make_unique<CViewCommands>(m_doc, *m_frame);
+    m_optionsCommands = std::make_unique<COptionsCommands>(m_doc, *m_frame);
     connect(m_frame.get(), &CColMainFrame::CloseRequested, this, &CColApp::OnCloseRequested);
     connect(m_frame.get(), &CColMainFrame::FilesDropped, this, [this](const QStringList& files) {
         for (const QString& file : files)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CColMainFrame;
+class COptionsCommands;
 class CViewCommands;
 class QMenu;
 
@@ -61,5 +62,6 @@ private:
     std::unique_ptr<IEditSheetHost> m_sheets;
     std::unique_ptr<CColMainFrame> m_frame;
     std::unique_ptr<CViewCommands> m_viewCommands;
+    std::unique_ptr<COptionsCommands> m_optionsCommands;
     bool m_starting = false;
 };
