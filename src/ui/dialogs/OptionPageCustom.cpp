@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kSideColumnChars = 34;
+
 // The five lists in the order of the tree.
 struct SGroup {
     std::optional<EntryType> entries; // nothing for the collectibles
@@ -85,13 +87,17 @@ COptionPageCustom::COptionPageCustom(const CCollection& collection, QWidget* par
     text->setWordWrap(true);
     (new QVBoxLayout(comments))->addWidget(text);
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(m_edit);
-    side->addWidget(comments);
-    side->addStretch();
+    auto* side = new QWidget;
+    // The wrapped comments would otherwise widen the whole sheet.
+    side->setMaximumWidth(fontMetrics().averageCharWidth() * kSideColumnChars);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins({});
+    sideLayout->addWidget(m_edit, 0, Qt::AlignLeft);
+    sideLayout->addWidget(comments);
+    sideLayout->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_tree, 1);
-    layout->addLayout(side);
+    layout->addWidget(side);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnCurrentChanged(current); });
