@@ -168,6 +168,9 @@ private slots:
         QCOMPARE(summary.directory, QDir::toNativeSeparators(file.absolutePath() + u'/'));
         QCOMPARE(summary.fileName, QStringLiteral("coins.col"));
         QCOMPARE(summary.fileSize, FileSizeText(file.size()));
+        QCOMPARE(summary.created, file.birthTime().isValid()
+                                      ? DisplayFormats::Date(file.birthTime().toSecsSinceEpoch())
+                                      : QString());
         QCOMPARE(summary.lastChanged, DisplayFormats::Date(file.lastModified().toSecsSinceEpoch()));
         QCOMPARE(summary.title, QStringLiteral("Not saved yet"));
         QCOMPARE(summary.itemCount, QStringLiteral("3"));

@@ -79,12 +79,10 @@ COptionPageGeneral::COptionPageGeneral(const DocOptions& options, PasswordAsker 
 }
 
 DocOptions COptionPageGeneral::Options() const {
-    DocOptions options;
-    options.title = m_title->text();
-    options.owner = m_owner->text();
-    options.comments = m_comments->toPlainText();
-    options.password = m_password;
-    return options;
+    return {.comments = m_comments->toPlainText(),
+            .owner = m_owner->text(),
+            .title = m_title->text(),
+            .password = m_password};
 }
 
 void COptionPageGeneral::SetPassword() {
