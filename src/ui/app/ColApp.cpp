@@ -7,6 +7,7 @@
 #include "ui/desktop/FileAssociation.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ExchangeCommands.h"
+#include "ui/dialogs/OptionsCommands.h"
 #include "ui/dialogs/SearchCommands.h"
 #include "ui/dialogs/ViewUsingCommands.h"
 #include "ui/dialogs/settings/SettingsCommands.h"
@@ -51,6 +52,7 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_viewUsingCommands = std::make_unique<CViewUsingCommands>(m_doc, *m_frame);
     m_printCommands = std::make_unique<CPrintCommands>(m_doc, *m_frame);
     m_settingsCommands = std::make_unique<CSettingsCommands>(m_doc, *m_frame, SettingsPorts());
+    m_optionsCommands = std::make_unique<COptionsCommands>(m_doc, *m_frame);
     connect(m_frame.get(), &CColMainFrame::CloseRequested, this, &CColApp::OnCloseRequested);
     connect(m_frame.get(), &CColMainFrame::FilesDropped, this, [this](const QStringList& files) {
         for (const QString& file : files)

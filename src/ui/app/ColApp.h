@@ -16,6 +16,7 @@ class CSearchCommands;
 class CPrintCommands;
 class CSettingsCommands;
 struct SSettingsPorts;
+class COptionsCommands;
 class CViewCommands;
 class CViewUsingCommands;
 class QMenu;
@@ -77,5 +78,6 @@ private:
     std::unique_ptr<CViewUsingCommands> m_viewUsingCommands;
     std::unique_ptr<CPrintCommands> m_printCommands;
     std::unique_ptr<CSettingsCommands> m_settingsCommands;
+    std::unique_ptr<COptionsCommands> m_optionsCommands;
     bool m_starting = false;
 };
