@@ -915,6 +915,30 @@ private slots:
         QCOMPARE(level.GetDisplayName(), QStringLiteral("99, Gem"));
     }
 
+    // An item that exists keeps a country that names no entry when its sheet is
+    // confirmed unchanged; picking an entry replaces it.
+    void unlistedValuesOfExistingItemsStay() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.SetCountry(QStringLiteral("Atlantis"));
+        QString shown;
+        OnNextSheet([&shown](CItemSheet& sheet) {
+            auto* country = Field<QComboBox>(sheet, QStringLiteral("country"));
+            shown = country->currentIndex() < 0 ? country->placeholderText() : QString();
+            ClickOk(sheet);
+        });
+        QVERIFY(!coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(shown, QStringLiteral("Atlantis"));
+        QCOMPARE(coin.GetCountry(), QStringLiteral("Atlantis"));
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("country"), QStringLiteral("Japan"));
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(coin.GetCountry(), QStringLiteral("Japan"));
+    }
+
     // Entries that collectibles use are bold, when the setting asks.
     void comboBoldEntries() {
         SSheetFixture fixture;
@@ -923,7 +947,8 @@ private slots:
         for (const bool bold : {true, false}) {
             CAppSettings::Write(Settings::MakeBoldUsedCountry, bold ? 1 : 0);
             CCountryCombo combo;
-            combo.Fill(QStringLiteral("Japan"), fixture.doc, icons);
+            combo.Fill(QStringLiteral("Japan"), CEntryCombo::Unlisted::Fallback, fixture.doc,
+                       icons);
             QCOMPARE(combo.Value(), QStringLiteral("Japan"));
             for (int i = 0; i < combo.count(); ++i)
                 QCOMPARE(combo.IsUsed(i), bold && combo.itemText(i) == QStringLiteral("Japan"));
@@ -958,12 +983,12 @@ private slots:
         }
         CRowIcons icons(SharedFlagsDb());
         CCurrencyCombo combo;
-        combo.Fill(QStringLiteral("Thaler"), doc, icons);
+        combo.Fill(QStringLiteral("Thaler"), CEntryCombo::Unlisted::Fallback, doc, icons);
         QCOMPARE(combo.Value(), shown);
 
         CColDoc empty;
         CCurrencyCombo none;
-        none.Fill(QStringLiteral("Thaler"), empty, icons);
+        none.Fill(QStringLiteral("Thaler"), CEntryCombo::Unlisted::Fallback, empty, icons);
         QCOMPARE(none.Value(), QStringLiteral("Thaler"));
     }
 

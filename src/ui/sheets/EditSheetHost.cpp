@@ -161,7 +161,9 @@ bool CEditSheetHost::EditCollectible(CCollectible& item, const SEditSheetArgs& a
                               : QStringLiteral("Edit %1: %2").arg(kindName, item.GetFullTitle());
     const std::unique_ptr<CItemSheet> sheet =
         MakeSheet(title, QStringLiteral("kind-") + KindKey(kind));
-    const SSheetContext context{m_doc, *m_icons, m_services};
+    const SSheetContext context{m_doc, *m_icons, m_services,
+                                args.isNew ? CEntryCombo::Unlisted::Fallback
+                                           : CEntryCombo::Unlisted::Keep};
     mainPages(*sheet, context);
     sheet->AddPage(new CPageCollection(item, m_doc));
     auto* images = new CPageImages(item, m_services.imageDialogs, m_doc.Prompts(),

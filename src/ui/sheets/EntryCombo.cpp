@@ -48,7 +48,7 @@ int CEntryCombo::FallbackIndex(const QComboBox& combo, const SSettings& settings
 }
 
 template <class IconOf>
-void CEntryCombo::FillEntries(const QString& value, const CEntryList& entries,
+void CEntryCombo::FillEntries(const QString& value, Unlisted unlisted, const CEntryList& entries,
                               const QSet<QString>& used, IconOf iconOf) {
     m_filledWith = value;
     const bool bold = CAppSettings::Read(m_settings.bold) != 0;
@@ -60,6 +60,12 @@ void CEntryCombo::FillEntries(const QString& value, const CEntryList& entries,
             MarkUsed(i);
         if (chosen < 0 && entry.GetTitle() == value)
             chosen = i;
+    }
+    if (chosen < 0 && unlisted == Unlisted::Keep && count() > 0) {
+        m_keepsValue = true;
+        setPlaceholderText(value);
+        setCurrentIndex(-1);
+        return;
     }
     setCurrentIndex(chosen >= 0 ? chosen : FallbackIndex(*this, m_settings));
 }
@@ -75,7 +81,7 @@ bool CEntryCombo::IsUsed(int index) const {
 }
 
 QString CEntryCombo::Value() const {
-    if (count() == 0)
+    if (count() == 0 || (m_keepsValue && currentIndex() < 0))
         return m_filledWith;
     return itemText(currentIndex() >= 0 ? currentIndex() : 0);
 }
@@ -83,8 +89,9 @@ QString CEntryCombo::Value() const {
 CCountryCombo::CCountryCombo(QWidget* parent)
     : CEntryCombo(kSettings, QStringLiteral("country"), parent) {}
 
-void CCountryCombo::Fill(const QString& value, const CCollection& collection, CRowIcons& icons) {
-    FillEntries(value, collection.Countries(),
+void CCountryCombo::Fill(const QString& value, Unlisted unlisted, const CCollection& collection,
+                         CRowIcons& icons) {
+    FillEntries(value, unlisted, collection.Countries(),
                 UsedTitles(collection, [](const CCollectible& item) { return item.GetCountry(); }),
                 [&icons](const CEntryBase& entry) {
                     return icons.Icon(IconStrip::Flags,
@@ -95,8 +102,9 @@ void CCountryCombo::Fill(const QString& value, const CCollection& collection, CR
 CCurrencyCombo::CCurrencyCombo(QWidget* parent)
     : CEntryCombo(kSettings, QStringLiteral("currency"), parent) {}
 
-void CCurrencyCombo::Fill(const QString& value, const CCollection& collection, CRowIcons& icons) {
-    FillEntries(value, collection.Currencies(),
+void CCurrencyCombo::Fill(const QString& value, Unlisted unlisted, const CCollection& collection,
+                          CRowIcons& icons) {
+    FillEntries(value, unlisted, collection.Currencies(),
                 UsedTitles(collection, [](const CCollectible& item) { return item.GetCurrency(); }),
                 [&icons](const CEntryBase& entry) {
                     return icons.Icon(IconStrip::Currencies,

@@ -22,12 +22,17 @@ public:
         SStringSetting last;
     };
 
+    // What is shown for a value that names no entry: the fallback entry (a new
+    // record), or the value itself until the user picks an entry (a record that
+    // exists: confirming the sheet unchanged must not rename its entry).
+    enum class Unlisted { Fallback, Keep };
+
     // The index of the entry shown when no entry equals the value: the last value
     // (when auto-filling), the empty entry, "N/A", "n/a", else the first; -1 when empty.
     static int FallbackIndex(const QComboBox& combo, const SSettings& settings);
 
     // The chosen entry's title; the first entry's when none is chosen; the value the
-    // list was filled with when it has no entries.
+    // list was filled with when it has no entries or keeps an unlisted value.
     QString Value() const;
     // Whether the entry at a position is marked as used (drawn bold).
     bool IsUsed(int index) const;
@@ -37,14 +42,15 @@ protected:
     // Fills with the entries; used holds the titles the collectibles use; iconOf gives
     // an entry's icon.
     template <class IconOf>
-    void FillEntries(const QString& value, const CEntryList& entries, const QSet<QString>& used,
-                     IconOf iconOf);
+    void FillEntries(const QString& value, Unlisted unlisted, const CEntryList& entries,
+                     const QSet<QString>& used, IconOf iconOf);
 
 private:
     void MarkUsed(int index);
 
     SSettings m_settings;
     QString m_filledWith;
+    bool m_keepsValue = false;
 };
 
 // The countries of the document with their flags.
@@ -54,7 +60,8 @@ public:
     static const SSettings kSettings;
 
     explicit CCountryCombo(QWidget* parent = nullptr);
-    void Fill(const QString& value, const CCollection& collection, CRowIcons& icons);
+    void Fill(const QString& value, Unlisted unlisted, const CCollection& collection,
+              CRowIcons& icons);
 };
 
 // The currencies of the document with their signs.
@@ -64,5 +71,6 @@ public:
     static const SSettings kSettings;
 
     explicit CCurrencyCombo(QWidget* parent = nullptr);
-    void Fill(const QString& value, const CCollection& collection, CRowIcons& icons);
+    void Fill(const QString& value, Unlisted unlisted, const CCollection& collection,
+              CRowIcons& icons);
 };

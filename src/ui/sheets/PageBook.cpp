@@ -35,7 +35,7 @@ CPageBook::CPageBook(CPrintedItem& item, const SSheetContext& context)
       m_year(QStringLiteral("&Year:"), item.Year()) {
     static_assert(kPrintedTexts.size() == kTextCount);
     m_title->setObjectName(QStringLiteral("title"));
-    m_country->Fill(item.GetCountry(), context.doc, context.icons);
+    m_country->Fill(item.GetCountry(), context.unlisted, context.doc, context.icons);
     m_signature->setObjectName(QStringLiteral("authorSignature"));
     m_signature->setChecked(item.HasAuthorSignature());
 

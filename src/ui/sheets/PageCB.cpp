@@ -25,8 +25,8 @@ CPageCB::CPageCB(CMoneyItem& item, CCoin* coin, const SSheetContext& context)
       m_mint(new CValueCombo(QStringLiteral("mint"))) {
     const CItemList& items = context.doc.Items();
     m_nominal->SetDecimal(item.GetNominal());
-    m_country->Fill(item.GetCountry(), context.doc, context.icons);
-    m_currency->Fill(item.GetCurrency(), context.doc, context.icons);
+    m_country->Fill(item.GetCountry(), context.unlisted, context.doc, context.icons);
+    m_currency->Fill(item.GetCurrency(), context.unlisted, context.doc, context.icons);
     m_inUse->setObjectName(QStringLiteral("inUse"));
     m_inUse->setChecked(item.IsInUse());
     m_regional->setObjectName(QStringLiteral("regional"));

@@ -15,8 +15,8 @@ CPageStamp::CPageStamp(CStamp& stamp, const SSheetContext& context)
       m_year(QStringLiteral("&Year:"), stamp.Year()),
       m_souvenirSheet(new QCheckBox(QStringLiteral("In sou&venir sheet"))) {
     m_nominal->SetDecimal(stamp.GetNominal());
-    m_country->Fill(stamp.GetCountry(), context.doc, context.icons);
-    m_currency->Fill(stamp.GetCurrency(), context.doc, context.icons);
+    m_country->Fill(stamp.GetCountry(), context.unlisted, context.doc, context.icons);
+    m_currency->Fill(stamp.GetCurrency(), context.unlisted, context.doc, context.icons);
     m_souvenirSheet->setObjectName(QStringLiteral("souvenirSheet"));
     m_souvenirSheet->setChecked(stamp.IsSouvenirSheet());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/commands/CommandId.h"
+#include "ui/sheets/EntryCombo.h"
 #include "ui/view/SaveDialogs.h"
 
 #include <QString>
@@ -30,10 +31,11 @@ struct SSheetServices {
     SImageDialogs imageDialogs = StandardImageDialogs();
 };
 
-// What every page is built with: the document for its lists, the list icons and
-// the services.
+// What every page is built with: the document for its lists, the list icons, the
+// services, and how the entry lists show a value that names no entry.
 struct SSheetContext {
     CColDoc& doc;
     CRowIcons& icons;
     const SSheetServices& services;
+    CEntryCombo::Unlisted unlisted;
 };
