@@ -181,8 +181,9 @@ struct SSheetFixture {
             openFilters = filters;
             return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
         };
-        services.imageDialogs.save = {[](QWidget*, const SSaveFileRequest&) { return QString(); },
-                                      [](QWidget*, const QString&) {}};
+        services.imageDialogs.save = {
+            [](QWidget*, const SPictureSaveRequest&) { return QString(); },
+            [](QWidget*, const QString&) {}};
         return services;
     }
 
