@@ -20,7 +20,7 @@ QStringList AllHelpTopics() {
     QStringList topics;
     for (const SHelpCommand& command : HelpCommands())
         topics << command.topic;
-    topics << HelpTopic::kContents << HelpTopic::kFind << kSettingsHelpTopic;
+    topics << HelpTopic::kContents << HelpTopic::kFind << HelpTopic::kItems << kSettingsHelpTopic;
     for (const SSettingsPageInfo& page : SettingsPageTable())
         topics << QString::fromLatin1(page.helpTopic);
     return topics;

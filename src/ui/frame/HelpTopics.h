@@ -16,6 +16,8 @@ inline const QString kMain = QStringLiteral("Vellumark.htm");
 inline const QString kHotKeys = QStringLiteral("hot_keys.htm");
 inline const QString kContents = QStringLiteral("contents.htm");
 inline const QString kFind = QStringLiteral("tool_find.htm");
+// The edit sheets of items and reference entries.
+inline const QString kItems = QStringLiteral("items.htm");
 } // namespace HelpTopic
 
 // A command of the command table that opens a help topic.

@@ -1,6 +1,7 @@
 #include "ui/sheets/ItemSheet.h"
 
 #include "core/AppSettings.h"
+#include "ui/frame/HelpTopics.h"
 #include "ui/sheets/HyperLink.h"
 #include "ui/sheets/SheetFields.h"
 #include "ui/sheets/SheetPage.h"
@@ -9,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -56,6 +58,8 @@ CItemSheet::CItemSheet(const QString& title, const QString& iconName, SoundPlaye
     layout->addLayout(bottom);
     // Made the default once it sits in the dialog, so Enter in any field means OK.
     ok->setDefault(true);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { OpenHelpTopic(this, HelpTopic::kItems); });
     m_sounds(QStringLiteral("ItemOpen"));
 }
 

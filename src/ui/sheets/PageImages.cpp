@@ -2,6 +2,7 @@
 
 #include "core/Interfaces.h"
 #include "ui/frame/ContextMenuPosition.h"
+#include "ui/frame/HelpTopics.h"
 #include "ui/sheets/SheetFields.h"
 #include "ui/view/ImageCtrl.h"
 #include "ui/view/Pictures.h"
@@ -203,6 +204,9 @@ void CPageImages::ShowMenu(const QPoint& globalPos) {
     menu.addAction(DataIcon(QStringLiteral("rotate-right")), QStringLiteral("Rotate Right"),
                    m_picture, &CImageCtrl::RotateRight)
         ->setEnabled(selected);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("&Help\tF1"), this,
+                   [this] { OpenHelpTopic(this, HelpTopic::kItems); });
     menu.exec(ContextMenuPosition(globalPos));
 }
 
