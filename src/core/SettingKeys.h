@@ -153,5 +153,7 @@ inline constexpr SIntSetting SearchKeywordCount{"ToolSearch", "Count", 0};
 inline constexpr int kDialogPositionDefault = 200;
 inline constexpr SIntSetting SettingsDialogX{"DlgSettings", "x", kDialogPositionDefault};
 inline constexpr SIntSetting SettingsDialogY{"DlgSettings", "y", kDialogPositionDefault};
+inline constexpr SIntSetting ItemSheetX{"DlgItem", "x", kDialogPositionDefault};
+inline constexpr SIntSetting ItemSheetY{"DlgItem", "y", kDialogPositionDefault};
 
 } // namespace Settings

@@ -1,19 +1,20 @@
 #include "ui/app/ColApp.h"
 
 #include "browse/BrowseDatabases.h"
-#include "browse/DataFolders.h"
 #include "core/AppSettings.h"
-#include "ui/app/UnavailableSheetHost.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
+#include "ui/desktop/FileAssociation.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ExchangeCommands.h"
+#include "ui/dialogs/OptionsCommands.h"
 #include "ui/dialogs/SearchCommands.h"
 #include "ui/dialogs/ViewUsingCommands.h"
 #include "ui/dialogs/settings/SettingsCommands.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/ProgressIndicator.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/sheets/EditSheetHost.h"
 #include "ui/view/ColView.h"
 #include "ui/view/ViewCommands.h"
 
@@ -33,28 +34,15 @@ CFlagsDb& InstalledFlags() {
     return SharedFlagsDb();
 }
 
-// Stand-ins until the sound player and the desktop file association are built:
-// the Sounds page lists the installed sounds but plays none.
-SSettingsPorts SettingsPorts() {
-    SSettingsPorts ports;
-    ports.soundNames = [] {
-        return DataFileNames(QStringLiteral("Sounds"), QStringLiteral("*.wav"));
-    };
-    const auto unavailable = [] {
-        return SAssociationOutcome{false, QStringLiteral("File association is not available yet.")};
-    };
-    ports.createAssociation = unavailable;
-    ports.removeAssociation = unavailable;
-    return ports;
-}
 } // namespace
 
 CColApp::CColApp(SLifecycleDialogs dialogs)
     : m_dialogs(std::move(dialogs)),
       m_frame(std::make_unique<CColMainFrame>(m_doc, InstalledFlags())) {
     m_prompts.SetParent(m_frame.get());
-    m_sheets = std::make_unique<CUnavailableSheetHost>(m_frame.get());
+    m_sheets = std::make_unique<CEditSheetHost>(m_doc, *m_frame);
     m_doc.SetPrompts(&m_prompts);
+    m_doc.SetSounds(&m_sounds);
     m_doc.SetProgress(&m_frame->Progress());
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
@@ -64,6 +52,7 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_viewUsingCommands = std::make_unique<CViewUsingCommands>(m_doc, *m_frame);
     m_printCommands = std::make_unique<CPrintCommands>(m_doc, *m_frame);
     m_settingsCommands = std::make_unique<CSettingsCommands>(m_doc, *m_frame, SettingsPorts());
+    m_optionsCommands = std::make_unique<COptionsCommands>(m_doc, *m_frame);
     connect(m_frame.get(), &CColMainFrame::CloseRequested, this, &CColApp::OnCloseRequested);
     connect(m_frame.get(), &CColMainFrame::FilesDropped, this, [this](const QStringList& files) {
         for (const QString& file : files)
@@ -71,6 +60,15 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     });
     BindFileCommands();
     m_frame->RestorePlacement();
+}
+
+SSettingsPorts CColApp::SettingsPorts() {
+    SSettingsPorts ports;
+    ports.soundNames = [this] { return m_sounds.AvailableNames(); };
+    ports.playSound = [this](const QString& name) { m_sounds.PlayName(name); };
+    ports.createAssociation = [] { return RunningProgramAssociation().Create(); };
+    ports.removeAssociation = [] { return RunningProgramAssociation().Remove(); };
+    return ports;
 }
 
 CColApp::~CColApp() {

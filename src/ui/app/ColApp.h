@@ -4,6 +4,7 @@
 #include "ui/app/LifecycleDialogs.h"
 #include "ui/app/MessagePrompts.h"
 #include "ui/app/RecentFiles.h"
+#include "ui/app/SoundPlayer.h"
 
 #include <QObject>
 
@@ -14,6 +15,8 @@ class CExchangeCommands;
 class CSearchCommands;
 class CPrintCommands;
 class CSettingsCommands;
+struct SSettingsPorts;
+class COptionsCommands;
 class CViewCommands;
 class CViewUsingCommands;
 class QMenu;
@@ -36,6 +39,7 @@ public:
     CColDoc& Doc() { return m_doc; }
     CColMainFrame& Frame() { return *m_frame; }
     CMessagePrompts& Prompts() { return m_prompts; }
+    CSoundPlayer& Sounds() { return m_sounds; }
 
     // File New: the dialog, unless the program is starting and the settings choose
     // the kind. False when cancelled.
@@ -51,6 +55,8 @@ public:
     QString DocumentName() const;
 
 private:
+    // The settings dialog plays through the program's sounds and associates this program.
+    SSettingsPorts SettingsPorts();
     bool CreateDocument(CollectibleKind kind);
     bool OpenExisting(const QString& path);
     void ShowNewDocument();
@@ -62,6 +68,7 @@ private:
     SLifecycleDialogs m_dialogs;
     CColDoc m_doc;
     CMessagePrompts m_prompts;
+    CSoundPlayer m_sounds;
     CRecentFiles m_recentFiles;
     std::unique_ptr<IEditSheetHost> m_sheets;
     std::unique_ptr<CColMainFrame> m_frame;
@@ -71,5 +78,6 @@ private:
     std::unique_ptr<CViewUsingCommands> m_viewUsingCommands;
     std::unique_ptr<CPrintCommands> m_printCommands;
     std::unique_ptr<CSettingsCommands> m_settingsCommands;
+    std::unique_ptr<COptionsCommands> m_optionsCommands;
     bool m_starting = false;
 };

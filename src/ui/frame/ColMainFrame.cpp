@@ -331,8 +331,8 @@ void CColMainFrame::BindFrameCommands() {
                                     "gnome-calculator or galculator) or name it in the settings."));
     });
     commands.SetHandler(DatesCalculator, [this] { CDatesCalculatorDialog::ShowFor(this); });
-    commands.SetHandler(Help, [this] { OpenHelpTopic(this, HelpTopic::kMain); });
-    commands.SetHandler(HotKeys, [this] { OpenHelpTopic(this, HelpTopic::kHotKeys); });
+    for (const SHelpCommand& help : HelpCommands())
+        commands.SetHandler(help.id, [this, &topic = help.topic] { OpenHelpTopic(this, topic); });
     commands.SetHandler(WebSite, [this] { OpenWebPage(CAppSettings::Read(Settings::WebSiteUrl)); });
     commands.SetHandler(Forum, [this] { OpenWebPage(CAppSettings::Read(Settings::ForumUrl)); });
     commands.SetHandler(CheckVersion, [this] {

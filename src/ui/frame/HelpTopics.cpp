@@ -1,10 +1,30 @@
 #include "ui/frame/HelpTopics.h"
 
 #include "browse/DataFolders.h"
+#include "ui/dialogs/settings/SettingsPageTable.h"
+#include "ui/help/HelpWindow.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
+
+#include <array>
+
+std::span<const SHelpCommand> HelpCommands() {
+    static const std::array<SHelpCommand, 2> commands{{
+        {CommandId::Help, HelpTopic::kMain},
+        {CommandId::HotKeys, HelpTopic::kHotKeys},
+    }};
+    return commands;
+}
+
+QStringList AllHelpTopics() {
+    QStringList topics;
+    for (const SHelpCommand& command : HelpCommands())
+        topics << command.topic;
+    topics << HelpTopic::kContents << HelpTopic::kFind << HelpTopic::kItems << kSettingsHelpTopic;
+    for (const SSettingsPageInfo& page : SettingsPageTable())
+        topics << QString::fromLatin1(page.helpTopic);
+    return topics;
+}
 
 void OpenHelpTopic(QWidget* parent, const QString& topic) {
     const QString page = FindDataFile(QStringLiteral("help/") + topic);
@@ -13,5 +33,5 @@ void OpenHelpTopic(QWidget* parent, const QString& topic) {
                              QStringLiteral("The help page \"%1\" is not installed.").arg(topic));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    CHelpWindow::For(parent)->ShowPage(page);
 }

@@ -3,7 +3,6 @@
 #include "ui/view/Pictures.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,9 +28,5 @@ CAssociationSettingsPage::CAssociationSettingsPage(Step create, Step remove, QWi
 }
 
 void CAssociationSettingsPage::Run(const Step& step) {
-    const SAssociationOutcome outcome = step();
-    if (outcome.succeeded)
-        QMessageBox::information(this, QStringLiteral("Vellumark"), outcome.message);
-    else
-        QMessageBox::warning(this, QStringLiteral("Vellumark"), outcome.message);
+    ShowAssociationOutcome(this, step());
 }

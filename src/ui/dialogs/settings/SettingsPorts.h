@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/desktop/FileAssociation.h"
 #include "ui/frame/HelpTopics.h"
 
 #include <QString>
@@ -8,12 +9,6 @@
 #include <functional>
 
 class QWidget;
-
-// What a file association step reports to the user.
-struct SAssociationOutcome {
-    bool succeeded = false;
-    QString message;
-};
 
 // The settings dialog's ways into parts of the program built elsewhere.
 struct SSettingsPorts {

@@ -1,0 +1,42 @@
+#include "ui/dialogs/OptionsCommands.h"
+
+#include "core/ColDoc.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/dialogs/OptionPageCustom.h"
+#include "ui/dialogs/PropertySheetOptionDlg.h"
+#include "ui/frame/ColMainFrame.h"
+
+#include <tuple>
+
+namespace {
+
+auto Strings(const DocOptions& options) {
+    return std::tie(options.title, options.owner, options.comments, options.password);
+}
+
+} // namespace
+
+SOptionsDialogs StandardOptionsDialogs() {
+    return {[](CPropertySheetOptionDlg& sheet) { return sheet.exec() == QDialog::Accepted; },
+            StandardPasswordAsker()};
+}
+
+COptionsCommands::COptionsCommands(CColDoc& doc, CColMainFrame& frame, SOptionsDialogs dialogs)
+    : m_doc(doc), m_frame(frame), m_dialogs(std::move(dialogs)) {
+    frame.Commands().SetHandler(CommandId::CollectionOptions, [this] { ShowOptions(); });
+}
+
+void COptionsCommands::ShowOptions() {
+    CPropertySheetOptionDlg sheet(m_doc, m_dialogs.askPassword, &m_frame);
+    if (!m_dialogs.runSheet(sheet))
+        return;
+    const bool namesChanged = sheet.Custom().WriteTo(m_doc);
+    const DocOptions chosen = sheet.General().Options();
+    if (!namesChanged && Strings(chosen) == Strings(m_doc.Options()))
+        return;
+    const bool titleChanged = chosen.title != m_doc.Options().title;
+    m_doc.Options() = chosen;
+    m_doc.SetModified(true);
+    if (titleChanged)
+        m_doc.UpdateAllViews(UpdateHint::TitleChanged);
+}

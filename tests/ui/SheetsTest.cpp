@@ -1,0 +1,1045 @@
+#include "Fakes.h"
+#include "PictureFixtures.h"
+#include "UiTestSupport.h"
+#include "browse/BrowseDatabases.h"
+#include "core/Banknote.h"
+#include "core/Coin.h"
+#include "core/ColDoc.h"
+#include "core/Contact.h"
+#include "core/Country.h"
+#include "core/Currency.h"
+#include "core/DocArchive.h"
+#include "core/QualityLevel.h"
+#include "ui/app/ColApp.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/frame/ColMainFrame.h"
+#include "ui/sheets/EditSheetHost.h"
+#include "ui/sheets/EntryCombo.h"
+#include "ui/sheets/ItemSheet.h"
+#include "ui/sheets/PageCustomFields.h"
+#include "ui/sheets/PageImages.h"
+#include "ui/sheets/SheetFields.h"
+#include "ui/sheets/SheetPage.h"
+#include "ui/sheets/UrlNormalisation.h"
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ColView.h"
+#include "ui/view/RowIcons.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using SheetAction = std::function<void(CItemSheet&)>;
+
+// Runs an action on the next edit sheet once it is on the screen: the sheets are
+// modal, so the test acts from inside their event loop.
+void OnNextSheet(SheetAction action) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        auto* sheet = qobject_cast<CItemSheet*>(QApplication::activeModalWidget());
+        if (!sheet || !sheet->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        action(*sheet);
+        // A failed check inside the action leaves the sheet open: close it so the test ends.
+        if (sheet->isVisible())
+            sheet->reject();
+    });
+    poll->start();
+}
+
+template <class W = QWidget> W* Field(CItemSheet& sheet, const QString& name) {
+    W* widget = sheet.findChild<W*>(name);
+    if (!widget)
+        qWarning("no field %s", qPrintable(name));
+    return widget;
+}
+
+// Brings the page that holds a field to the front, as a click on its tab would.
+void ShowPageOf(CItemSheet& sheet, QWidget* field) {
+    for (QWidget* w = field; w; w = w->parentWidget())
+        if (auto* page = qobject_cast<CSheetPage*>(w)) {
+            sheet.Tabs().setCurrentWidget(page);
+            return;
+        }
+}
+
+// Replaces a field's text by typing, or picks a list entry by typing its first letters.
+void Type(CItemSheet& sheet, const QString& name, const QString& text) {
+    QWidget* field = Field(sheet, name);
+    ShowPageOf(sheet, field);
+    field->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && !combo->isEditable()) {
+        QTest::keyClicks(combo, text);
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        field = combo->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field))
+        edit->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// Toggles a check box or picks a radio button with the Space key.
+void Press(CItemSheet& sheet, const QString& name) {
+    QWidget* field = Field(sheet, name);
+    ShowPageOf(sheet, field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Space);
+}
+
+void ClickOk(CItemSheet& sheet) {
+    auto* ok = sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+void ClickCancel(CItemSheet& sheet) {
+    auto* cancel = sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+}
+
+QStringList TabTitles(CItemSheet& sheet) {
+    QStringList titles;
+    for (int i = 0; i < sheet.Tabs().count(); ++i)
+        titles << sheet.Tabs().tabText(i);
+    return titles;
+}
+
+// An exported value as text: texts as they are, numbers by value, flags and choices
+// by their number.
+QString ValueText(const SExportField& field) {
+    switch (field.kind) {
+    case ExportKind::Text:
+        return field.text;
+    case ExportKind::Real:
+    case ExportKind::Nominal:
+    case ExportKind::Size:
+        return QString::number(field.number);
+    default:
+        return QString::number(field.integer);
+    }
+}
+
+std::map<QString, QString> ExportedValues(const CCollectible& item) {
+    ExportFieldList fields;
+    item.ExportFields(fields);
+    std::map<QString, QString> values;
+    for (const SExportField& field : fields)
+        values[QString(field.name)] = ValueText(field);
+    return values;
+}
+
+// The record as the document stores it, to see that nothing changed.
+QByteArray Stored(CCollectible& item) {
+    QByteArray block;
+    CDocArchive out(&block);
+    item.Serialize(out);
+    return block;
+}
+
+// A document of a kind seeded with the built-in lists, edited through the real host.
+struct SSheetFixture {
+    explicit SSheetFixture(CollectibleKind kind = CollectibleKind::Coin) {
+        doc.SetPrompts(&prompts);
+        doc.SetSounds(&sounds);
+        doc.SetEditSheetHost(&host);
+        doc.NewDocument(kind);
+    }
+
+    SSheetServices Services() {
+        SSheetServices services;
+        services.sendCommand = [this](CommandId id) { commands << id; };
+        services.imageDialogs.openImage = [this](QWidget*, const QString& caption,
+                                                 const QString& filters) {
+            openCaptions << caption;
+            openFilters = filters;
+            return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+        };
+        services.imageDialogs.save = {
+            [](QWidget*, const SPictureSaveRequest&) { return QString(); },
+            [](QWidget*, const QString&) {}};
+        return services;
+    }
+
+    // An item that names entries of the document's lists.
+    CCollectible& AddItem() {
+        auto item = CItemList::CreateItem(doc.Kind());
+        item->SetCountry(QStringLiteral("Germany"));
+        item->SetCurrency(QStringLiteral("Mark"));
+        return *doc.Items().At(doc.Items().Append(std::move(item)));
+    }
+
+    CTestSettings settings;
+    CRecordingPrompts prompts;
+    CRecordingSounds sounds;
+    CColDoc doc;
+    QList<CommandId> commands;
+    QStringList openAnswers;
+    QStringList openCaptions;
+    QString openFilters;
+    CEditSheetHost host{doc, nullptr, Services()};
+};
+
+// What a test types into the fields of a new item's sheet.
+struct SInput {
+    QString field;
+    QString text; // empty: the field is a check box or radio button, pressed
+};
+
+} // namespace
+
+using ExpectedValues = QList<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(QList<SInput>)
+Q_DECLARE_METATYPE(CollectibleKind)
+
+// Stands in for the desktop: records the addresses it is asked to open.
+class CUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    CUrlRecorder() {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~CUrlRecorder() override {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+class SheetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A new item of every kind, filled through its pages, is found field-exact after
+    // saving and reopening the document.
+    void newItemsSurviveSaveAndReopen_data() {
+        QTest::addColumn<CollectibleKind>("kind");
+        QTest::addColumn<QList<SInput>>("inputs");
+        QTest::addColumn<ExpectedValues>("expected");
+        const QList<SInput> common{{"index", "42"},
+                                   {"storage", "Album 3, page 7"},
+                                   {"externalIndex", "KM# 105"},
+                                   {"donator", "Aunt Mary"},
+                                   {"priceKnown", ""},
+                                   {"price", "12.75"},
+                                   {"realPriceKnown", ""},
+                                   {"realPrice", "30"},
+                                   {"comments", "Found in a flea market."}};
+        const ExpectedValues commonValues{{"Index", "42"},
+                                          {"Storage", "Album 3, page 7"},
+                                          {"ExternalIndex", "KM# 105"},
+                                          {"Donator", "Aunt Mary"},
+                                          {"PriceKnown", "1"},
+                                          {"Price", "12.75"},
+                                          {"RealPriceKnown", "1"},
+                                          {"RealPrice", "30"},
+                                          {"Comments", "Found in a flea market."}};
+        QTest::newRow("coin") << CollectibleKind::Coin
+                              << (common + QList<SInput>{{"nominal", "2.5"},
+                                                         {"currency", "Mark"},
+                                                         {"country", "Germany"},
+                                                         {"yearKnown", ""},
+                                                         {"year", "1951"},
+                                                         {"inUse", ""},
+                                                         {"regional", ""},
+                                                         {"region", "Bavaria"},
+                                                         {"mint", "Munich"},
+                                                         {"coinTypeCommemorative", ""},
+                                                         {"weight", "7"},
+                                                         {"diameter", "25.5"},
+                                                         {"thickness", "1.75"},
+                                                         {"reversRotation", "180"},
+                                                         {"herdType", "Reeded"},
+                                                         {"material", "Cupronickel"}})
+                              << (commonValues + ExpectedValues{{"Nominal", "2.5"},
+                                                                {"Currency", "Mark"},
+                                                                {"Country", "Germany"},
+                                                                {"Year", "1951"},
+                                                                {"InUse", "0"},
+                                                                {"RegionalIssue", "1"},
+                                                                {"Region", "Bavaria"},
+                                                                {"Mint", "Munich"},
+                                                                {"CoinType", "1"},
+                                                                {"Weight", "7"},
+                                                                {"Diameter", "25.5"},
+                                                                {"Thickness", "1.75"},
+                                                                {"ReversRotation", "180"},
+                                                                {"HerdType", "Reeded"},
+                                                                {"Material", "Cupronickel"}});
+        QTest::newRow("banknote") << CollectibleKind::Banknote
+                                  << (common + QList<SInput>{{"nominal", "100"},
+                                                             {"currency", "Yen"},
+                                                             {"country", "Japan"},
+                                                             {"mint", "National Printing Bureau"},
+                                                             {"width", "150"},
+                                                             {"height", "76.5"},
+                                                             {"orientation", "Portrait"},
+                                                             {"material", "Paper"}})
+                                  << (commonValues +
+                                      ExpectedValues{{"Nominal", "100"},
+                                                     {"Currency", "Yen"},
+                                                     {"Country", "Japan"},
+                                                     {"InUse", "1"},
+                                                     {"RegionalIssue", "0"},
+                                                     {"Mint", "National Printing Bureau"},
+                                                     {"Width", "150"},
+                                                     {"Height", "76.5"},
+                                                     {"Orientation", "1"},
+                                                     {"Material", "Paper"}});
+        QTest::newRow("stamp") << CollectibleKind::Stamp
+                               << (common + QList<SInput>{{"title", "Penny Red"},
+                                                          {"nominal", "0.5"},
+                                                          {"currency", "Franc"},
+                                                          {"country", "France"},
+                                                          {"yearKnown", ""},
+                                                          {"year", "1849"},
+                                                          {"souvenirSheet", ""},
+                                                          {"topic", "Ceres"},
+                                                          {"postmark", "Paris"}})
+                               << (commonValues + ExpectedValues{{"Title", "Penny Red"},
+                                                                 {"Nominal", "0.5"},
+                                                                 {"Currency", "Franc"},
+                                                                 {"Country", "France"},
+                                                                 {"Year", "1849"},
+                                                                 {"SouvenirSheet", "1"},
+                                                                 {"Topic", "Ceres"},
+                                                                 {"Postmark", "Paris"}});
+        const QList<SInput> printed{{"title", "The Northern Lights"},
+                                    {"author", "A. Writer"},
+                                    {"publisher", "Maple House"},
+                                    {"illustrator", "B. Painter"},
+                                    {"printer", "Press & Sons"},
+                                    {"language", "English"},
+                                    {"country", "Canada"},
+                                    {"yearKnown", ""},
+                                    {"year", "1923"},
+                                    {"authorSignature", ""}};
+        const ExpectedValues printedValues{{"Title", "The Northern Lights"},
+                                           {"Author", "A. Writer"},
+                                           {"Publisher", "Maple House"},
+                                           {"Illustrator", "B. Painter"},
+                                           {"Printer", "Press & Sons"},
+                                           {"Language", "English"},
+                                           {"Country", "Canada"},
+                                           {"Year", "1923"},
+                                           {"AuthorSignature", "1"}};
+        QTest::newRow("book") << CollectibleKind::Book << (common + printed)
+                              << (commonValues + printedValues);
+        QTest::newRow("poster") << CollectibleKind::Poster << (common + printed)
+                                << (commonValues + printedValues);
+    }
+    void newItemsSurviveSaveAndReopen() {
+        QFETCH(CollectibleKind, kind);
+        QFETCH(QList<SInput>, inputs);
+        QFETCH(ExpectedValues, expected);
+        SSheetFixture fixture(kind);
+        OnNextSheet([&inputs](CItemSheet& sheet) {
+            for (const SInput& input : inputs) {
+                if (input.text.isEmpty())
+                    Press(sheet, input.field);
+                else
+                    Type(sheet, input.field, input.text);
+            }
+            Type(sheet, QStringLiteral("customField2"), QStringLiteral("Gift"));
+            ClickOk(sheet);
+        });
+        QVERIFY(fixture.doc.AddNewItem());
+        QVERIFY(fixture.doc.IsModified());
+        QCOMPARE(fixture.sounds.played,
+                 QStringList({QStringLiteral("ItemOpen"), QStringLiteral("ItemClose")}));
+        const QString path = fixture.settings.FilePath(QStringLiteral("items.col"));
+        QVERIFY(fixture.doc.SaveToFile(path));
+
+        CColDoc reopened;
+        QVERIFY(reopened.LoadFromFile(path));
+        QCOMPARE(reopened.Items().Count(), 1);
+        const CCollectible& item = *reopened.Items().At(0);
+        const std::map<QString, QString> values = ExportedValues(item);
+        for (const auto& [name, value] : expected)
+            QCOMPARE(name + QLatin1Char('=') + values.at(name), name + QLatin1Char('=') + value);
+        QCOMPARE(item.GetCustomField(1), QStringLiteral("Gift"));
+    }
+
+    // OK without a change reports no change; Cancel writes nothing.
+    void unchangedOkAndCancelLeaveTheItemAlone() {
+        SSheetFixture fixture;
+        auto& coin = static_cast<CCoin&>(fixture.AddItem());
+        coin.SetCountry(QStringLiteral("Germany"));
+        coin.SetCurrency(QStringLiteral("Mark"));
+        coin.SetQuality(QStringLiteral("MS-65"));
+        coin.SetWeight(39.54f);
+        coin.SetComments(QStringLiteral("line one\r\nline two"));
+        coin.Year().SetYear(1990);
+        fixture.doc.Items().Names().SetCustomField(0, QStringLiteral("Grade"));
+        fixture.doc.SetModified(false);
+        const QByteArray before = Stored(coin);
+
+        OnNextSheet([](CItemSheet& sheet) { ClickOk(sheet); });
+        QVERIFY(!fixture.host.Edit(coin, {}));
+        QCOMPARE(Stored(coin), before);
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("mint"), QStringLiteral("Berlin"));
+            Type(sheet, QStringLiteral("weight"), QStringLiteral("1"));
+            Press(sheet, QStringLiteral("yearKnown"));
+            ClickCancel(sheet);
+        });
+        QVERIFY(!fixture.host.Edit(coin, {}));
+        QCOMPARE(Stored(coin), before);
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("mint"), QStringLiteral("Berlin"));
+            QTest::keyClick(Field(sheet, QStringLiteral("nominal")), Qt::Key_Escape);
+        });
+        QVERIFY(!fixture.host.Edit(coin, {}));
+        QCOMPARE(Stored(coin), before);
+        QVERIFY(!fixture.doc.IsModified());
+    }
+
+    // Enter in a field confirms the sheet; a number box without a number keeps it open.
+    void enterConfirmsAndBadNumbersKeepTheSheetOpen() {
+        SSheetFixture fixture;
+        auto& coin = static_cast<CCoin&>(fixture.AddItem());
+        OnNextSheet([&fixture](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("weight"), QStringLiteral("-"));
+            ClickOk(sheet);
+            QVERIFY(sheet.isVisible());
+            QCOMPARE(fixture.prompts.infos, QStringList{QStringLiteral("Please enter a number.")});
+            QCOMPARE(QApplication::focusWidget(), Field(sheet, QStringLiteral("weight")));
+            Type(sheet, QStringLiteral("weight"), QStringLiteral("8.5"));
+            QTest::keyClick(Field(sheet, QStringLiteral("weight")), Qt::Key_Return);
+        });
+        QVERIFY(fixture.host.Edit(coin, {}));
+        QCOMPARE(coin.GetWeight(), 8.5f);
+    }
+
+    // The pages of each sheet and their conditions.
+    void pagesFollowTheirConditions_data() {
+        QTest::addColumn<CollectibleKind>("kind");
+        QTest::addColumn<bool>("customFields");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("coin")
+            << CollectibleKind::Coin << false
+            << QStringList{"Coin",    "Info",     "Collection",       "Images",           "Price",
+                           "Quality", "Comments", "Country Comments", "Currency Comments"};
+        QTest::newRow("banknote with custom fields")
+            << CollectibleKind::Banknote << true
+            << QStringList{"Banknote",         "Info",     "Collection",
+                           "Images",           "Price",    "Quality",
+                           "Custom Fields",    "Comments", "Country Comments",
+                           "Currency Comments"};
+        QTest::newRow("stamp")
+            << CollectibleKind::Stamp << false
+            << QStringList{"Stamp",   "Collection", "Images",           "Price",
+                           "Quality", "Comments",   "Country Comments", "Currency Comments"};
+        QTest::newRow("book") << CollectibleKind::Book << false
+                              << QStringList{"Book",    "Collection", "Images",          "Price",
+                                             "Quality", "Comments",   "Country Comments"};
+        QTest::newRow("poster") << CollectibleKind::Poster << false
+                                << QStringList{"Poster", "Collection", "Images",
+                                               "Price",  "Quality",    "Comments"};
+    }
+    void pagesFollowTheirConditions() {
+        QFETCH(CollectibleKind, kind);
+        QFETCH(bool, customFields);
+        QFETCH(QStringList, tabs);
+        SSheetFixture fixture(kind);
+        fixture.doc.Items().Names().SetPageFlag(customFields);
+        fixture.doc.Countries()
+            .FindByName(QStringLiteral("France"))
+            ->SetComments(QStringLiteral("A republic."));
+        if (CEntryBase* franc = fixture.doc.Currencies().FindByName(QStringLiteral("Franc")))
+            franc->SetComments(QStringLiteral("Until 2002."));
+        CCollectible& item = fixture.AddItem();
+        item.SetCountry(QStringLiteral("France"));
+        item.SetCurrency(QStringLiteral("Franc"));
+        QStringList shown;
+        QString countryComments;
+        OnNextSheet([&](CItemSheet& sheet) {
+            shown = TabTitles(sheet);
+            const int page = shown.indexOf(QStringLiteral("Country Comments"));
+            if (page >= 0) {
+                auto* text = sheet.Tabs().widget(page)->findChild<QPlainTextEdit*>();
+                countryComments = text->toPlainText();
+                QVERIFY(text->isReadOnly());
+            }
+            ClickOk(sheet);
+        });
+        item.ShowEditSheet(fixture.host, {});
+        QCOMPARE(shown, tabs);
+        if (tabs.contains(QStringLiteral("Country Comments")))
+            QCOMPARE(countryComments, QStringLiteral("A republic."));
+    }
+
+    void entrySheetPagesFollowTheirConditions() {
+        SSheetFixture fixture;
+        CEntryBase& germany = *fixture.doc.Countries().FindByName(QStringLiteral("Germany"));
+        auto checkTabs = [&fixture](CEntryBase& entry, const QStringList& expected) {
+            QStringList shown;
+            OnNextSheet([&shown](CItemSheet& sheet) {
+                shown = TabTitles(sheet);
+                ClickCancel(sheet);
+            });
+            entry.ShowEditSheet(fixture.host, {});
+            QCOMPARE(shown, expected);
+        };
+        fixture.doc.Countries().Names().SetPageFlag(false);
+        fixture.doc.Contacts().Names().SetPageFlag(false);
+        checkTabs(germany, {"Country", "Comments"});
+        CAppSettings::Write(Settings::ItemImagesCountry, 1);
+        fixture.doc.Countries().Names().SetPageFlag(true);
+        fixture.AddItem();
+        checkTabs(germany, {"Country", "Custom Fields", "Images", "Comments", "Items"});
+
+        auto contact = std::make_unique<CContact>();
+        contact->SetTitle(QStringLiteral("Aunt Mary"));
+        CEntryBase& mary =
+            *fixture.doc.Contacts().At(fixture.doc.Contacts().Append(std::move(contact)));
+        checkTabs(mary, {"Contact", "Images", "Comments"});
+        fixture.AddItem().SetDonator(QStringLiteral("Aunt Mary"));
+        fixture.AddItem().SetDonator(QStringLiteral("Aunt Mary"));
+        QStringList rows;
+        OnNextSheet([&rows](CItemSheet& sheet) {
+            auto* items = Field<QTableWidget>(sheet, QStringLiteral("items"));
+            for (int row = 0; row < items->rowCount(); ++row)
+                rows << items->item(row, 0)->text();
+            ClickCancel(sheet);
+        });
+        mary.ShowEditSheet(fixture.host, {});
+        QCOMPARE(rows, QStringList({"1", "2"}));
+    }
+
+    // The start page, the titles and the kind's name on the first tab.
+    void startPageAndTitles() {
+        SSheetFixture fixture(CollectibleKind::Banknote);
+        fixture.doc.Items().Names().SetPageFlag(true);
+        CCollectible& note = fixture.AddItem();
+        QString title;
+        QString front;
+        auto record = [&title, &front](CItemSheet& sheet) {
+            title = sheet.windowTitle();
+            front = sheet.Tabs().tabText(sheet.Tabs().currentIndex());
+            ClickCancel(sheet);
+        };
+        OnNextSheet(record);
+        SEditSheetArgs comments;
+        comments.commentsInFront = true;
+        note.ShowEditSheet(fixture.host, comments);
+        QCOMPARE(front, QStringLiteral("Comments"));
+        QCOMPARE(title, QStringLiteral("Edit Banknote: ") + note.GetFullTitle());
+
+        OnNextSheet(record);
+        SEditSheetArgs images;
+        images.imagesInFront = true;
+        note.ShowEditSheet(fixture.host, images);
+        QCOMPARE(front, QStringLiteral("Images"));
+
+        OnNextSheet(record);
+        CEntryBase& level = *fixture.doc.QualityLevels().At(0);
+        level.ShowEditSheet(fixture.host, comments);
+        QCOMPARE(title, QStringLiteral("Edit Quality: ") + level.GetFullTitle());
+        QCOMPARE(front, QStringLiteral("Comments"));
+
+        OnNextSheet(record);
+        fixture.doc.AddNewEntry(EntryType::Country);
+        QCOMPARE(title, QStringLiteral("New Country"));
+        QCOMPARE(front, QStringLiteral("Country"));
+    }
+
+    // Tab walks the fields in the order the page shows them.
+    void tabOrderFollowsTheLayout() {
+        SSheetFixture fixture(CollectibleKind::Book);
+        CCollectible& book = fixture.AddItem();
+        QStringList visited;
+        OnNextSheet([&visited](CItemSheet& sheet) {
+            Field(sheet, QStringLiteral("title"))->setFocus();
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focused = QApplication::focusWidget();
+                if (qobject_cast<QComboBox*>(focused->parentWidget()))
+                    focused = focused->parentWidget();
+                visited << focused->objectName();
+            }
+            ClickCancel(sheet);
+        });
+        book.ShowEditSheet(fixture.host, {});
+        QCOMPARE(visited, QStringList({"author", "publisher", "illustrator"}));
+    }
+
+    // A reopened sheet comes back where the last one was closed.
+    void positionIsKept() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        OnNextSheet([](CItemSheet& sheet) {
+            sheet.move(321, 123);
+            ClickCancel(sheet);
+        });
+        coin.ShowEditSheet(fixture.host, {});
+        QCOMPARE(CAppSettings::Read(Settings::ItemSheetX), 321);
+        QCOMPARE(CAppSettings::Read(Settings::ItemSheetY), 123);
+        QPoint reopened;
+        OnNextSheet([&reopened](CItemSheet& sheet) {
+            reopened = sheet.pos();
+            ClickCancel(sheet);
+        });
+        coin.ShowEditSheet(fixture.host, {});
+        QCOMPARE(reopened, QPoint(321, 123));
+    }
+
+    // A new coin gets the next index when the setting asks; the last country and
+    // currency are remembered.
+    void newCoinIndexAndLastValues() {
+        SSheetFixture fixture;
+        for (int i = 0; i < 12; ++i)
+            fixture.AddItem();
+        QString index;
+        OnNextSheet([&index](CItemSheet& sheet) {
+            index = Field<QLineEdit>(sheet, QStringLiteral("index"))->text();
+            Type(sheet, QStringLiteral("country"), QStringLiteral("Japan"));
+            Type(sheet, QStringLiteral("currency"), QStringLiteral("Yen"));
+            ClickOk(sheet);
+        });
+        QVERIFY(fixture.doc.AddNewItem());
+        QCOMPARE(index, QStringLiteral("13"));
+        QCOMPARE(CAppSettings::Read(Settings::LastCountry), QStringLiteral("Japan"));
+        QCOMPARE(CAppSettings::Read(Settings::LastCurrency), QStringLiteral("Yen"));
+
+        CAppSettings::Write(Settings::AutoCalcIndexID, 0);
+        CAppSettings::Write(Settings::AutoFillCountry, 1);
+        QString country;
+        OnNextSheet([&](CItemSheet& sheet) {
+            index = Field<QLineEdit>(sheet, QStringLiteral("index"))->text();
+            country = Field<QComboBox>(sheet, QStringLiteral("country"))->currentText();
+            ClickCancel(sheet);
+        });
+        QVERIFY(!fixture.doc.AddNewItem());
+        QCOMPARE(index, QStringLiteral("1"));
+        QCOMPARE(country, QStringLiteral("Japan"));
+        QCOMPARE(fixture.doc.Items().Count(), 13);
+    }
+
+    // Unchecking "I've pay for it" keeps the price but clears its known flag;
+    // checking a box moves the focus to its edit.
+    void priceBoxes() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.Price().SetPrice(5.5f);
+        OnNextSheet([](CItemSheet& sheet) {
+            auto* real = Field<CNumberEdit>(sheet, QStringLiteral("realPrice"));
+            QVERIFY(!real->isEnabled());
+            Press(sheet, QStringLiteral("realPriceKnown"));
+            QVERIFY(real->isEnabled());
+            QCOMPARE(QApplication::focusWidget(), real);
+            QTest::keyClicks(real, QStringLiteral("99"));
+            Press(sheet, QStringLiteral("priceKnown"));
+            QVERIFY(!Field(sheet, QStringLiteral("price"))->isEnabled());
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QVERIFY(!coin.Price().IsPriceKnown());
+        QCOMPARE(coin.Price().GetPrice(), 5.5f);
+        QVERIFY(coin.Price().IsRealPriceKnown());
+        QCOMPARE(coin.Price().GetRealPrice(), 99.0f);
+        QCOMPARE(CAppSettings::Read(Settings::PriceSign), QStringLiteral("$"));
+
+        OnNextSheet([](CItemSheet& sheet) {
+            QTest::mouseClick(Field(sheet, QStringLiteral("calculator")), Qt::LeftButton);
+            QTest::mouseClick(Field(sheet, QStringLiteral("datesCalculator")), Qt::LeftButton);
+            ClickCancel(sheet);
+        });
+        coin.ShowEditSheet(fixture.host, {});
+        QVERIFY(fixture.commands == QList({CommandId::Calculator, CommandId::DatesCalculator}));
+    }
+
+    // The quality page opens on the item's level, shows the chosen level's points and
+    // comments and gives the item its title.
+    void qualityPage() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.SetQuality(QStringLiteral("MS-65"));
+        const auto& target = static_cast<const CQualityLevel&>(
+            *fixture.doc.QualityLevels().FindByName(QStringLiteral("MS-63")));
+        QString openedOn;
+        QString points;
+        QString comments;
+        OnNextSheet([&](CItemSheet& sheet) {
+            auto* list = Field<QListWidget>(sheet, QStringLiteral("qualityLevels"));
+            ShowPageOf(sheet, list);
+            openedOn = list->currentItem()->text();
+            QListWidgetItem* wanted =
+                list->findItems(target.GetDisplayName(), Qt::MatchExactly).front();
+            list->scrollToItem(wanted);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(wanted).center());
+            points = Field<QLabel>(sheet, QStringLiteral("points"))->text();
+            comments = Field<QLabel>(sheet, QStringLiteral("levelComments"))->text();
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        const auto& current = static_cast<const CQualityLevel&>(
+            *fixture.doc.QualityLevels().FindByName(QStringLiteral("MS-65")));
+        QCOMPARE(openedOn, current.GetDisplayName());
+        QCOMPARE(points, QStringLiteral("63"));
+        QCOMPARE(comments, target.GetComments());
+        QCOMPARE(coin.GetQuality(), QStringLiteral("MS-63"));
+    }
+
+    // Custom field labels come from the names; hidden fields are not written.
+    void customFieldsPage() {
+        QCOMPARE(CustomFieldLabel(QStringLiteral("Grade")), QStringLiteral("Grade:"));
+        QCOMPARE(CustomFieldLabel(QStringLiteral("Grade:")), QStringLiteral("Grade:"));
+        QCOMPARE(CustomFieldLabel(QString()), QString());
+        SSheetFixture fixture;
+        CCustomFieldNames& names = fixture.doc.Items().Names();
+        names.SetCustomField(0, QStringLiteral("Slab"));
+        names.SetFieldFlag(3, false);
+        fixture.AddItem().SetCustomField(0, QStringLiteral("PCGS"));
+        fixture.AddItem().SetCustomField(0, QStringLiteral("NGC"));
+        fixture.AddItem().SetCustomField(0, QStringLiteral("PCGS"));
+        CCollectible& coin = fixture.AddItem();
+        coin.SetCustomField(3, QStringLiteral("kept"));
+        QStringList offered;
+        OnNextSheet([&offered](CItemSheet& sheet) {
+            auto* slab = Field<QComboBox>(sheet, QStringLiteral("customField1"));
+            for (int i = 0; i < slab->count(); ++i)
+                offered << slab->itemText(i);
+            QCOMPARE(slab->accessibleName(), QStringLiteral("Slab"));
+            QVERIFY(!Field(sheet, QStringLiteral("customField4"))->isEnabled());
+            Type(sheet, QStringLiteral("customField1"), QStringLiteral("ANACS"));
+            Field<QComboBox>(sheet, QStringLiteral("customField4"))->setEditText(QString());
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(offered, QStringList({"PCGS", "NGC"}));
+        QCOMPARE(coin.GetCustomField(0), QStringLiteral("ANACS"));
+        QCOMPARE(coin.GetCustomField(3), QStringLiteral("kept"));
+    }
+
+    // Pictures added from a PNG and a JPEG file keep their bytes through a save and
+    // a reopening; a deleted one is gone.
+    void imagesPageAddsAndDeletesPictures() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.AppendImage(PlainPicture(QStringLiteral("Old"), {8, 8}, Qt::gray));
+        QMap<QString, QByteArray> files;
+        for (const CItemImage& picture :
+             {TwoTonedPicture(QStringLiteral("obverse"), {40, 30}, Qt::red, Qt::blue),
+              TwoTonedPicture(QStringLiteral("reverse"), {30, 40}, Qt::green, Qt::yellow,
+                              ImageType::Jpg)}) {
+            const QString path = fixture.settings.FilePath(
+                picture.GetTitle() + (picture.GetType() == ImageType::Jpg ? ".jpg" : ".png"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(picture.GetBytes());
+            files[picture.GetTitle()] = picture.GetBytes();
+            fixture.openAnswers << path;
+        }
+        fixture.prompts.answer = true;
+        OnNextSheet([&fixture](CItemSheet& sheet) {
+            auto* page = sheet.findChild<CPageImages*>();
+            // Added at once: the first file is loaded and waits for its caption.
+            QTRY_VERIFY(page->IsNewImageShown());
+            Type(sheet, QStringLiteral("caption"), QStringLiteral("Front"));
+            QTest::mouseClick(Field(sheet, QStringLiteral("keepImage")), Qt::LeftButton);
+            QTest::mouseClick(Field(sheet, QStringLiteral("addImage")), Qt::LeftButton);
+            QVERIFY(page->IsNewImageShown());
+            QTest::mouseClick(Field(sheet, QStringLiteral("keepImage")), Qt::LeftButton);
+            auto* titles = Field<QListWidget>(sheet, QStringLiteral("imageTitles"));
+            titles->setCurrentRow(0);
+            QTest::mouseClick(Field(sheet, QStringLiteral("deleteImage")), Qt::LeftButton);
+            ClickOk(sheet);
+        });
+        SEditSheetArgs args;
+        args.imagesInFront = true;
+        args.addImagesAtOnce = true;
+        const QString owner = coin.GetFullTitle();
+        QVERIFY(coin.ShowEditSheet(fixture.host, args));
+        QCOMPARE(fixture.prompts.questions, QStringList{"Are you shure to remove 'Old' image?"});
+        QCOMPARE(fixture.openCaptions.front(), QStringLiteral("Open Image for ") + owner);
+        QVERIFY(fixture.openFilters.startsWith(QStringLiteral("All Supported files (*.bmp *.gif")));
+        QVERIFY(fixture.openFilters.contains(QStringLiteral(";;WMF EMF files (*.wmf *.emf)")));
+
+        const QString path = fixture.settings.FilePath(QStringLiteral("pictures.col"));
+        QVERIFY(fixture.doc.SaveToFile(path));
+        CColDoc reopened;
+        QVERIFY(reopened.LoadFromFile(path));
+        const CCollectible& stored = *reopened.Items().At(0);
+        QCOMPARE(stored.ImageCount(), 2);
+        QCOMPARE(stored.ImageAt(0).GetTitle(), QStringLiteral("Front"));
+        QCOMPARE(stored.ImageAt(0).GetType(), ImageType::Png);
+        QCOMPARE(stored.ImageAt(0).GetBytes(), files[QStringLiteral("obverse")]);
+        QCOMPARE(stored.ImageAt(1).GetTitle(), QStringLiteral("reverse"));
+        QCOMPARE(stored.ImageAt(1).GetType(), ImageType::Jpg);
+        QCOMPARE(stored.ImageAt(1).GetBytes(), files[QStringLiteral("reverse")]);
+    }
+
+    // Cancelling the file dialog of Add Images closes the sheet as cancelled; a new
+    // picture dropped with Cancel leaves the list as it was.
+    void cancelledPicturesChangeNothing() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        SEditSheetArgs args;
+        args.imagesInFront = true;
+        args.addImagesAtOnce = true;
+        QVERIFY(!coin.ShowEditSheet(fixture.host, args));
+        QCOMPARE(fixture.openCaptions.size(), 1);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        const CItemImage picture = PlainPicture(QStringLiteral("scan"), {10, 10}, Qt::red);
+        const QString path = fixture.settings.FilePath(QStringLiteral("scan.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture.GetBytes());
+        file.close();
+        fixture.openAnswers << path;
+        OnNextSheet([](CItemSheet& sheet) {
+            QTest::mouseClick(Field(sheet, QStringLiteral("addImage")), Qt::LeftButton);
+            QTest::mouseClick(Field(sheet, QStringLiteral("dropImage")), Qt::LeftButton);
+            ClickOk(sheet);
+        });
+        QVERIFY(!coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(coin.ImageCount(), 0);
+    }
+
+    void urlNormalisation_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("normalised");
+        QTest::newRow("host and path") << "www.example.org/coins"
+                                       << "http://www.example.org/coins";
+        QTest::newRow("absolute path") << "/catalogue"
+                                       << "http:/catalogue";
+        QTest::newRow("http") << "http://example.org"
+                              << "http://example.org";
+        QTest::newRow("upper-case https") << "HTTPS://Example.org"
+                                          << "HTTPS://Example.org";
+        QTest::newRow("mailto") << "mailto:club@example.org"
+                                << "mailto:club@example.org";
+        QTest::newRow("ftp") << "ftp:files.example.org"
+                             << "ftp:files.example.org";
+        QTest::newRow("other scheme") << "svn://repo.example.org"
+                                      << "svn://repo.example.org";
+        QTest::newRow("separator after a slash") << "example.org/a://b"
+                                                 << "http://example.org/a://b";
+        QTest::newRow("separator after a colon") << "user:pw://x"
+                                                 << "http://user:pw://x";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void urlNormalisation() {
+        QFETCH(QString, typed);
+        QFETCH(QString, normalised);
+        QCOMPARE(NormaliseUrl(typed), normalised);
+    }
+
+    // A contact's web site is normalised when its box loses the focus; the buttons
+    // open the addresses and are enabled only while their boxes hold text.
+    void contactAddresses() {
+        SSheetFixture fixture;
+        CUrlRecorder desktop;
+        auto contact = std::make_unique<CContact>();
+        CContact& person = *contact;
+        fixture.doc.Contacts().Append(std::move(contact));
+        OnNextSheet([](CItemSheet& sheet) {
+            QVERIFY(!Field(sheet, QStringLiteral("webSiteOpen"))->isEnabled());
+            Type(sheet, QStringLiteral("name"), QStringLiteral("Coin Club"));
+            Type(sheet, QStringLiteral("webSite"), QStringLiteral("club.example.org/news"));
+            Type(sheet, QStringLiteral("email"), QStringLiteral("club@example.org"));
+            QCOMPARE(Field<QLineEdit>(sheet, QStringLiteral("webSite"))->text(),
+                     QStringLiteral("http://club.example.org/news"));
+            QTest::mouseClick(Field(sheet, QStringLiteral("webSiteOpen")), Qt::LeftButton);
+            QTest::mouseClick(Field(sheet, QStringLiteral("emailOpen")), Qt::LeftButton);
+            Type(sheet, QStringLiteral("mobilePhone"), QStringLiteral("555-0100"));
+            ClickOk(sheet);
+        });
+        QVERIFY(person.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(person.GetTitle(), QStringLiteral("Coin Club"));
+        QCOMPARE(person.GetWebSite(), QStringLiteral("http://club.example.org/news"));
+        QCOMPARE(person.GetMobilePhone(), QStringLiteral("555-0100"));
+        QCOMPARE(desktop.opened, QList<QUrl>({QUrl(QStringLiteral("http://club.example.org/news")),
+                                              QUrl(QStringLiteral("mailto:club@example.org"))}));
+    }
+
+    // Unchecked years are stored as not given; a new title goes through SetTitle.
+    void countryAndQualityEntries() {
+        SSheetFixture fixture;
+        auto& country = static_cast<CCountry&>(*fixture.doc.Countries().FindByName("Germany"));
+        country.SetExistsFrom(1949);
+        OnNextSheet([](CItemSheet& sheet) {
+            QCOMPARE(Field<QLineEdit>(sheet, QStringLiteral("existsTo"))->text(),
+                     QStringLiteral("0"));
+            Type(sheet, QStringLiteral("existsFrom"), QStringLiteral("1871"));
+            Press(sheet, QStringLiteral("existsFromKnown"));
+            Press(sheet, QStringLiteral("existsToKnown"));
+            ClickOk(sheet);
+        });
+        QVERIFY(country.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(country.GetExistsFrom(), CCountry::kYearNotGiven);
+        QCOMPARE(country.GetExistsTo(), 0);
+
+        auto& level = static_cast<CQualityLevel&>(*fixture.doc.QualityLevels().At(0));
+        OnNextSheet([](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("title"), QStringLiteral("Gem"));
+            Type(sheet, QStringLiteral("points"), QStringLiteral("99"));
+            ClickOk(sheet);
+        });
+        QVERIFY(level.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(level.GetDisplayName(), QStringLiteral("99, Gem"));
+    }
+
+    // An item that exists keeps a country that names no entry when its sheet is
+    // confirmed unchanged; picking an entry replaces it.
+    void unlistedValuesOfExistingItemsStay() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.SetCountry(QStringLiteral("Atlantis"));
+        QString shown;
+        OnNextSheet([&shown](CItemSheet& sheet) {
+            auto* country = Field<QComboBox>(sheet, QStringLiteral("country"));
+            shown = country->currentIndex() < 0 ? country->placeholderText() : QString();
+            ClickOk(sheet);
+        });
+        QVERIFY(!coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(shown, QStringLiteral("Atlantis"));
+        QCOMPARE(coin.GetCountry(), QStringLiteral("Atlantis"));
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("country"), QStringLiteral("Japan"));
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(coin.GetCountry(), QStringLiteral("Japan"));
+    }
+
+    // Entries that collectibles use are bold, when the setting asks.
+    void comboBoldEntries() {
+        SSheetFixture fixture;
+        fixture.AddItem().SetCountry(QStringLiteral("Japan"));
+        CRowIcons icons(SharedFlagsDb());
+        for (const bool bold : {true, false}) {
+            CAppSettings::Write(Settings::MakeBoldUsedCountry, bold ? 1 : 0);
+            CCountryCombo combo;
+            combo.Fill(QStringLiteral("Japan"), CEntryCombo::Unlisted::Fallback, fixture.doc,
+                       icons);
+            QCOMPARE(combo.Value(), QStringLiteral("Japan"));
+            for (int i = 0; i < combo.count(); ++i)
+                QCOMPARE(combo.IsUsed(i), bold && combo.itemText(i) == QStringLiteral("Japan"));
+        }
+    }
+
+    // A value that names no entry falls back to the last value (auto-fill), the
+    // empty entry, "N/A", "n/a", else the first entry.
+    void comboFallbacks_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("autoFill");
+        QTest::addColumn<QString>("shown");
+        const QStringList all{"Alpha", "n/a", "N/A", "", "Omega"};
+        QTest::newRow("auto-fill") << all << true << "Omega";
+        QTest::newRow("empty entry") << all << false << "";
+        QTest::newRow("N/A") << QStringList{"Alpha", "n/a", "N/A", "Omega"} << false << "N/A";
+        QTest::newRow("n/a") << QStringList{"Alpha", "n/a", "Omega"} << false << "n/a";
+        QTest::newRow("first") << QStringList{"Alpha", "Omega"} << false << "Alpha";
+    }
+    void comboFallbacks() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, autoFill);
+        QFETCH(QString, shown);
+        CTestSettings settings;
+        CAppSettings::Write(Settings::AutoFillCurrency, autoFill ? 1 : 0);
+        CAppSettings::Write(Settings::LastCurrency, autoFill ? QStringLiteral("Omega") : QString());
+        CColDoc doc;
+        for (const QString& title : entries) {
+            auto currency = std::make_unique<CCurrency>();
+            currency->SetTitle(title);
+            doc.Currencies().Append(std::move(currency));
+        }
+        CRowIcons icons(SharedFlagsDb());
+        CCurrencyCombo combo;
+        combo.Fill(QStringLiteral("Thaler"), CEntryCombo::Unlisted::Fallback, doc, icons);
+        QCOMPARE(combo.Value(), shown);
+
+        CColDoc empty;
+        CCurrencyCombo none;
+        none.Fill(QStringLiteral("Thaler"), CEntryCombo::Unlisted::Fallback, empty, icons);
+        QCOMPARE(none.Value(), QStringLiteral("Thaler"));
+    }
+
+    // Duplicate in the Duplicates view returns to the root view, selects the copy and
+    // opens its sheet; what is changed there goes to the copy only.
+    void duplicateOpensTheSheetOnTheCopy() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        CRecordingPrompts prompts;
+        app.Doc().SetPrompts(&prompts);
+        CColDoc& doc = app.Doc();
+        for (const char* mint : {"Ottawa", "Winnipeg"}) {
+            auto note = CItemList::CreateItem(doc.Kind());
+            static_cast<CBanknote&>(*note).SetMint(QString::fromLatin1(mint));
+            note->SetDuplicates(1);
+            doc.Items().Append(std::move(note));
+        }
+        doc.SetCurrentView(ViewKind::Duplicates, true);
+        CColListCtrl& list = app.Frame().View().ListCtrl();
+        list.SelectRow(1);
+        QString title;
+        OnNextSheet([&title](CItemSheet& sheet) {
+            title = sheet.windowTitle();
+            Type(sheet, QStringLiteral("mint"), QStringLiteral("Ottawa II"));
+            ClickOk(sheet);
+        });
+        QVERIFY(app.Frame().Commands().Trigger(CommandId::Duplicate));
+        QCOMPARE(doc.CurrentView(), ViewKind::Collection);
+        QCOMPARE(doc.Items().Count(), 3);
+        QVERIFY(title.startsWith(QStringLiteral("Edit Banknote: ")));
+        QCOMPARE(list.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(list.selectionModel()->selectedRows().front().row(), 2);
+        auto mintOf = [&doc](int i) {
+            return static_cast<CBanknote&>(*doc.Items().At(i)).GetMint();
+        };
+        QCOMPARE(mintOf(1), QStringLiteral("Winnipeg"));
+        QCOMPARE(mintOf(2), QStringLiteral("Ottawa II"));
+        QVERIFY(doc.IsModified());
+        QVERIFY(prompts.errors.isEmpty());
+
+        // Without a selected row nothing is copied and the failure is told.
+        list.clearSelection();
+        list.setCurrentIndex({});
+        app.Frame().Commands().Trigger(CommandId::Duplicate);
+        QCOMPARE(doc.Items().Count(), 3);
+        QCOMPARE(prompts.errors, QStringList{"Unable to make clone of the selected banknote!"});
+    }
+};
+
+QTEST_MAIN(SheetsTest)
+#include "SheetsTest.moc"
