@@ -1,6 +1,7 @@
 #include "browse/ListModel.h"
 
 #include "browse/CollectionTree.h"
+#include "browse/EntryUse.h"
 #include "browse/Statistics.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
@@ -109,21 +110,6 @@ private:
     std::vector<const CCollectible*> m_items;
 };
 
-// The text by which an item uses an entry of a list.
-const QString& UsingText(const CCollectible& item, EntryType type) {
-    switch (type) {
-    case EntryType::Currency:
-        return item.GetCurrency();
-    case EntryType::Country:
-        return item.GetCountry();
-    case EntryType::QualityLevel:
-        return item.GetQuality();
-    case EntryType::Contact:
-        break;
-    }
-    return item.GetDonator();
-}
-
 // One reference list, each entry with the number of items that use it. The counts
 // are taken in one pass over the items, not per cell.
 class CEntryRows : public CListRows {
@@ -134,7 +120,7 @@ public:
         QHash<QString, int> uses;
         const CItemList& items = collection.Items();
         for (int i = 0; i < items.Count(); ++i)
-            ++uses[UsingText(*items.At(i), type)];
+            ++uses[EntryUsedBy(*items.At(i), type)];
         m_rows.reserve(static_cast<size_t>(entries.Count()));
         for (int i = 0; i < entries.Count(); ++i)
             m_rows.push_back({entries.At(i), uses.value(entries.At(i)->GetTitle())});

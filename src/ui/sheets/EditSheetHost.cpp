@@ -1,6 +1,7 @@
 #include "ui/sheets/EditSheetHost.h"
 
 #include "browse/BrowseDatabases.h"
+#include "browse/EntryUse.h"
 #include "core/AppSettings.h"
 #include "core/Banknote.h"
 #include "core/Book.h"
@@ -55,21 +56,6 @@ SEntrySheet EntrySheetOf(EntryType type) {
         break;
     }
     return {"Contact", "tab-contact", Settings::ItemImagesContact};
-}
-
-// The text of an item that names an entry of a type (a contact: the donator).
-const QString& NamedEntry(const CCollectible& item, EntryType type) {
-    switch (type) {
-    case EntryType::Currency:
-        return item.GetCurrency();
-    case EntryType::Country:
-        return item.GetCountry();
-    case EntryType::QualityLevel:
-        return item.GetQuality();
-    case EntryType::Contact:
-        break;
-    }
-    return item.GetDonator();
 }
 
 } // namespace
@@ -220,7 +206,7 @@ bool CEditSheetHost::EditEntry(CEntryBase& entry, CItemImageList& images, EntryT
     std::vector<const CCollectible*> users;
     const CItemList& items = m_doc.Items();
     for (int i = 0; i < items.Count(); ++i)
-        if (NamedEntry(*items.At(i), type) == entry.GetTitle())
+        if (EntryUsedBy(*items.At(i), type) == entry.GetTitle())
             users.push_back(items.At(i));
     if (!users.empty())
         sheet->AddPage(new CPageItems(users));
