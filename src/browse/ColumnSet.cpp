@@ -322,9 +322,11 @@ bool StartsColumnGroup(ColumnId id) {
     }
 }
 
-int CustomFieldOf(ColumnId id) {
+std::optional<int> CustomFieldOf(ColumnId id) {
     const int field = static_cast<int>(id) - static_cast<int>(Custom1);
-    return field >= 0 && field < CCustomFieldValues::kCount ? field : -1;
+    if (field < 0 || field >= CCustomFieldValues::kCount)
+        return std::nullopt;
+    return field;
 }
 
 ColumnSet::ColumnSet(FieldNames fieldNames, std::vector<ColumnSpec> columns)
@@ -372,8 +374,8 @@ void ColumnSet::Retitle(const CCollection& collection) {
     for (ColumnSpec& column : m_columns) {
         if (column.id == Items)
             column.title = KindName(static_cast<int>(collection.Kind()), true, true);
-        else if (const int field = CustomFieldOf(column.id); field >= 0)
-            column.title = names.GetCustomField(field);
+        else if (const std::optional<int> field = CustomFieldOf(column.id))
+            column.title = names.GetCustomField(*field);
     }
 }
 

@@ -31,8 +31,8 @@ std::span<const SColumnKind> ColumnCatalogue();
 const SColumnKind& ColumnKindOf(ColumnId id);
 // Where the column menu starts a new group of entries.
 bool StartsColumnGroup(ColumnId id);
-// 0..4 for the custom field columns, else -1.
-int CustomFieldOf(ColumnId id);
+// 0..4 for the custom field columns; none for the others.
+std::optional<int> CustomFieldOf(ColumnId id);
 
 // One column of a column set.
 struct ColumnSpec {

@@ -515,9 +515,10 @@ void CListModel::SetDisplayOrder(std::span<const int> dataColumns) {
     m_display = Columns().DisplayOrder();
 }
 
-int CListModel::RememberedRow() const {
-    const int row = m_remembered[static_cast<size_t>(m_view)];
-    return RowCount() == 0 ? -1 : std::clamp(row, 0, RowCount() - 1);
+std::optional<int> CListModel::RememberedRow() const {
+    if (RowCount() == 0)
+        return std::nullopt;
+    return std::clamp(m_remembered[static_cast<size_t>(m_view)], 0, RowCount() - 1);
 }
 
 void CListModel::RememberRow(int row) {

@@ -81,8 +81,8 @@ public:
     void SetDisplayOrder(std::span<const int> dataColumns);
 
     // The row each view selects when shown again (initially the first), limited to
-    // the rows there are; -1 without rows.
-    int RememberedRow() const;
+    // the rows there are; none without rows.
+    std::optional<int> RememberedRow() const;
     void RememberRow(int row);
     // Every view selects its first row again (a new document).
     void ForgetRows() { m_remembered.fill(0); }

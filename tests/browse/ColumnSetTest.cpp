@@ -46,8 +46,8 @@ TEST(ColumnCatalogueTest, EveryCommandOnceWithItsLimits) {
     EXPECT_TRUE(ColumnKindOf(Price).rightAligned);
     EXPECT_EQ(CustomFieldOf(Custom1), 0);
     EXPECT_EQ(CustomFieldOf(Custom5), 4);
-    EXPECT_EQ(CustomFieldOf(Comments), -1);
-    EXPECT_EQ(CustomFieldOf(Images), -1);
+    EXPECT_EQ(CustomFieldOf(Comments), std::nullopt);
+    EXPECT_EQ(CustomFieldOf(Images), std::nullopt);
 }
 
 TEST(ColumnSetTest, EverySetHasAWholeDefaultOrder) {

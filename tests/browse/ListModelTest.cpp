@@ -475,7 +475,7 @@ TEST_F(ListModelTest, EachViewRemembersItsRow) {
     EXPECT_EQ(m_model.RememberedRow(), 0);
     m_model.RememberRow(2);
     m_model.Fill(ViewKind::Duplicates);
-    EXPECT_EQ(m_model.RememberedRow(), -1);
+    EXPECT_EQ(m_model.RememberedRow(), std::nullopt);
     m_model.Fill(ViewKind::Collection);
     EXPECT_EQ(m_model.RememberedRow(), 2);
     m_doc.Items().DeleteAt(2);

@@ -139,7 +139,10 @@ void CColView::FillList() {
     m_adapter.Fill(view);
     if (GroupOfView(view) == ViewGroup::Histogram)
         m_imageBar->SetHistogram(HistogramData(m_doc, view));
-    m_listCtrl->SelectRow(m_list.RememberedRow());
+    if (const std::optional<int> row = m_list.RememberedRow())
+        m_listCtrl->SelectRow(*row);
+    else
+        m_listCtrl->clearSelection();
 }
 
 void CColView::LayOutPanes() {

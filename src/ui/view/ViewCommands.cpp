@@ -274,14 +274,14 @@ void CViewCommands::ShowHeaderMenu(const QPoint& globalPos) {
         if (!dataColumn)
             continue;
         const ColumnSpec& column = set.Column(*dataColumn);
-        const int field = CustomFieldOf(kind.id);
-        if (field >= 0 && !names.GetFieldFlag(field) && !column.visible)
+        const std::optional<int> field = CustomFieldOf(kind.id);
+        if (field && !names.GetFieldFlag(*field) && !column.visible)
             continue;
         if (separatorPending)
             menu.addSeparator();
         separatorPending = false;
         QAction* shared = m_frame.Commands().Action(static_cast<CommandId>(kind.id));
-        if (field < 0) {
+        if (!field) {
             menu.addAction(shared);
             continue;
         }
