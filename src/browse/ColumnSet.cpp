@@ -347,6 +347,12 @@ std::vector<int> ColumnSet::DisplayOrder() const {
     return order;
 }
 
+std::optional<int> ColumnSet::SortColumn() const {
+    if (m_sortColumn < 0)
+        return std::nullopt;
+    return m_sortColumn;
+}
+
 void ColumnSet::SetSort(int column, bool ascending) {
     m_sortColumn = column >= 0 && column < Count() ? column : -1;
     m_sortAscending = ascending;

@@ -75,7 +75,8 @@ public:
     // Data indexes in display order.
     std::vector<int> DisplayOrder() const;
 
-    int SortColumn() const { return m_sortColumn; }
+    // The data column the rows are sorted by; none while unsorted.
+    std::optional<int> SortColumn() const;
     bool SortAscending() const { return m_sortAscending; }
     // A column outside the set clears the sort.
     void SetSort(int column, bool ascending);

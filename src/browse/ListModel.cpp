@@ -474,9 +474,10 @@ void CListModel::ClickHeader(int dataColumn) {
 // keys in their current order.
 void CListModel::ApplySort() {
     const ColumnSet& set = Columns();
-    const int column = set.SortColumn();
-    if (column < 0)
+    const std::optional<int> sorted = set.SortColumn();
+    if (!sorted)
         return;
+    const int column = *sorted;
     std::vector<SSortKey> keys;
     keys.reserve(m_order.size());
     for (int row = 0; row < RowCount(); ++row)

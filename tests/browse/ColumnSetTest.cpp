@@ -64,7 +64,7 @@ TEST(ColumnSetTest, EverySetHasAWholeDefaultOrder) {
         std::vector<int> expected(orders.size());
         std::iota(expected.begin(), expected.end(), 0);
         EXPECT_EQ(orders, expected) << "set " << i;
-        EXPECT_EQ(set.SortColumn(), -1);
+        EXPECT_EQ(set.SortColumn(), std::nullopt);
     }
     for (int empty : {5, 6, 18, 27, 28, 29, 30})
         EXPECT_EQ(sets[static_cast<size_t>(empty)].Count(), 0) << empty;
@@ -206,7 +206,7 @@ TEST(ColumnLayoutTest, ShortAndPartialValues) {
     };
     // Shorter than the header: ignored.
     const ColumnSet tooShort = loaded("02000000");
-    EXPECT_EQ(tooShort.SortColumn(), -1);
+    EXPECT_EQ(tooShort.SortColumn(), std::nullopt);
     EXPECT_EQ(tooShort.StoredLayout(), defaults.StoredLayout());
 
     // Header and one whole record and a half: only the first column changes.
@@ -231,7 +231,7 @@ TEST(ColumnLayoutTest, ShortAndPartialValues) {
     longer.replace(0, 4, QByteArray::fromHex("09000000"));
     ColumnSet extra = defaults;
     extra.LoadStoredLayout(longer);
-    EXPECT_EQ(extra.SortColumn(), -1);
+    EXPECT_EQ(extra.SortColumn(), std::nullopt);
     EXPECT_EQ(extra.DisplayOrder(), defaults.DisplayOrder());
 }
 
@@ -249,7 +249,7 @@ TEST(ColumnLayoutTest, SettingsKeepEachSetApart) {
     EXPECT_EQ(read[kCommemorativeColumnSet].SortColumn(), 5);
     EXPECT_FALSE(read[kCommemorativeColumnSet].SortAscending());
     EXPECT_EQ(read[0].SortColumn(), 2);
-    EXPECT_EQ(read[1].SortColumn(), -1);
+    EXPECT_EQ(read[1].SortColumn(), std::nullopt);
 
     for (int set = 0; set < kColumnSetCount; ++set)
         CAppSettings::RemoveValue("List.1.36", QStringLiteral("LCM2-%1").arg(set));

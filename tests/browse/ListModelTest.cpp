@@ -268,7 +268,7 @@ TEST_F(ListModelTest, StatisticsDropTheirSort) {
     m_model.SortByColumn(0, false);
     m_model.Fill(ViewKind::Collection);
     m_model.Fill(ViewKind::Statistics);
-    EXPECT_EQ(m_model.Columns().SortColumn(), -1);
+    EXPECT_EQ(m_model.Columns().SortColumn(), std::nullopt);
     EXPECT_EQ(m_model.Cell(0, 0), StatisticsLines(m_doc)[0].label);
 }
 

@@ -77,11 +77,12 @@ void CColListCtrl::ApplyColumnSet() {
 void CColListCtrl::ShowSortArrow() {
     const ColumnSet& set = m_model.List().Columns();
     QScopedValueRollback applying(m_applying, true);
-    if (m_model.List().CurrentSetIndex() < 0 || set.SortColumn() < 0)
+    const std::optional<int> sorted = set.SortColumn();
+    if (m_model.List().CurrentSetIndex() < 0 || !sorted)
         horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     else
-        horizontalHeader()->setSortIndicator(
-            set.SortColumn(), set.SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+        horizontalHeader()->setSortIndicator(*sorted, set.SortAscending() ? Qt::AscendingOrder
+                                                                          : Qt::DescendingOrder);
 }
 
 void CColListCtrl::ToggleColumn(int dataColumn) {
