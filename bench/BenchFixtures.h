@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 // Shared by the benchmark programs: a realistic coin collection built in memory.
 namespace bench {
 
@@ -44,11 +46,17 @@ inline void FillCoins(CColDoc& doc, int count) {
     }
 }
 
-// Runs the registered benchmarks with a settings file of their own.
-inline int Main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    CAppSettings::UseIniFile(settingsDir.filePath("bench.ini"));
+// Runs the registered benchmarks with a settings file of their own, after prepare has
+// written what they read into the temporary folder. The window's benchmarks pass
+// QApplication and draw offscreen.
+template <class Application = QCoreApplication>
+int Main(int argc, char** argv, const std::function<void(const QTemporaryDir&)>& prepare = {}) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    QTemporaryDir dir;
+    CAppSettings::UseIniFile(dir.filePath("bench.ini"));
+    if (prepare)
+        prepare(dir);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -97,20 +97,14 @@ BENCHMARK(BM_SearchFromDialogNoHit)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    CAppSettings::UseIniFile(dir.filePath(QStringLiteral("bench.ini")));
-    Files() = {dir.filePath(QStringLiteral("coins.col")),
-               dir.filePath(QStringLiteral("coins.xml"))};
-    {
-        CColDoc doc;
-        bench::FillCoins(doc, bench::kItems);
-        doc.SaveToFile(Files().collection);
-        CollectionExport::Run(doc, Files().exported);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
+        Files() = {dir.filePath(QStringLiteral("coins.col")),
+                   dir.filePath(QStringLiteral("coins.xml"))};
+        {
+            CColDoc doc;
+            bench::FillCoins(doc, bench::kItems);
+            doc.SaveToFile(Files().collection);
+            CollectionExport::Run(doc, Files().exported);
+        }
+    });
 }

@@ -111,18 +111,12 @@ void FillCollection(CColDoc& doc) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    CAppSettings::UseIniFile(dir.filePath(QStringLiteral("bench.ini")));
-    CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
-    {
-        CColDoc doc;
-        FillCollection(doc);
-        doc.SaveToFile(CollectionFile());
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
+        CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
+        {
+            CColDoc doc;
+            FillCollection(doc);
+            doc.SaveToFile(CollectionFile());
+        }
+    });
 }

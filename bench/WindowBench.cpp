@@ -119,18 +119,12 @@ BENCHMARK(BM_PaintOneScreenOfRows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    CAppSettings::UseIniFile(dir.filePath(QStringLiteral("bench.ini")));
-    CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
-    {
-        CColDoc doc;
-        bench::FillCoins(doc, bench::kItems);
-        doc.SaveToFile(CollectionFile());
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
+        CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
+        {
+            CColDoc doc;
+            bench::FillCoins(doc, bench::kItems);
+            doc.SaveToFile(CollectionFile());
+        }
+    });
 }
