@@ -84,9 +84,10 @@ CFlagsDb::CFlagsDb() : CFlagsDb(&LocateDefaultDatabase) {}
 
 CFlagsDb::CFlagsDb(FileLocator locate) : m_locate(std::move(locate)) {}
 
-int CFlagsDb::FlagIndex(const QString& countryName) {
+std::optional<int> CFlagsDb::FlagIndex(const QString& countryName) {
     EnsureLoaded();
-    return m_icons.value(countryName.toLower(), -1);
+    const auto icon = m_icons.constFind(countryName.toLower());
+    return icon == m_icons.cend() ? std::nullopt : std::optional(*icon);
 }
 
 QString CFlagsDb::PicturePath(int icon) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Country name to flag icon number, read from the flag database file on first use.
@@ -19,9 +20,9 @@ public:
     CFlagsDb();
     explicit CFlagsDb(FileLocator locate);
 
-    // The icon number of a country name, without regard to case; -1 when it has none.
+    // The icon number of a country name, without regard to case, if it has one.
     // A file that could not be read is tried again at the next request.
-    int FlagIndex(const QString& countryName);
+    std::optional<int> FlagIndex(const QString& countryName);
     // The path of an icon's picture (the "File" key of its section, relative to the
     // INI file's folder); empty when the icon names none.
     QString PicturePath(int icon);

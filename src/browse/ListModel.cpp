@@ -49,7 +49,7 @@ int EntryPicture(const CEntryBase& entry, EntryType type) {
     case EntryType::Currency:
         return static_cast<const CCurrency&>(entry).GetSymbolIndex();
     case EntryType::Country:
-        return static_cast<const CCountry&>(entry).GetFlagIndex();
+        return static_cast<const CCountry&>(entry).GetFlagIndex().value_or(kNoRowIcon);
     case EntryType::QualityLevel:
     case EntryType::Contact:
         break;
@@ -81,7 +81,7 @@ public:
     std::uint32_t RowData(int source) const override { return Item(source).GetKey(); }
     int Icon(int source) const override {
         const CCountry* country = m_collection.FindCountry(Item(source).GetCountry());
-        return country ? country->GetFlagIndex() : kNoRowIcon;
+        return country ? country->GetFlagIndex().value_or(kNoRowIcon) : kNoRowIcon;
     }
     QString Cell(int source, ColumnId column) const override {
         return FieldCell(m_fields, Item(source), column);

@@ -18,8 +18,8 @@ std::unique_ptr<CColDoc> OpenDocument(const SCliContext& context, const QString&
                                       PasswordGate gate) {
     // Without prompts during the load: its failure is reported once, as the command's error.
     auto doc = std::make_unique<CColDoc>();
-    if (!doc->LoadFromFile(path))
-        throw CCliError(doc->LastError());
+    if (const COutcome loaded = doc->LoadFromFile(path); !loaded)
+        throw CCliError(loaded.Message());
     if (gate == PasswordGate::Required)
         CheckPassword(*doc, context.options.password);
     doc->SetPrompts(&context.prompts);
@@ -32,10 +32,10 @@ void SaveDocument(CColDoc& doc, const QString& path) {
     // Without prompts here too, so that a failure is reported only once.
     IUserPrompts* prompts = doc.Prompts();
     doc.SetPrompts(nullptr);
-    const bool saved = doc.SaveToFile(path);
+    const COutcome saved = doc.SaveToFile(path);
     doc.SetPrompts(prompts);
     if (!saved)
-        throw CCliError(doc.LastError());
+        throw CCliError(saved.Message());
 }
 
 void SaveChanges(const SCliContext& context, CColDoc& doc, const QString& path) {

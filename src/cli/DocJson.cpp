@@ -126,7 +126,7 @@ void WriteCountryFields(CJsonWriter& json, const CCountry& country) {
     json.Key("ExistsTo").Int(country.GetExistsTo());
     json.Key("BankUrl").String(country.GetBankUrl());
     json.Key("NationalBank").String(country.GetNationalBank());
-    json.Key("FlagIndex").Int(country.GetFlagIndex());
+    json.Key("FlagIndex").Int(country.GetFlagIndex().value_or(-1)); // -1: no flag
 }
 
 void WriteContactDetails(CJsonWriter& json, const CContactDetails& details) {

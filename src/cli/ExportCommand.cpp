@@ -31,9 +31,9 @@ SCliCommand AddExportCommand(CLI::App& app) {
                     throw CCliError(QStringLiteral("The collection holds no items to export"));
                 // A failure is reported once, as the command's error.
                 doc->SetPrompts(nullptr);
-                const QString error = CollectionExport::Run(*doc, PathArg(*output));
-                if (!error.isEmpty())
-                    throw CCliError(error);
+                if (const COutcome exported = CollectionExport::Run(*doc, PathArg(*output));
+                    !exported)
+                    throw CCliError(exported.Message());
                 PrintLine(context.out, QStringLiteral("Exported ") +
                                            Counted(doc->Items().Count(), "item", "items"));
                 return kExitOk;

@@ -18,11 +18,13 @@ int RunImport(const SCliContext& context, const SImportArgs& args) {
     const auto doc = OpenDocument(context, path);
     // A failure is reported once, as the command's error.
     doc->SetPrompts(nullptr);
-    const XmlImport::SResult result = XmlImport::Run(*doc, PathArg(args.input), !args.keepZeroYear);
-    if (result.status != XmlImport::Status::Imported)
-        throw CCliError(result.message);
+    const int before = doc->Items().Count();
+    if (const COutcome imported = XmlImport::Run(*doc, PathArg(args.input), !args.keepZeroYear);
+        !imported)
+        throw CCliError(imported.Message());
     SaveDocument(*doc, args.output.empty() ? path : PathArg(args.output));
-    PrintLine(context.out, QStringLiteral("Imported ") + Counted(result.items, "item", "items"));
+    PrintLine(context.out, QStringLiteral("Imported ") +
+                               Counted(doc->Items().Count() - before, "item", "items"));
     return kExitOk;
 }
 } // namespace

@@ -29,9 +29,8 @@ int RunSaveView(const SCliContext& context, const QString& path, const QString& 
         return kExitUsage;
     // A failure is reported once, as the command's error.
     doc->SetPrompts(nullptr);
-    const QString error = SaveView::Run(*doc, list, output);
-    if (!error.isEmpty())
-        throw CCliError(error);
+    if (const COutcome saved = SaveView::Run(*doc, list, output); !saved)
+        throw CCliError(saved.Message());
     PrintLine(context.out, QStringLiteral("Saved ") + Counted(list.RowCount(), "row", "rows"));
     return kExitOk;
 }

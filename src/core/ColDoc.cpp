@@ -188,19 +188,17 @@ void CColDoc::SortAfterLoad(bool withContacts) {
     QualityLevels().Sort(EntrySort::QualityPoints);
 }
 
-void CColDoc::Fail(const QString& message) {
-    m_lastError = message;
+COutcome CColDoc::Fail(const QString& message) {
     if (m_prompts)
         m_prompts->ShowError(message);
+    return COutcome::Failure(message);
 }
 
-bool CColDoc::SaveToFile(const QString& path) {
+COutcome CColDoc::SaveToFile(const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Fail(QStringLiteral("Unable to create the file:\n\n%1\n\n%2")
-                 .arg(path, CreationFailure(path)));
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(QStringLiteral("Unable to create the file:\n\n%1\n\n%2")
+                        .arg(path, CreationFailure(path)));
     bool ok = false;
     {
         CBusyScope busy(m_busy);
@@ -220,24 +218,20 @@ bool CColDoc::SaveToFile(const QString& path) {
         if (m_progress)
             m_progress->End();
     }
-    if (!ok) {
-        Fail(kLoadSaveFailed);
-        return false;
-    }
+    if (!ok)
+        return Fail(kLoadSaveFailed);
     m_pathName = path;
-    m_lastError.clear();
     SetModified(false);
     PlaySound(QStringLiteral("DocSave"));
-    return true;
+    return {};
 }
 
-bool CColDoc::LoadFromFile(const QString& path) {
+COutcome CColDoc::LoadFromFile(const QString& path) {
     m_readCompleted = false;
     CFileBytes bytes;
-    if (!bytes.Open(path)) {
-        Fail(QStringLiteral("Unable to open the file:\n\n%1\n\n%2").arg(path, bytes.ErrorString()));
-        return false;
-    }
+    if (!bytes.Open(path))
+        return Fail(
+            QStringLiteral("Unable to open the file:\n\n%1\n\n%2").arg(path, bytes.ErrorString()));
     bool ok = false;
     QString failure = kLoadSaveFailed;
     ++m_contentsReplaced;
@@ -260,13 +254,11 @@ bool CColDoc::LoadFromFile(const QString& path) {
         // What was read stays for the user to look at, but Save must not overwrite
         // the original with it: the document forgets where it came from.
         m_pathName.clear();
-        Fail(failure);
-        return false;
+        return Fail(failure);
     }
     m_pathName = path;
-    m_lastError.clear();
     PlaySound(QStringLiteral("DocLoad"));
-    return true;
+    return {};
 }
 
 std::optional<SDocPeek> CColDoc::Peek(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "core/Collection.h"
 #include "core/Interfaces.h"
+#include "core/Outcome.h"
 
 #include <QString>
 
@@ -65,16 +66,14 @@ public:
     // lists are sorted after reading. A short stream throws CArchiveException.
     bool Serialize(CDocArchive& ar);
     // Writes a temporary file beside the target and renames it over the target.
-    bool SaveToFile(const QString& path);
+    COutcome SaveToFile(const QString& path);
     // A load that fails keeps what was read but forgets the file's name.
-    bool LoadFromFile(const QString& path);
+    COutcome LoadFromFile(const QString& path);
     // Reads the version and the four option strings without touching the document.
     static std::optional<SDocPeek> Peek(const QString& path);
 
     const QString& PathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
-    // Reason of the last failed load or save.
-    const QString& LastError() const { return m_lastError; }
     // Counts the loads that emptied the document, failed ones included: a window
     // shows the document again when this changed.
     std::uint64_t ContentsReplaced() const { return m_contentsReplaced; }
@@ -149,7 +148,8 @@ private:
     bool SerializeLists(CDocArchive& ar, bool withContacts);
     void SortAfterLoad(bool withContacts);
     std::uint32_t TotalEntries() const;
-    void Fail(const QString& message);
+    // Shows the message through the prompts and returns it as the failure.
+    COutcome Fail(const QString& message);
     bool Ask(const QString& question) const { return !m_prompts || m_prompts->AskYesNo(question); }
     void Changed(UpdateHint hint);
     void SortEntries(EntryType type);
@@ -162,7 +162,6 @@ private:
     std::vector<IDocObserver*> m_observers;
 
     QString m_pathName;
-    QString m_lastError;
     std::uint8_t m_fileVersion = 0;
     ViewKind m_view = ViewKind::Collection;
     bool m_busy = false;

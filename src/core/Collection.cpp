@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <functional>
 
 QString DocOptions::DefaultOwner() {
     for (const char* variable : {"USER", "LOGNAME", "USERNAME"}) {
@@ -66,50 +67,42 @@ float CCollection::LargestPrice(bool realPrice) const {
 }
 
 namespace {
-constexpr float kNoNominal = 9999999;
-
 bool HasNominals(CollectibleKind kind) {
     return kind == CollectibleKind::Coin || kind == CollectibleKind::Banknote ||
            kind == CollectibleKind::Stamp;
 }
 
-template <class Visit> void ForEachNominal(const CItemList& items, Visit visit) {
-    for (int i = 0; i < items.Count(); ++i)
-        if (const auto nominal = NominalOf(*items.At(i)))
-            visit(*nominal);
+// The nominal that wins the comparison over all nominals the test accepts.
+template <class Better, class Accept>
+std::optional<float> ExtremeNominal(const CCollection& collection, Better better, Accept accept) {
+    if (!HasNominals(collection.Kind()))
+        return std::nullopt;
+    return collection.Items().Extreme<float>(better, [&](const CCollectible& item) {
+        const std::optional<float> nominal = NominalOf(item);
+        return nominal && accept(*nominal) ? nominal : std::nullopt;
+    });
 }
+
+constexpr auto kAnyNominal = [](float) { return true; };
 } // namespace
 
-float CCollection::LargestNominal() const {
-    if (!HasNominals(m_kind))
-        return 0;
-    float largest = -1;
-    ForEachNominal(Items(), [&](float nominal) { largest = std::max(largest, nominal); });
-    return largest;
+std::optional<float> CCollection::LargestNominal() const {
+    return ExtremeNominal(*this, std::greater<>(), kAnyNominal);
 }
 
-float CCollection::SmallestNominal() const {
-    if (!HasNominals(m_kind))
-        return 0;
-    float smallest = kNoNominal;
-    ForEachNominal(Items(), [&](float nominal) { smallest = std::min(smallest, nominal); });
-    return smallest;
+std::optional<float> CCollection::SmallestNominal() const {
+    return ExtremeNominal(*this, std::less<>(), kAnyNominal);
 }
 
-float CCollection::NextNominalAfter(float value) const {
-    if (!HasNominals(m_kind))
-        return 0;
-    float next = kNoNominal;
-    ForEachNominal(Items(), [&](float nominal) {
-        if (nominal > value)
-            next = std::min(next, nominal);
-    });
-    return next;
+std::optional<float> CCollection::NextNominalAfter(float value) const {
+    return ExtremeNominal(*this, std::less<>(), [value](float nominal) { return nominal > value; });
 }
 
 int CCollection::CountByNominal(float value) const {
     int count = 0;
-    ForEachNominal(Items(), [&](float nominal) { count += nominal == value ? 1 : 0; });
+    const CItemList& items = Items();
+    for (int i = 0; i < items.Count(); ++i)
+        count += NominalOf(*items.At(i)) == value ? 1 : 0;
     return count;
 }
 

@@ -55,11 +55,11 @@ public:
 
     // Largest known price (or real price); 0 when none.
     float LargestPrice(bool realPrice) const;
-    // Nominal statistics of coins, banknotes and stamps; the documented sentinels
-    // (-1, 9999999) for an empty list or another kind.
-    float LargestNominal() const;
-    float SmallestNominal() const;
-    float NextNominalAfter(float nominal) const;
+    // Nominal statistics of coins, banknotes and stamps; none for an empty list or
+    // another kind.
+    std::optional<float> LargestNominal() const;
+    std::optional<float> SmallestNominal() const;
+    std::optional<float> NextNominalAfter(float nominal) const;
     int CountByNominal(float nominal) const;
     // Coins and banknotes whose in-use flag is set (or not).
     int CountInUse(bool inUse) const;

@@ -52,7 +52,7 @@ bool CCountry::FieldsAtDefaults() const {
 
 void CCountry::UpdateFlagIndex() {
     const auto& resolver = Resolver();
-    m_flagIndex = static_cast<std::int16_t>(resolver ? resolver(m_title.toLower()) : -1);
+    m_flagIndex = resolver ? resolver(m_title.toLower()) : std::nullopt;
 }
 
 void CCountry::SetTitle(const QString& title) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // A country of the reference list, known to items by its title.
 class CCountry : public CEntryBase, public CItemImageList {
@@ -13,9 +14,9 @@ public:
     // A first or last year of existence that is not given.
     static constexpr std::int32_t kYearNotGiven = -20000;
 
-    // Maps a lower-cased title to a flag picture index, or -1. The flags database
-    // installs one; without it no country has a flag.
-    using FlagResolver = std::function<int(const QString& lowerCaseTitle)>;
+    // Maps a lower-cased title to a flag picture index, if it has one. The flags
+    // database installs one; without it no country has a flag.
+    using FlagResolver = std::function<std::optional<int>(const QString& lowerCaseTitle)>;
     static void SetFlagResolver(FlagResolver resolver);
 
     // Version 3 (nothing) or 4 (image list) when exists, years and bank texts are
@@ -42,7 +43,7 @@ public:
     void SetBankUrl(const QString& url) { m_bankUrl = url; }
     const QString& GetNationalBank() const { return m_nationalBank; }
     void SetNationalBank(const QString& bank) { m_nationalBank = bank; }
-    std::int16_t GetFlagIndex() const { return m_flagIndex; }
+    std::optional<int> GetFlagIndex() const { return m_flagIndex; }
 
     // "Yes" or "No", then the years of existence when any is given ("Yes, 1918 - ...").
     QString ExistenceText() const;
@@ -56,5 +57,5 @@ private:
     std::int32_t m_existsTo = kYearNotGiven;
     QString m_bankUrl;
     QString m_nationalBank;
-    std::int16_t m_flagIndex = -1;
+    std::optional<int> m_flagIndex;
 };

@@ -46,7 +46,7 @@ bool CColDoc::OpenDocument(const QString& path) {
     const std::optional<SDocPeek> peek = Peek(path);
     if (peek && !peek->password.isEmpty() && !AskPasswordFor(*peek, entered))
         return false;
-    const bool ok = LoadFromFile(path);
+    const bool ok = LoadFromFile(path).Succeeded();
     if (!m_readCompleted)
         return false;
     if (!entered.isEmpty())

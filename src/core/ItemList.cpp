@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 int LocalYear(std::int64_t secondsSince1970) {
     const std::time_t time = static_cast<std::time_t>(secondsSince1970);
@@ -65,18 +66,22 @@ std::uint32_t CItemList::NextIndexId() const {
     return candidate;
 }
 
-int CItemList::FirstIncomeYear() const {
-    int first = 9999;
-    for (const auto& item : m_elements)
-        first = std::min(first, LocalYear(item->GetIncomeDate()));
-    return first;
+namespace {
+std::optional<int> IncomeYear(const CCollectible& item) {
+    return LocalYear(item.GetIncomeDate());
 }
 
-int CItemList::LastIncomeYear() const {
-    int last = -9999;
-    for (const auto& item : m_elements)
-        last = std::max(last, LocalYear(item->GetIncomeDate()));
-    return last;
+std::optional<int> KnownYear(const CCollectible& item) {
+    return item.Year().IsKnown() ? std::optional(item.Year().GetYear()) : std::nullopt;
+}
+} // namespace
+
+std::optional<int> CItemList::FirstIncomeYear() const {
+    return Extreme<int>(std::less<>(), IncomeYear);
+}
+
+std::optional<int> CItemList::LastIncomeYear() const {
+    return Extreme<int>(std::greater<>(), IncomeYear);
 }
 
 int CItemList::CountByIncomeYear(int year) const {
@@ -84,28 +89,19 @@ int CItemList::CountByIncomeYear(int year) const {
         [&](const CCollectible& item) { return LocalYear(item.GetIncomeDate()) == year; });
 }
 
-int CItemList::FirstYear() const {
-    int first = 9999;
-    for (const auto& item : m_elements)
-        if (item->Year().IsKnown())
-            first = std::min(first, item->Year().GetYear());
-    return first;
+std::optional<int> CItemList::FirstYear() const {
+    return Extreme<int>(std::less<>(), KnownYear);
 }
 
-int CItemList::LastYear() const {
-    int last = -9999;
-    for (const auto& item : m_elements)
-        if (item->Year().IsKnown())
-            last = std::max(last, item->Year().GetYear());
-    return last;
+std::optional<int> CItemList::LastYear() const {
+    return Extreme<int>(std::greater<>(), KnownYear);
 }
 
-int CItemList::NextYearAfter(int year) const {
-    int next = 9999;
-    for (const auto& item : m_elements)
-        if (item->Year().IsKnown() && item->Year().GetYear() > year)
-            next = std::min(next, item->Year().GetYear());
-    return next;
+std::optional<int> CItemList::NextYearAfter(int year) const {
+    return Extreme<int>(std::less<>(), [year](const CCollectible& item) {
+        const std::optional<int> known = KnownYear(item);
+        return known > year ? known : std::nullopt;
+    });
 }
 
 double CItemList::SumOfPrices() const {

@@ -3,6 +3,8 @@
 #include "core/Collectible.h"
 #include "core/RecordList.h"
 
+#include <optional>
+
 // The collectibles of one kind, with the item queries that statistics and the
 // tree ask over and over.
 class CItemList : public CRecordList<CCollectible> {
@@ -22,15 +24,15 @@ public:
     int CountByQuality(const QString& quality) const;
     // 1 + the largest index; 1 for an empty list.
     std::uint32_t NextIndexId() const;
-    // Calendar years (local time) of the income dates; 9999 / -9999 when empty.
-    int FirstIncomeYear() const;
-    int LastIncomeYear() const;
+    // Calendar years (local time) of the income dates; none for an empty list.
+    std::optional<int> FirstIncomeYear() const;
+    std::optional<int> LastIncomeYear() const;
     int CountByIncomeYear(int year) const;
-    // Known years; 9999 / -9999 when none.
-    int FirstYear() const;
-    int LastYear() const;
-    // Smallest known year greater than the given one; 9999 when none.
-    int NextYearAfter(int year) const;
+    // Known years; none when no item has one.
+    std::optional<int> FirstYear() const;
+    std::optional<int> LastYear() const;
+    // Smallest known year greater than the given one, if any.
+    std::optional<int> NextYearAfter(int year) const;
     // Sums whatever the known flags say.
     double SumOfPrices() const;
     int CountWithPrice() const;
@@ -49,6 +51,18 @@ public:
     bool EditByKey(std::uint32_t key, IEditSheetHost& host, const SEditSheetArgs& args);
     // A copy made through a memory archive, appended; its new key, nothing on failure.
     std::optional<std::uint32_t> DuplicateByKey(std::uint32_t key);
+
+    // The value that wins the comparison over all the values the items yield; none
+    // when no item yields one.
+    template <class T, class Better, class ValueOf>
+    std::optional<T> Extreme(Better better, ValueOf valueOf) const {
+        std::optional<T> extreme;
+        for (const auto& item : m_elements)
+            if (const std::optional<T> value = valueOf(*item);
+                value && (!extreme || better(*value, *extreme)))
+                extreme = value;
+        return extreme;
+    }
 
 private:
     template <class Pred> int CountIf(Pred pred) const {

@@ -39,7 +39,7 @@ void WriteItems(CColDoc& doc, CExportSink& sink, ExportFormat format) {
 
 } // namespace
 
-QString Run(CColDoc& doc, const QString& path) {
+COutcome Run(CColDoc& doc, const QString& path) {
     const ExportFormat format = ExportFormatOf(path);
     return WriteExportFile(doc, path, u"Export"_s, [&](CExportSink& sink) {
         WriteFrameStart(sink.Text(), format);

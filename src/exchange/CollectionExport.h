@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,9 +14,9 @@ namespace CollectionExport {
 
 // Writes the file, steps the document's progress once per item and plays the
 // "Export" sound. A file that cannot be written is reported through the
-// document's prompts ("Unable to create specified file:" and the path); the
-// message is returned (empty on success).
-QString Run(CColDoc& doc, const QString& path);
+// document's prompts ("Unable to create specified file:" and the path) and that
+// message is the failure.
+COutcome Run(CColDoc& doc, const QString& path);
 
 // The file name the save dialog proposes: the "ExportFileFormat" pattern applied
 // to a time.

@@ -48,8 +48,8 @@ void WriteRows(CExportSink& sink, IProgress* progress, int count,
         progress->End();
 }
 
-QString WriteExportFile(CColDoc& doc, const QString& path, const QString& soundEvent,
-                        const std::function<void(CExportSink&)>& write) {
+COutcome WriteExportFile(CColDoc& doc, const QString& path, const QString& soundEvent,
+                         const std::function<void(CExportSink&)>& write) {
     CExportSink sink(path);
     bool written = sink.Open();
     if (written) {
@@ -60,7 +60,7 @@ QString WriteExportFile(CColDoc& doc, const QString& path, const QString& soundE
         const QString message = "Unable to create specified file:\n"_L1 + path;
         if (IUserPrompts* prompts = doc.Prompts())
             prompts->ShowError(message);
-        return message;
+        return COutcome::Failure(message);
     }
     doc.PlaySound(soundEvent);
     return {};

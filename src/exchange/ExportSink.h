@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QSaveFile>
 #include <QString>
 
@@ -37,6 +39,6 @@ void WriteRows(CExportSink& sink, IProgress* progress, int count,
 
 // Writes one export file and plays the sound event when it is complete. A file that
 // cannot be written is reported through the document's prompts ("Unable to create
-// specified file:" and the path) and that message is returned; empty on success.
-QString WriteExportFile(CColDoc& doc, const QString& path, const QString& soundEvent,
-                        const std::function<void(CExportSink&)>& write);
+// specified file:" and the path) and that message is the failure.
+COutcome WriteExportFile(CColDoc& doc, const QString& path, const QString& soundEvent,
+                         const std::function<void(CExportSink&)>& write);

@@ -23,7 +23,7 @@ std::vector<SViewColumn> ColumnsOf(const CListModel& list) {
 
 } // namespace
 
-QString Run(CColDoc& doc, const CListModel& list, const QString& path) {
+COutcome Run(CColDoc& doc, const CListModel& list, const QString& path) {
     return WriteExportFile(doc, path, u"SaveView"_s, [&](CExportSink& sink) {
         // An ending of no format gives an empty file.
         const auto writer = CViewWriter::Make(SaveViewFormatOf(path), ColumnsOf(list));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,8 +16,8 @@ namespace SaveView {
 
 // Writes the file, steps the document's progress once per row and plays the
 // "SaveView" sound. A file that cannot be written is reported through the
-// document's prompts and the message returned (empty on success).
-QString Run(CColDoc& doc, const CListModel& list, const QString& path);
+// document's prompts and the message is the failure.
+COutcome Run(CColDoc& doc, const CListModel& list, const QString& path);
 
 // The file name the save dialog proposes: the "SaveViewFileFormat" pattern applied
 // to a time.

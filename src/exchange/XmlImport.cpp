@@ -92,26 +92,27 @@ bool ReadItems(QByteArray bytes, CItemList& items, IProgress* progress) {
     return true;
 }
 
-SResult ReadFile(CColDoc& doc, const QString& path, CCollection& imported) {
+COutcome ReadFile(CColDoc& doc, const QString& path, CCollection& imported) {
     imported.SetKind(doc.Kind());
     QFile file(path);
     QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    SResult result;
+    IUserPrompts* prompts = doc.Prompts();
     // Moved in: the parser works in place on the only copy of the file.
     if (bytes.isEmpty() || !ReadItems(std::move(bytes), imported.Items(), doc.Progress())) {
-        result = {Status::Unreadable, 0,
-                  u"Unable to open specified file.\nGiven file may be corrupted ..."_s};
-        if (IUserPrompts* prompts = doc.Prompts())
-            prompts->ShowError(result.message);
-    } else if (imported.Items().IsEmpty()) {
-        result = {Status::NoData, 0,
-                  "There's no collection data to import in specified file!\n\n"_L1 + path};
-        if (IUserPrompts* prompts = doc.Prompts())
-            prompts->ShowInfo(result.message);
-    } else {
-        result.items = imported.Items().Count();
+        const QString message =
+            u"Unable to open specified file.\nGiven file may be corrupted ..."_s;
+        if (prompts)
+            prompts->ShowError(message);
+        return COutcome::Failure(message);
     }
-    return result;
+    if (imported.Items().IsEmpty()) {
+        const QString message =
+            "There's no collection data to import in specified file!\n\n"_L1 + path;
+        if (prompts)
+            prompts->ShowInfo(message);
+        return COutcome::Failure(message);
+    }
+    return {};
 }
 
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
@@ -122,12 +123,12 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
     doc.UpdateAllViews(UpdateHint::CollectibleAdded);
 }
 
-SResult Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown) {
+COutcome Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown) {
     CCollection imported;
-    const SResult result = ReadFile(doc, path, imported);
-    if (result.status == Status::Imported)
+    COutcome read = ReadFile(doc, path, imported);
+    if (read)
         AddItems(doc, imported, zeroYearAsUnknown);
-    return result;
+    return read;
 }
 
 } // namespace XmlImport

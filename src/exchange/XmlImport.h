@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,14 +22,6 @@ bool ImportFromXml(CCollectible& item, const pugi::xml_node& element);
 // The Import command: items from the XML form that Export writes.
 namespace XmlImport {
 
-enum class Status { Imported, Unreadable, NoData };
-
-struct SResult {
-    Status status = Status::Imported;
-    int items = 0;
-    QString message; // what the user was told; empty on success
-};
-
 // Parses the bytes of an import file (UTF-8, or the legacy code page when they are
 // not valid UTF-8) and appends every item of the list's kind found in a
 // "Collection" element. False, with nothing appended, when the bytes are not XML.
@@ -35,14 +29,14 @@ bool ReadItems(QByteArray bytes, CItemList& items, IProgress* progress = nullptr
 
 // Step 1: reads a file into a collection of the document's kind. A file that
 // cannot be read or holds no item of the kind is reported through the document's
-// prompts.
-SResult ReadFile(CColDoc& doc, const QString& path, CCollection& imported);
+// prompts: an error for a file that is not XML, a notice for one without items.
+COutcome ReadFile(CColDoc& doc, const QString& path, CCollection& imported);
 
 // Step 2: moves the items to the end of the document (year 0 becoming "no year"
 // when asked), marks it modified, plays the "Export" sound and refreshes the views.
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown);
 
 // Both steps, without the preview in between.
-SResult Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown);
+COutcome Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown);
 
 } // namespace XmlImport

@@ -128,8 +128,8 @@ TEST_F(FlagsFile, NamesMapToTheirSectionFirstOneWinning) {
     EXPECT_EQ(db.FlagIndex(QStringLiteral("gaul")), 0);
     EXPECT_EQ(db.FlagIndex(QStringLiteral("Guinea, Republic of")), 1);
     EXPECT_EQ(db.FlagIndex(QStringLiteral("quoted land")), 2);
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("")), -1);
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("Atlantis")), -1);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("")), std::nullopt);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("Atlantis")), std::nullopt);
 }
 
 TEST_F(FlagsFile, CountsLimitWhatIsRead) {
@@ -137,9 +137,9 @@ TEST_F(FlagsFile, CountsLimitWhatIsRead) {
     CFlagsDb db = Db(FlagsIni(2, {{"Zero"}, {"One"}, {"Two"}}) +
                      "[icon0]\nCOUNT=9\n2=Ignored\n[Icon0]\n2=Duplicate\n");
     EXPECT_EQ(db.FlagIndex(QStringLiteral("One")), 1);
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("Two")), -1);
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("Ignored")), -1);
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("Duplicate")), -1);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("Two")), std::nullopt);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("Ignored")), std::nullopt);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("Duplicate")), std::nullopt);
 }
 
 TEST_F(FlagsFile, IconNumbersStopAt259) {
@@ -148,13 +148,13 @@ TEST_F(FlagsFile, IconNumbersStopAt259) {
         icons.push_back({QStringLiteral("Land %1").arg(i)});
     CFlagsDb db = Db(FlagsIni(300, icons));
     EXPECT_EQ(db.FlagIndex(QStringLiteral("Land 259")), 259);
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("Land 260")), -1);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("Land 260")), std::nullopt);
 }
 
 TEST_F(FlagsFile, MissingFileIsTriedAgainAndPicturesLieBesideIt) {
     const QString path = PathOf(QStringLiteral("flags.ini"));
     CFlagsDb db([path] { return path; });
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("France")), -1);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("France")), std::nullopt);
     EXPECT_EQ(db.PicturePath(0), "");
 
     Write(QStringLiteral("flags.ini"), "[Description]\nCount=1\n[Icon0]\nFile=fr.png\nCount=1\n"
@@ -231,18 +231,18 @@ TEST_F(ShippedDatabases, EveryBuiltinCountryHasAContinent) {
 TEST_F(ShippedDatabases, EveryFlagPictureLoadsAt16x11) {
     CFlagsDb db;
     for (const SBuiltinCountry& country : BuiltinCountries()) {
-        const int icon = db.FlagIndex(QString::fromUtf8(country.name));
-        if (icon < 0)
+        const std::optional<int> icon = db.FlagIndex(QString::fromUtf8(country.name));
+        if (!icon)
             continue;
-        EXPECT_LE(icon, CFlagsDb::kMaxIcon) << country.name;
-        EXPECT_EQ(QImage(db.PicturePath(icon)).size(), QSize(16, 11)) << country.name;
+        EXPECT_LE(*icon, CFlagsDb::kMaxIcon) << country.name;
+        EXPECT_EQ(QImage(db.PicturePath(*icon)).size(), QSize(16, 11)) << country.name;
     }
     EXPECT_GE(db.FlagIndex(QStringLiteral("Germany")), 0);
     EXPECT_EQ(db.FlagIndex(QStringLiteral("Federal Republic of Germany")),
               db.FlagIndex(QStringLiteral("Germany")));
     EXPECT_GE(db.FlagIndex(QStringLiteral("Guinea, Republic of")), 0);
     EXPECT_GE(db.FlagIndex(QStringLiteral("United Kingdom")), 0);
-    EXPECT_EQ(db.FlagIndex(QStringLiteral("U.S.S.R.")), -1);
+    EXPECT_EQ(db.FlagIndex(QStringLiteral("U.S.S.R.")), std::nullopt);
 }
 
 TEST_F(ShippedDatabases, InstalledResolversServeCountriesAndItems) {
@@ -251,7 +251,7 @@ TEST_F(ShippedDatabases, InstalledResolversServeCountriesAndItems) {
     country.SetTitle(QStringLiteral("Germany"));
     CCoin coin;
     coin.SetCountry(QStringLiteral("United Kingdom"));
-    const int germanFlag = SharedFlagsDb().FlagIndex(QStringLiteral("germany"));
+    const std::optional<int> germanFlag = SharedFlagsDb().FlagIndex(QStringLiteral("germany"));
     const QString continent = coin.GetGroupText(ViewKind::ByContinent);
     CCountry::SetFlagResolver({});
     CCollectible::SetContinentResolver({});

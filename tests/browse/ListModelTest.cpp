@@ -415,7 +415,8 @@ TEST_F(ListModelTest, BanknotesHaveNoCommemorativeRows) {
 }
 
 TEST_F(ListModelTest, ItemRowsShowTheirCountrysFlag) {
-    CCountry::SetFlagResolver([](const QString& title) { return title == "spain" ? 17 : -1; });
+    CCountry::SetFlagResolver(
+        [](const QString& title) { return title == "spain" ? std::optional(17) : std::nullopt; });
     AddEntry<CCountry>(EntryType::Country, "Spain");
     CCountry::SetFlagResolver({});
     AddCoin("Spain", 0);

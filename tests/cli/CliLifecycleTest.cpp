@@ -20,7 +20,8 @@ namespace {
 
 std::unique_ptr<CColDoc> Load(const std::string& path) {
     auto doc = std::make_unique<CColDoc>();
-    EXPECT_TRUE(doc->LoadFromFile(QString::fromStdString(path))) << doc->LastError().toStdString();
+    const COutcome loaded = doc->LoadFromFile(QString::fromStdString(path));
+    EXPECT_TRUE(loaded) << loaded.Message().toStdString();
     return doc;
 }
 

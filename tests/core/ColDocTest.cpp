@@ -154,7 +154,9 @@ TEST_F(ColDocTest, AnUnknownVersionOrKindFailsWithTheLoadSaveMessage) {
         CColDoc other;
         other.SetPrompts(&prompts);
         other.SetPathName("previous.col");
-        EXPECT_FALSE(other.LoadFromFile(Path(name)));
+        const COutcome loaded = other.LoadFromFile(Path(name));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded.Message(), CColDoc::kLoadSaveFailed);
         EXPECT_EQ(prompts.errors.last(), CColDoc::kLoadSaveFailed);
         EXPECT_TRUE(other.PathName().isEmpty());
         EXPECT_FALSE(other.IsBusy());
@@ -190,7 +192,7 @@ TEST_F(ColDocTest, AFailedSaveLeavesThePreviousFile) {
     const QByteArray before = SaveBytes(doc);
     doc.Items().Append(CItemList::CreateItem(CollectibleKind::Coin));
     doc.Items().At(0)->AppendImage(CItemImage()); // a picture without bytes cannot be stored
-    EXPECT_FALSE(doc.SaveToFile(Path("doc.col")));
+    EXPECT_EQ(doc.SaveToFile(Path("doc.col")).Message(), CColDoc::kLoadSaveFailed);
     EXPECT_EQ(prompts.errors.last(), CColDoc::kLoadSaveFailed);
     QFile file(Path("doc.col"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -424,14 +424,16 @@ protected:
     void TearDown() override { CCountry::SetFlagResolver(nullptr); }
 
     static void InstallGermanyOnly() {
-        CCountry::SetFlagResolver([](const QString& name) { return name == "germany" ? 42 : -1; });
+        CCountry::SetFlagResolver([](const QString& name) {
+            return name == "germany" ? std::optional(42) : std::nullopt;
+        });
     }
 };
 
 TEST_F(FlagResolverTest, WithoutResolverNoCountryHasAFlag) {
     CCountry country;
     country.SetTitle("Germany");
-    EXPECT_EQ(country.GetFlagIndex(), -1);
+    EXPECT_EQ(country.GetFlagIndex(), std::nullopt);
 }
 
 TEST_F(FlagResolverTest, SetTitleAsksWithLowerCasedTitle) {
@@ -440,7 +442,7 @@ TEST_F(FlagResolverTest, SetTitleAsksWithLowerCasedTitle) {
     country.SetTitle("Germany");
     EXPECT_EQ(country.GetFlagIndex(), 42);
     country.SetTitle("Atlantis");
-    EXPECT_EQ(country.GetFlagIndex(), -1);
+    EXPECT_EQ(country.GetFlagIndex(), std::nullopt);
 }
 
 TEST_F(FlagResolverTest, LoadingRecomputesTheFlag) {

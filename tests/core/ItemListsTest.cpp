@@ -196,10 +196,10 @@ TEST(ItemLists, EntrySortsFollowTheirCriteria) {
 TEST(ItemLists, ItemQueries) {
     CItemList empty(CollectibleKind::Coin);
     EXPECT_EQ(empty.NextIndexId(), 1u);
-    EXPECT_EQ(empty.FirstYear(), 9999);
-    EXPECT_EQ(empty.LastYear(), -9999);
-    EXPECT_EQ(empty.FirstIncomeYear(), 9999);
-    EXPECT_EQ(empty.LastIncomeYear(), -9999);
+    EXPECT_EQ(empty.FirstYear(), std::nullopt);
+    EXPECT_EQ(empty.LastYear(), std::nullopt);
+    EXPECT_EQ(empty.FirstIncomeYear(), std::nullopt);
+    EXPECT_EQ(empty.LastIncomeYear(), std::nullopt);
     EXPECT_EQ(empty.AverageYear(), 0);
 
     CItemList coins(CollectibleKind::Coin);
@@ -215,7 +215,8 @@ TEST(ItemLists, ItemQueries) {
     EXPECT_EQ(coins.FirstYear(), -5);
     EXPECT_EQ(coins.LastYear(), 1990);
     EXPECT_EQ(coins.NextYearAfter(-5), 1990);
-    EXPECT_EQ(coins.NextYearAfter(1990), 9999);
+    EXPECT_EQ(coins.NextYearAfter(1990), std::nullopt);
+    EXPECT_EQ(coins.NextYearAfter(-6), -5);
     EXPECT_EQ(coins.AverageYear(), 992); // (1990 - 5) / 2 truncated
     EXPECT_EQ(coins.CountWithoutYear(), 1);
     EXPECT_EQ(coins.CountByYear(0), 1); // the year value, known or not
@@ -233,6 +234,7 @@ TEST(ItemLists, ItemQueries) {
     EXPECT_TRUE(coins.AnyDuplicates());
     const int thisYear = LocalYear(NowSeconds());
     EXPECT_EQ(coins.FirstIncomeYear(), thisYear);
+    EXPECT_EQ(coins.LastIncomeYear(), thisYear);
     EXPECT_EQ(coins.CountByIncomeYear(thisYear), 3);
 }
 
@@ -256,8 +258,8 @@ TEST(ItemLists, DuplicateCopiesEverythingUnderANewKey) {
 
 TEST(Collection, NominalsUsageAndImagesOverTheItems) {
     CCollection collection;
-    EXPECT_EQ(collection.LargestNominal(), -1);
-    EXPECT_EQ(collection.SmallestNominal(), 9999999);
+    EXPECT_EQ(collection.LargestNominal(), std::nullopt);
+    EXPECT_EQ(collection.SmallestNominal(), std::nullopt);
     for (float nominal : {0.5f, 2.0f, 2.0f}) {
         auto coin = Coin(1);
         coin->SetNominal(nominal);
@@ -274,7 +276,7 @@ TEST(Collection, NominalsUsageAndImagesOverTheItems) {
     EXPECT_EQ(collection.LargestNominal(), 2.0f);
     EXPECT_EQ(collection.SmallestNominal(), 0.5f);
     EXPECT_EQ(collection.NextNominalAfter(0.5f), 2.0f);
-    EXPECT_EQ(collection.NextNominalAfter(2.0f), 9999999);
+    EXPECT_EQ(collection.NextNominalAfter(2.0f), std::nullopt);
     EXPECT_EQ(collection.CountByNominal(2.0f), 2);
     EXPECT_EQ(collection.CountInUse(true), 2);
     EXPECT_EQ(collection.CountCommemorative(), 1);
@@ -289,7 +291,7 @@ TEST(Collection, NominalsUsageAndImagesOverTheItems) {
     EXPECT_EQ(collection.ImageAt(3).item, nullptr);
 
     collection.SetKind(CollectibleKind::Book);
-    EXPECT_EQ(collection.LargestNominal(), 0);
+    EXPECT_EQ(collection.LargestNominal(), std::nullopt);
 }
 
 TEST(Collection, TakeOverMovesItemsAndTurnsYearZeroIntoNoYear) {

@@ -24,7 +24,7 @@ TEST_P(CollectionExportFixture, WritesTheFixtureByteForByte) {
     const QString name = QStringLiteral("coins") + QLatin1StringView(GetParam());
     const QString path = m_dir.filePath(name);
 
-    EXPECT_EQ(CollectionExport::Run(m_doc, path), QString());
+    EXPECT_TRUE(CollectionExport::Run(m_doc, path));
 
     const QByteArray expected = ReadBytes(TestDataPath("exchange/") + name);
     ASSERT_FALSE(expected.isEmpty());
@@ -41,13 +41,13 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, CollectionExportFixture,
 
 TEST_F(CollectionExportFixture, AnUpperCaseEndingChoosesTheFormat) {
     const QString path = m_dir.filePath(QStringLiteral("coins.XML"));
-    EXPECT_EQ(CollectionExport::Run(m_doc, path), QString());
+    EXPECT_TRUE(CollectionExport::Run(m_doc, path));
     EXPECT_EQ(ReadBytes(path), ReadBytes(TestDataPath("exchange/coins.xml")));
 }
 
 TEST_F(CollectionExportFixture, AnUnknownEndingGivesAnEmptyFile) {
     const QString path = m_dir.filePath(QStringLiteral("coins.html"));
-    EXPECT_EQ(CollectionExport::Run(m_doc, path), QString());
+    EXPECT_TRUE(CollectionExport::Run(m_doc, path));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(ReadBytes(path).isEmpty());
 }
@@ -56,7 +56,7 @@ TEST_F(CollectionExportFixture, AFileThatCannotBeCreatedIsReportedWithoutSound) 
     const QString path = m_dir.filePath(QStringLiteral("missing/folder/coins.csv"));
     const QString expected = QStringLiteral("Unable to create specified file:\n") + path;
 
-    EXPECT_EQ(CollectionExport::Run(m_doc, path), expected);
+    EXPECT_EQ(CollectionExport::Run(m_doc, path).Message(), expected);
 
     EXPECT_EQ(m_prompts.errors, QStringList{expected});
     EXPECT_TRUE(m_sounds.played.isEmpty());

@@ -31,9 +31,9 @@ TEST_F(QuoteEscapingTest, EveryMarkupWriterEscapesBothQuotes) {
     const QString card = m_dir.filePath(u"card.html"_s);
     WriteBytes(card, "<td title='[storage]'>[storage]</td>");
 
-    const auto saved = [this](const QString& name, const std::function<QString(QString)>& run) {
+    const auto saved = [this](const QString& name, const std::function<COutcome(QString)>& run) {
         const QString path = m_dir.filePath(name);
-        EXPECT_EQ(run(path), QString());
+        EXPECT_TRUE(run(path));
         return QString::fromUtf8(ReadBytes(path));
     };
     const auto exported = [&](const QString& path) { return CollectionExport::Run(m_doc, path); };

@@ -64,7 +64,7 @@ protected:
 
     QString SaveAs(const QString& name) {
         const QString path = m_dir.filePath(name);
-        EXPECT_EQ(SaveView::Run(m_doc, m_list, path), QString());
+        EXPECT_TRUE(SaveView::Run(m_doc, m_list, path));
         return QString::fromUtf8(ReadBytes(path));
     }
 
@@ -228,7 +228,8 @@ TEST_F(SaveViewFixture, OnlyWebAddressesBecomeLinks) {
 TEST_F(SaveViewFixture, AFileThatCannotBeCreatedIsReported) {
     Show(ViewKind::Collection);
     const QString path = m_dir.filePath(u"missing/view.csv"_s);
-    EXPECT_EQ(SaveView::Run(m_doc, m_list, path), u"Unable to create specified file:\n"_s + path);
+    EXPECT_EQ(SaveView::Run(m_doc, m_list, path).Message(),
+              u"Unable to create specified file:\n"_s + path);
     EXPECT_EQ(m_prompts.errors, QStringList{u"Unable to create specified file:\n"_s + path});
     EXPECT_TRUE(m_sounds.played.isEmpty());
 }

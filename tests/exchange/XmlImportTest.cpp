@@ -206,10 +206,8 @@ TEST_F(XmlImportFixture, ImportAddsTheItemsAndClearsYearZeroWhenAsked) {
     const QString path = Write("<Collection><Coin><Index>1</Index><Year>0</Year></Coin>"
                                "<Coin><Index>2</Index><Year>1999</Year></Coin></Collection>");
 
-    const XmlImport::SResult result = XmlImport::Run(m_doc, path, true);
+    EXPECT_TRUE(XmlImport::Run(m_doc, path, true));
 
-    EXPECT_EQ(result.status, XmlImport::Status::Imported);
-    EXPECT_EQ(result.items, 2);
     ASSERT_EQ(m_doc.Items().Count(), 3);
     EXPECT_FALSE(m_doc.Items().At(1)->Year().IsKnown());
     EXPECT_EQ(m_doc.Items().At(2)->Year().GetYear(), 1999);
@@ -232,13 +230,14 @@ TEST_F(XmlImportFixture, ImportAddsTheItemsAndClearsYearZeroWhenAsked) {
 TEST_F(XmlImportFixture, ItemsOfAnotherKindAreNoCollectionData) {
     const QString path = Write("<Collection><Banknote><Index>1</Index></Banknote></Collection>");
 
-    const XmlImport::SResult result = XmlImport::Run(m_doc, path, true);
+    const COutcome imported = XmlImport::Run(m_doc, path, true);
 
     const QString message =
         QStringLiteral("There's no collection data to import in specified file!\n\n") + path;
-    EXPECT_EQ(result.status, XmlImport::Status::NoData);
-    EXPECT_EQ(result.message, message);
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(imported.Message(), message);
     EXPECT_EQ(m_prompts.infos, QStringList{message});
+    EXPECT_TRUE(m_prompts.errors.isEmpty());
     EXPECT_EQ(m_doc.Items().Count(), 0);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_sounds.played.isEmpty());
@@ -254,11 +253,11 @@ TEST_F(XmlImportFixture, MissingEmptyAndMalformedFilesCannotBeOpened) {
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         m_prompts.errors.clear();
-        const XmlImport::SResult result = XmlImport::Run(m_doc, path, true);
-        EXPECT_EQ(result.status, XmlImport::Status::Unreadable);
-        EXPECT_EQ(
-            m_prompts.errors,
-            QStringList{u"Unable to open specified file.\nGiven file may be corrupted ..."_s});
+        const COutcome imported = XmlImport::Run(m_doc, path, true);
+        const QString message =
+            u"Unable to open specified file.\nGiven file may be corrupted ..."_s;
+        EXPECT_EQ(imported.Message(), message);
+        EXPECT_EQ(m_prompts.errors, QStringList{message});
     }
     EXPECT_EQ(m_doc.Items().Count(), 0);
 }

@@ -1,7 +1,12 @@
 #include "ExchangeTestSupport.h"
 
+#include "core/Banknote.h"
+#include "core/Book.h"
+#include "core/Coin.h"
 #include "core/ColDoc.h"
 #include "core/KindNames.h"
+#include "core/Poster.h"
+#include "core/Stamp.h"
 #include "exchange/CollectionExport.h"
 #include "exchange/XmlImport.h"
 
@@ -33,6 +38,29 @@ ExportFieldList Columns(const CCollectible& item) {
     return columns;
 }
 
+template <class T> bool Same(const CCollectible& a, const CCollectible& b) {
+    return static_cast<const T&>(a) == static_cast<const T&>(b);
+}
+
+// Whole records compared, so that a field added later is covered without being listed.
+bool SameItem(const CCollectible& a, const CCollectible& b) {
+    if (a.Kind() != b.Kind())
+        return false;
+    switch (a.Kind()) {
+    case CollectibleKind::Coin:
+        return Same<CCoin>(a, b);
+    case CollectibleKind::Banknote:
+        return Same<CBanknote>(a, b);
+    case CollectibleKind::Poster:
+        return Same<CPoster>(a, b);
+    case CollectibleKind::Stamp:
+        return Same<CStamp>(a, b);
+    case CollectibleKind::Book:
+        return Same<CBook>(a, b);
+    }
+    return false;
+}
+
 class XmlRoundTripTest : public ::testing::TestWithParam<CollectibleKind> {};
 
 } // namespace
@@ -45,11 +73,11 @@ TEST_P(XmlRoundTripTest, ImportingAnExportKeepsEveryExportedField) {
     source.SetKind(kind);
     source.Items().Append(FullItem(kind));
     const CCollectible& original = *source.Items().At(0);
-    ASSERT_EQ(CollectionExport::Run(source, path), QString());
+    ASSERT_TRUE(CollectionExport::Run(source, path));
 
     CColDoc target;
     target.SetKind(kind);
-    ASSERT_EQ(XmlImport::Run(target, path, true).status, XmlImport::Status::Imported);
+    ASSERT_TRUE(XmlImport::Run(target, path, true));
 
     ASSERT_EQ(target.Items().Count(), 1);
     const CCollectible& imported = *target.Items().At(0);
@@ -65,6 +93,7 @@ TEST_P(XmlRoundTripTest, ImportingAnExportKeepsEveryExportedField) {
             << actual[i].text.toStdString() << " " << actual[i].number << " " << actual[i].integer;
     }
     EXPECT_EQ(imported.Images(), original.Images());
+    EXPECT_TRUE(SameItem(imported, original));
 }
 
 // The export is checked against the known values of FillEveryField, not only against
@@ -101,7 +130,7 @@ TEST_P(XmlRoundTripTest, ExportWritesEachOwnFieldUnderItsTag) {
     CColDoc source;
     source.SetKind(kind);
     source.Items().Append(FullItem(kind));
-    ASSERT_EQ(CollectionExport::Run(source, path), QString());
+    ASSERT_TRUE(CollectionExport::Run(source, path));
     const QString xml = QString::fromUtf8(ReadBytes(path));
 
     Cells cells = own.at(kind);

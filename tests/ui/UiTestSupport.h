@@ -59,5 +59,5 @@ inline bool SaveCoins(const QString& path, int count) {
         coin->Year().SetYear(1900 + i % 100);
         doc.Items().Append(std::move(coin));
     }
-    return doc.SaveToFile(path);
+    return doc.SaveToFile(path).Succeeded();
 }

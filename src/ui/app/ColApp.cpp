@@ -148,7 +148,7 @@ void CColApp::ShowNewDocument() {
 bool CColApp::Save() {
     if (m_doc.PathName().isEmpty())
         return SaveAs();
-    const bool saved = m_doc.SaveToFile(m_doc.PathName());
+    const bool saved = m_doc.SaveToFile(m_doc.PathName()).Succeeded();
     UpdateTitle();
     return saved;
 }
@@ -160,7 +160,7 @@ bool CColApp::SaveAs() {
     const QString path = m_dialogs.saveFile(m_frame.get(), proposed);
     if (path.isEmpty())
         return false;
-    const bool saved = m_doc.SaveToFile(path);
+    const bool saved = m_doc.SaveToFile(path).Succeeded();
     if (saved) {
         m_recentFiles.Add(path);
         m_frame->RebuildMenus();

@@ -41,8 +41,7 @@ void CExchangeCommands::SaveView() {
         return;
     filters.RememberChoice(target->filter);
     CAppSettings::Write(Settings::OpenSaveViewFile, target->openCreated ? 1 : 0);
-    const QString failure = SaveView::Run(m_doc, m_frame.View().List(), target->path);
-    if (failure.isEmpty() && target->openCreated)
+    if (SaveView::Run(m_doc, m_frame.View().List(), target->path) && target->openCreated)
         m_dialogs.openFile(target->path);
 }
 
@@ -65,7 +64,7 @@ void CExchangeCommands::Import() {
     imported.SetKind(m_doc.Kind());
     // The preview titles its custom columns as the main list does.
     imported.Items().Names() = m_doc.Items().Names();
-    if (XmlImport::ReadFile(m_doc, path, imported).status != XmlImport::Status::Imported)
+    if (!XmlImport::ReadFile(m_doc, path, imported))
         return;
     CImportDialog preview(imported, &m_frame);
     if (m_dialogs.preview(preview) != QDialog::Accepted)

@@ -94,8 +94,9 @@ void CCountryCombo::Fill(const QString& value, Unlisted unlisted, const CCollect
     FillEntries(value, unlisted, collection.Countries(),
                 UsedTitles(collection, [](const CCollectible& item) { return item.GetCountry(); }),
                 [&icons](const CEntryBase& entry) {
-                    return icons.Icon(IconStrip::Flags,
-                                      static_cast<const CCountry&>(entry).GetFlagIndex());
+                    return icons.Icon(
+                        IconStrip::Flags,
+                        static_cast<const CCountry&>(entry).GetFlagIndex().value_or(kNoRowIcon));
                 });
 }
 

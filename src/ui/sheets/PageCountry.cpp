@@ -42,10 +42,10 @@ CPageCountry::CPageCountry(CCountry& country, CRowIcons& icons)
     m_exists->setChecked(country.GetExists());
 
     auto* form = new QFormLayout(this);
-    if (country.GetFlagIndex() != -1) {
+    if (const std::optional<int> flagIndex = country.GetFlagIndex()) {
         auto* flag = new QLabel;
         flag->setObjectName(QStringLiteral("flag"));
-        flag->setPixmap(icons.Icon(IconStrip::Flags, country.GetFlagIndex()).pixmap(16, 11));
+        flag->setPixmap(icons.Icon(IconStrip::Flags, *flagIndex).pixmap(16, 11));
         flag->setAccessibleName(QStringLiteral("Flag"));
         form->addRow(flag);
     }
