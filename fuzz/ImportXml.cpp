@@ -16,7 +16,7 @@ QStringList Texts(const CCollectible& item) {
     item.ExportFields(fields);
     QStringList texts;
     for (const SExportField& field : fields)
-        if (field.kind == ExportKind::Text || field.kind == ExportKind::LongText)
+        if (field.kind == ExportKind::Text)
             texts << field.text;
     return texts;
 }

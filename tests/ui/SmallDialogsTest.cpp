@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/DatesCalculatorDialog.h"
+#include "ui/frame/AddressOpener.h"
 #include "ui/sheets/HyperLink.h"
 
 #include <QAccessible>
@@ -10,8 +11,10 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 // Stands in for the desktop: records what would have been opened.
 class CUrlRecorder : public QObject {
@@ -105,6 +108,52 @@ private slots:
         QCOMPARE(link.TextColour(), link.palette().color(QPalette::Highlight));
         QCoreApplication::sendEvent(&link, &leave);
         QCOMPARE(link.TextColour(), QColor(128, 0, 128));
+    }
+
+    void safeUrlLetsOnlyWebFtpAndMailAddressesThrough_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("web") << "https://example.org/a" << QUrl("https://example.org/a");
+        QTest::newRow("bare host") << " www.example.org " << QUrl("http://www.example.org");
+        QTest::newRow("ftp") << "ftp://ftp.example.org/f" << QUrl("ftp://ftp.example.org/f");
+        QTest::newRow("e-mail") << "MAILTO:club@example.org" << QUrl("MAILTO:club@example.org");
+        QTest::newRow("local file") << "file:///etc/passwd" << QUrl();
+        QTest::newRow("program path") << "/usr/bin/xterm" << QUrl();
+        QTest::newRow("script") << "javascript:alert(1)" << QUrl();
+        QTest::newRow("share") << "smb://server/share" << QUrl();
+        QTest::newRow("web without host") << "http://" << QUrl();
+        QTest::newRow("e-mail without address") << "mailto:" << QUrl();
+        QTest::newRow("blank") << "  " << QUrl();
+    }
+    void safeUrlLetsOnlyWebFtpAndMailAddressesThrough() {
+        QFETCH(QString, address);
+        QFETCH(QUrl, url);
+        QCOMPARE(AddressOpener::SafeUrl(address), url);
+    }
+
+    // A refused address is reported and never reaches the desktop.
+    void refusedAddressesAreReported() {
+        for (const char* scheme : {"file", "javascript"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_desktop, "Open");
+        QStringList shown;
+        const auto answer = [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->text();
+                box->accept();
+            }
+        };
+        for (const char* address : {"file:///etc/passwd", "javascript:alert(1)"}) {
+            QTimer::singleShot(0, answer);
+            QVERIFY(!OpenUrlEx(nullptr, QString::fromLatin1(address)));
+        }
+        for (const char* scheme : {"file", "javascript"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].contains(QStringLiteral("file:///etc/passwd")));
+        QVERIFY(shown[1].contains(QStringLiteral(
+            "Only web (http, https), ftp and e-mail (mailto) addresses are opened.")));
+        QVERIFY(m_desktop.opened.isEmpty());
+        QVERIFY(!OpenUrlEx(nullptr, QStringLiteral(" "))); // nothing to open, nothing said
     }
 
     void openOnButtonDown() {
