@@ -16,20 +16,33 @@
 
 namespace {
 
-// Three coins: numbers 3, 1 and 2; the first and last from a country with a flag.
-void AddCoins(CColDoc& doc) {
-    doc.SetKind(CollectibleKind::Coin);
-    const std::pair<int, const char*> coins[] = {{3, "Germany"}, {1, "Atlantis"}, {2, "Germany"}};
-    for (const auto& [number, country] : coins) {
-        auto coin = std::make_unique<CCoin>();
-        coin->SetIndex(static_cast<std::uint32_t>(number));
-        coin->SetCountry(QString::fromLatin1(country));
-        doc.Items().Append(std::move(coin));
+// Three coins, numbered 3, 1 and 2, the first and last from a country with a flag,
+// listed in the collection view through the adapter.
+struct SCoinList {
+    SCoinList() {
+        doc.SetKind(CollectibleKind::Coin);
+        const std::pair<int, const char*> coins[] = {
+            {3, "Germany"}, {1, "Atlantis"}, {2, "Germany"}};
+        for (const auto& [number, country] : coins) {
+            auto coin = std::make_unique<CCoin>();
+            coin->SetIndex(static_cast<std::uint32_t>(number));
+            coin->SetCountry(QString::fromLatin1(country));
+            doc.Items().Append(std::move(coin));
+        }
+        auto germany = std::make_unique<CCountry>();
+        germany->SetTitle(QStringLiteral("Germany"));
+        doc.Countries().Append(std::move(germany));
     }
-    auto germany = std::make_unique<CCountry>();
-    germany->SetTitle(QStringLiteral("Germany"));
-    doc.Countries().Append(std::move(germany));
-}
+
+    // Filled once a view, if any, is over the model.
+    void Fill() { model.Fill(ViewKind::Collection); }
+
+    CTestSettings settings;
+    CColDoc doc;
+    CListModel list{doc};
+    CRowIcons icons{SharedFlagsDb()};
+    CListTableModel model{list, icons};
+};
 
 // The data column whose header reads the title; -1 when none does.
 int ColumnTitled(const CListTableModel& model, const QString& title) {
@@ -55,13 +68,10 @@ private slots:
 
     // The adapter answers with the list model's rows, data columns and cells.
     void cellsComeFromTheListModel() {
-        CTestSettings settings;
-        CColDoc doc;
-        AddCoins(doc);
-        CListModel list(doc);
-        CRowIcons icons(SharedFlagsDb());
-        CListTableModel model(list, icons);
-        model.Fill(ViewKind::Collection);
+        SCoinList coins;
+        CListModel& list = coins.list;
+        CListTableModel& model = coins.model;
+        coins.Fill();
 
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.columnCount(), list.Columns().Count());
@@ -87,13 +97,10 @@ private slots:
     // The flag of a row's country sits in its first column; a country without a flag
     // gives no picture.
     void flagsInTheFirstColumn() {
-        CTestSettings settings;
-        CColDoc doc;
-        AddCoins(doc);
-        CListModel list(doc);
-        CRowIcons icons(SharedFlagsDb());
-        CListTableModel model(list, icons);
-        model.Fill(ViewKind::Collection);
+        SCoinList coins;
+        CListModel& list = coins.list;
+        CListTableModel& model = coins.model;
+        coins.Fill();
 
         const int first = list.DataColumn(0);
         const auto picture = [&](int row, int column) {
@@ -108,14 +115,11 @@ private slots:
     // A click on a header sorts through the list model, shows the arrow and keeps
     // the selected row's item selected; a second click turns the order round.
     void headerClicksSortAndTheSelectionFollows() {
-        CTestSettings settings;
-        CColDoc doc;
-        AddCoins(doc);
-        CListModel list(doc);
-        CRowIcons icons(SharedFlagsDb());
-        CListTableModel model(list, icons);
+        SCoinList coins;
+        CListModel& list = coins.list;
+        CListTableModel& model = coins.model;
         CColListCtrl view(model);
-        model.Fill(ViewKind::Collection);
+        coins.Fill();
         view.resize(1200, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -149,14 +153,11 @@ private slots:
     // Hidden columns stay columns of the model and are hidden by the header; shown
     // again, a column comes back at its stored width.
     void hiddenColumnsStayInTheModel() {
-        CTestSettings settings;
-        CColDoc doc;
-        AddCoins(doc);
-        CListModel list(doc);
-        CRowIcons icons(SharedFlagsDb());
-        CListTableModel model(list, icons);
+        SCoinList coins;
+        CListModel& list = coins.list;
+        CListTableModel& model = coins.model;
         CColListCtrl view(model);
-        model.Fill(ViewKind::Collection);
+        coins.Fill();
 
         QHeaderView* header = view.horizontalHeader();
         int hidden = -1;
