@@ -3,6 +3,7 @@
 #include "core/MoneyItem.h"
 
 #include <cstdint>
+#include <memory>
 
 // A banknote: the money fields plus its size and orientation.
 class CBanknote : public CMoneyItem {
@@ -16,6 +17,7 @@ public:
         return FullTitleFromPattern(QStringLiteral("Banknote"));
     }
     const CFieldTable& Fields() const override;
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CBanknote>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -3,6 +3,7 @@
 #include "core/MoneyItem.h"
 
 #include <cstdint>
+#include <memory>
 
 enum class CoinType : std::int32_t {
     Regular = 0,
@@ -20,6 +21,7 @@ public:
     bool Serialize(CDocArchive& ar) override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Coin")); }
     const CFieldTable& Fields() const override;
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CCoin>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -114,13 +114,6 @@ void CColDoc::PlaySound(const QString& event) {
         m_sounds->Play(event);
 }
 
-void CColDoc::SetModified(bool modified) {
-    if (m_modified == modified)
-        return;
-    m_modified = modified;
-    UpdateAllViews(UpdateHint::ModifiedChanged);
-}
-
 void CColDoc::SetCurrentView(ViewKind view, bool notify) {
     if (m_busy || view == m_view)
         return;
@@ -295,7 +288,7 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
             m_progress->End();
     }
     m_view = ViewKind::Collection;
-    SetModified(false);
+    ForgetHistory(false);
     if (!ok) {
         // What was read stays for the user to look at, but Save must not overwrite
         // the original with it: the document forgets where it came from.
@@ -343,4 +336,6 @@ void CColDoc::SetPassword(const QString& password) {
 void CColDoc::Clear() {
     CCollection::Clear();
     m_search.Clear();
+    m_history.Clear();
+    m_lastEffect = {};
 }

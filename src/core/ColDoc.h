@@ -3,11 +3,15 @@
 #include "core/Collection.h"
 #include "core/Interfaces.h"
 #include "core/Outcome.h"
+#include "core/UndoStack.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // What the open dialog shows of a file before the document is touched.
@@ -17,6 +21,8 @@ struct SDocPeek {
     QString owner;
     QString title;
     QString password;
+    // Items stored, when the file is readable that far.
+    std::optional<std::uint32_t> items;
 };
 
 // One hit of a search: the list it was found in (nothing for an item) and its key.
@@ -88,8 +94,24 @@ public:
     bool IsBusy() const { return m_busy; }
     bool IsBulkAdd() const { return m_bulkAdd; }
     void SetBulkAdd(bool on) { m_bulkAdd = on; }
+    // Differs from the file: the history is not at the step that was saved.
     bool IsModified() const { return m_modified; }
+    // True: no step of the history is the file's state any more. False: the present
+    // step is.
     void SetModified(bool modified);
+
+    // --- History: every change below is one step that can be undone and redone.
+
+    const CUndoStack& History() const { return m_history; }
+    // Steps kept before the oldest are dropped; none by default.
+    void SetUndoLimit(int steps);
+    // One step back or forth; false when there is none. The panes get HistoryMoved.
+    bool Undo();
+    bool Redo();
+    // Undoes or redoes until that many steps are done, with one refresh.
+    void GoToStep(int index);
+    // The elements the last undo or redo brought back or changed.
+    const SHistoryEffect& LastHistoryEffect() const { return m_lastEffect; }
 
     bool IsProtected() const { return !Options().password.isEmpty(); }
     // Checks an entered password; after a match the older stored form is replaced by the hash.
@@ -103,8 +125,13 @@ public:
     // Adds a collectible or an entry through its edit sheet; false when cancelled.
     bool AddNewItem();
     bool AddNewEntry(EntryType type);
+    // Opens the edit sheet of an existing item or entry; false when nothing changed.
+    bool EditItem(std::uint32_t key, const SEditSheetArgs& args);
+    bool EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs& args);
     // Asks first; false when declined or when nothing was deleted.
     bool DeleteItem(std::uint32_t key);
+    // Several items with one question and one step; one key asks as DeleteItem does.
+    bool DeleteItems(std::span<const std::uint32_t> keys);
     bool DeleteEntry(EntryType type, std::uint32_t key);
     // The key of the copy; nothing when it could not be made.
     std::optional<std::uint32_t> DuplicateItem(std::uint32_t key);
@@ -145,6 +172,19 @@ public:
     void Clear() override;
 
 private:
+    friend class CChangeScope;
+    // A step is recorded from the outermost Begin to its End.
+    void BeginStep(const QString& text);
+    void EndStep();
+    void SetStepText(const QString& text);
+    void UpdateModified();
+    // Empties the history after a load or a new document; modified when something
+    // was changed on the way, so that no step is the file's state.
+    void ForgetHistory(bool modified);
+    bool MoveInHistory(int index);
+    // Search hits whose element a step took away go from the results.
+    void DropGoneHits(const CDocChange& step);
+
     bool Store(CDocArchive& ar);
     bool Load(CDocArchive& ar);
     bool SerializeLists(CDocArchive& ar, bool withContacts);
@@ -153,8 +193,12 @@ private:
     // Shows the message through the prompts and returns it as the failure.
     COutcome Fail(const QString& message);
     bool Ask(const QString& question) const { return !m_prompts || m_prompts->AskYesNo(question); }
-    void Changed(UpdateHint hint);
     void SortEntries(EntryType type);
+    // "#12 5 Mark, Germany (1930)" for one item, "3 Coins" for several.
+    QString ItemsStepName(int count, const CCollectible* single) const;
+    template <class List>
+    bool EditInList(List& list, std::uint32_t key, const SEditSheetArgs& args,
+                    const std::function<QString(const typename List::Element&)>& name);
     bool AskPasswordFor(const SDocPeek& peek, QString& entered);
 
     IProgress* m_progress = nullptr;
@@ -176,4 +220,8 @@ private:
     // Why the last load stopped, when the data itself said so.
     QString m_loadProblem;
     std::uint64_t m_contentsReplaced = 0;
+    CUndoStack m_history;
+    std::unique_ptr<CDocChange> m_recording;
+    int m_recordingDepth = 0;
+    SHistoryEffect m_lastEffect;
 };

@@ -4,6 +4,7 @@
 #include "core/ItemImage.h"
 
 #include <array>
+#include <memory>
 
 // Seven further texts of a contact; stored and searched, edited by no page.
 class CContactDetails {
@@ -32,6 +33,7 @@ public:
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return m_title; }
     const CFieldTable& Fields() const override;
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CContact>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

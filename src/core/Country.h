@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <memory>
 
 // A country of the reference list, known to items by its title.
 class CCountry : public CEntryBase, public CItemImageList {
@@ -28,6 +29,7 @@ public:
     std::optional<int> Compare(const CEntryBase& other, EntrySort criterion) const override;
     QString GetFullTitle() const override { return m_title; }
     const CFieldTable& Fields() const override;
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CCountry>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -3,6 +3,8 @@
 #include "core/EntryBase.h"
 #include "core/ItemImage.h"
 
+#include <memory>
+
 // A currency of the reference list, known to items by its title.
 class CCurrency : public CEntryBase, public CItemImageList {
 public:
@@ -13,6 +15,7 @@ public:
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return m_title; }
     const CFieldTable& Fields() const override;
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CCurrency>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

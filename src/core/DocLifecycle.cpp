@@ -15,7 +15,7 @@ void CColDoc::NewDocument(CollectibleKind kind) {
     if (KindHasCurrencies(kind) && CAppSettings::Read(Settings::NewLoadCurrencies) != 0)
         AddBuiltinCurrencies();
     m_bulkAdd = false;
-    SetModified(false);
+    ForgetHistory(false);
     UpdateAllViews(UpdateHint::KindSet);
 }
 
@@ -52,6 +52,9 @@ bool CColDoc::OpenDocument(const QString& path) {
     if (!entered.isEmpty())
         CheckPassword(entered); // replaces an older stored form by its hash
     RunOpenUpdates();
+    // The updates belong to opening: no step undoes them, but they leave the document
+    // modified.
+    ForgetHistory(IsModified());
     UpdateAllViews(UpdateHint::KindSet);
     m_view = ViewKind::Collection;
     return ok;

@@ -1,5 +1,6 @@
 #include "core/AppSettings.h"
 #include "core/BuiltinData.h"
+#include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "core/Contact.h"
 #include "core/Country.h"
@@ -10,6 +11,7 @@
 namespace {
 
 struct SEntryTexts {
+    const char* noun; // in the history's step texts
     UpdateHint addedHint;
     UpdateHint deletedHint;
     ViewKind listKind;
@@ -20,6 +22,7 @@ struct SEntryTexts {
 
 const SEntryTexts& TextsOf(EntryType type) {
     static const SEntryTexts kCurrency{
+        "Currency",
         UpdateHint::CurrencyAdded,
         UpdateHint::CurrencyDeleted,
         ViewKind::Currencies,
@@ -27,6 +30,7 @@ const SEntryTexts& TextsOf(EntryType type) {
         "Are you shure to delete currency information?",
         "Unable to delete currency information.\nPlease, try later ..."};
     static const SEntryTexts kCountry{
+        "Country",
         UpdateHint::CountryAdded,
         UpdateHint::CountryDeleted,
         ViewKind::Countries,
@@ -34,6 +38,7 @@ const SEntryTexts& TextsOf(EntryType type) {
         "Are you shure to delete country information?",
         "Unable to delete country information.\nPlease, try later ..."};
     static const SEntryTexts kQuality{
+        "Quality Level",
         UpdateHint::QualityAdded,
         UpdateHint::QualityDeleted,
         ViewKind::QualityLevels,
@@ -41,6 +46,7 @@ const SEntryTexts& TextsOf(EntryType type) {
         "Are you shure to delete quality information?",
         "Unable to delete quality information.\nPlease, try later ..."};
     static const SEntryTexts kContact{
+        "Contact",
         UpdateHint::ContactAdded,
         UpdateHint::ContactDeleted,
         ViewKind::Contacts,
@@ -60,25 +66,38 @@ const SEntryTexts& TextsOf(EntryType type) {
     return kContact;
 }
 
-// The question of "remove unused" per list; empty for contacts, which are never removed.
-QString RemoveUnusedQuestion(EntryType type) {
-    const char* what = nullptr;
+// The list "remove unused" works on, as its question and its step name it; nothing
+// for contacts, which are never removed.
+std::optional<QString> UnusedListName(EntryType type) {
     switch (type) {
     case EntryType::Currency:
-        what = "currencies";
-        break;
+        return QStringLiteral("currencies");
     case EntryType::Country:
-        what = "countries";
-        break;
+        return QStringLiteral("countries");
     case EntryType::QualityLevel:
-        what = "Quality Levels";
-        break;
+        return QStringLiteral("Quality Levels");
     case EntryType::Contact:
-        return {};
+        break;
     }
+    return std::nullopt;
+}
+
+QString RemoveUnusedQuestion(const QString& list) {
     return QStringLiteral("Are you shure to remove unused %1 from your collection database?\n\n"
                           "Note:\nLater you can add %1 using 'Tools' menu.")
-        .arg(QLatin1String(what));
+        .arg(list);
+}
+
+// "Countries" for "countries"; "Quality Levels" stays.
+QString Capitalised(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// The name of an entry in a step's text: "Country Peru".
+QString EntryStepName(EntryType type, const CEntryBase& entry) {
+    return QLatin1String(TextsOf(type).noun) + u' ' + entry.GetTitle();
 }
 
 // Starts the progress display and ends it when the pass is over.
@@ -105,13 +124,15 @@ private:
 
 } // namespace
 
-void CColDoc::Changed(UpdateHint hint) {
-    SetModified(true);
-    UpdateAllViews(hint);
-}
-
 void CColDoc::SortEntries(EntryType type) {
     Entries(type).Sort(TextsOf(type).sort);
+}
+
+QString CColDoc::ItemsStepName(int count, const CCollectible* single) const {
+    const int kind = static_cast<int>(Kind());
+    if (count == 1 && single)
+        return single->GetFullTitle();
+    return QStringLiteral("%1 %2").arg(count).arg(KindName(kind, count != 1, true));
 }
 
 bool CColDoc::AddNewItem() {
@@ -119,9 +140,14 @@ bool CColDoc::AddNewItem() {
         return false;
     SEditSheetArgs args;
     args.listKind = ViewKind::Collection;
-    if (!Items().AddNew(*m_sheets, args))
-        return false;
-    Changed(UpdateHint::CollectibleAdded);
+    {
+        CChangeScope step(*this, {});
+        const std::optional<int> position = Items().AddNew(*m_sheets, args);
+        if (!position)
+            return false;
+        step.SetText(QStringLiteral("Add ") + Items().At(*position)->GetFullTitle());
+    }
+    UpdateAllViews(UpdateHint::CollectibleAdded);
     return true;
 }
 
@@ -131,28 +157,81 @@ bool CColDoc::AddNewEntry(EntryType type) {
     const SEntryTexts& texts = TextsOf(type);
     SEditSheetArgs args;
     args.listKind = texts.listKind;
-    if (!Entries(type).AddNew(*m_sheets, args))
-        return false;
-    SortEntries(type);
-    Changed(texts.addedHint);
+    {
+        CChangeScope step(*this, {});
+        const std::optional<int> position = Entries(type).AddNew(*m_sheets, args);
+        if (!position)
+            return false;
+        step.SetText(QStringLiteral("Add ") + EntryStepName(type, *Entries(type).At(*position)));
+        SortEntries(type);
+    }
+    UpdateAllViews(texts.addedHint);
     return true;
 }
 
+template <class List>
+bool CColDoc::EditInList(List& list, std::uint32_t key, const SEditSheetArgs& args,
+                         const std::function<QString(const typename List::Element&)>& name) {
+    const int position = list.PositionOfKey(key);
+    if (position < 0 || !m_sheets)
+        return false;
+    {
+        CChangeScope step(*this, {});
+        auto before = list.CopyAt(position);
+        if (!list.At(position)->ShowEditSheet(*m_sheets, args))
+            return false;
+        list.Modified(position, std::move(before));
+        step.SetText(QStringLiteral("Edit ") + name(*list.At(position)));
+    }
+    UpdateAllViews(UpdateHint::EntryEdited);
+    return true;
+}
+
+bool CColDoc::EditItem(std::uint32_t key, const SEditSheetArgs& args) {
+    return EditInList(Items(), key, args,
+                      [](const CCollectible& item) { return item.GetFullTitle(); });
+}
+
+bool CColDoc::EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs& args) {
+    return EditInList(Entries(type), key, args,
+                      [type](const CEntryBase& entry) { return EntryStepName(type, entry); });
+}
+
 bool CColDoc::DeleteItem(std::uint32_t key) {
+    const std::uint32_t keys[] = {key};
+    return DeleteItems(keys);
+}
+
+bool CColDoc::DeleteItems(std::span<const std::uint32_t> keys) {
+    if (keys.empty())
+        return false;
     const int kind = static_cast<int>(Kind());
-    const CCollectible* item = Items().ByKey(key);
-    const QString question = QStringLiteral("Are you shure to delete %1?\n\n%2 to delete: %3")
-                                 .arg(KindName(kind, false, false), KindName(kind, false, true),
-                                      item ? item->GetFullTitle() : QString());
+    const CCollectible* single = keys.size() == 1 ? Items().ByKey(keys.front()) : nullptr;
+    const QString question =
+        keys.size() == 1
+            ? QStringLiteral("Are you shure to delete %1?\n\n%2 to delete: %3")
+                  .arg(KindName(kind, false, false), KindName(kind, false, true),
+                       single ? single->GetFullTitle() : QString())
+            : QStringLiteral("Are you sure you want to delete these %1 %2?")
+                  .arg(keys.size())
+                  .arg(KindName(kind, true, false));
     if (!Ask(question))
         return false;
-    if (!Items().DeleteByKey(key)) {
+    const QString name = ItemsStepName(static_cast<int>(keys.size()), single);
+    int deleted = 0;
+    {
+        CChangeScope step(*this, QStringLiteral("Delete ") + name);
+        deleted = Items().DeleteByKeys(keys);
+        if (deleted != static_cast<int>(keys.size()))
+            step.SetText(QStringLiteral("Delete ") + ItemsStepName(deleted, nullptr));
+    }
+    if (deleted == 0) {
         if (m_prompts)
             m_prompts->ShowError(QStringLiteral("Unable to delete %1.\nPlease, try later ...")
                                      .arg(KindName(kind, false, false)));
         return false;
     }
-    Changed(UpdateHint::CollectibleDeleted);
+    UpdateAllViews(UpdateHint::CollectibleDeleted);
     return true;
 }
 
@@ -160,43 +239,57 @@ bool CColDoc::DeleteEntry(EntryType type, std::uint32_t key) {
     const SEntryTexts& texts = TextsOf(type);
     if (!Ask(QString::fromLatin1(texts.deleteQuestion)))
         return false;
-    if (!Entries(type).DeleteByKey(key)) {
+    const CEntryBase* entry = Entries(type).ByKey(key);
+    bool deleted = false;
+    {
+        CChangeScope step(*this,
+                          entry ? QStringLiteral("Delete ") + EntryStepName(type, *entry) : QString());
+        deleted = Entries(type).DeleteByKey(key);
+    }
+    if (!deleted) {
         if (m_prompts)
             m_prompts->ShowInfo(QString::fromLatin1(texts.deleteFailure));
         return false;
     }
-    Changed(texts.deletedHint);
+    UpdateAllViews(texts.deletedHint);
     return true;
 }
 
 std::optional<std::uint32_t> CColDoc::DuplicateItem(std::uint32_t key) {
-    const std::optional<std::uint32_t> copy = Items().DuplicateByKey(key);
+    const CCollectible* source = Items().ByKey(key);
+    std::optional<std::uint32_t> copy;
+    {
+        CChangeScope step(*this,
+                          source ? QStringLiteral("Duplicate ") + source->GetFullTitle() : QString());
+        copy = Items().DuplicateByKey(key);
+    }
     if (copy)
-        Changed(UpdateHint::CollectibleAdded);
+        UpdateAllViews(UpdateHint::CollectibleAdded);
     return copy;
 }
 
 bool CColDoc::RemoveUnused(EntryType type) {
-    const QString question = RemoveUnusedQuestion(type);
-    if (question.isEmpty() || !Ask(question))
+    const std::optional<QString> list = UnusedListName(type);
+    if (!list || !Ask(RemoveUnusedQuestion(*list)))
         return false;
     CEntryList& entries = Entries(type);
-    bool removed = false;
+    std::vector<int> unused;
     {
         CProgressScope progress(m_progress, entries.Count());
-        for (int i = 0; i < entries.Count();) {
-            if (UsageCountAt(type, i) == 0) {
-                entries.DeleteAt(i);
-                removed = true;
-            } else {
-                ++i;
-            }
+        for (int i = 0; i < entries.Count(); ++i) {
+            if (UsageCountAt(type, i) == 0)
+                unused.push_back(i);
             progress.Step();
         }
     }
-    if (removed)
-        Changed(UpdateHint::Rebuild);
-    return removed;
+    if (unused.empty())
+        return false;
+    {
+        CChangeScope step(*this, QStringLiteral("Remove Unused ") + Capitalised(*list));
+        entries.DeleteAt(unused);
+    }
+    UpdateAllViews(UpdateHint::Rebuild);
+    return true;
 }
 
 bool CColDoc::AddBuiltinCountries() {
@@ -209,26 +302,27 @@ bool CColDoc::AddBuiltinCountries() {
     const bool wasEmpty = countries.IsEmpty();
     bool added = false;
     {
-        CProgressScope progress(m_progress, static_cast<int>(table.size()));
-        for (const SBuiltinCountry& row : table) {
-            progress.Step();
-            const QString name = QString::fromUtf8(row.name);
-            if (!name.isEmpty() && (wasEmpty || !countries.FindByName(name))) {
-                auto country = std::make_unique<CCountry>();
-                country->SetTitle(name);
-                country->SetNationalBank(QString::fromUtf8(row.bankName));
-                country->SetBankUrl(QString::fromUtf8(row.bankUrl));
-                countries.Append(std::move(country));
-                added = true;
+        CChangeScope step(*this, QStringLiteral("Update Country List"));
+        {
+            CProgressScope progress(m_progress, static_cast<int>(table.size()));
+            for (const SBuiltinCountry& row : table) {
+                progress.Step();
+                const QString name = QString::fromUtf8(row.name);
+                if (!name.isEmpty() && (wasEmpty || !countries.FindByName(name))) {
+                    auto country = std::make_unique<CCountry>();
+                    country->SetTitle(name);
+                    country->SetNationalBank(QString::fromUtf8(row.bankName));
+                    country->SetBankUrl(QString::fromUtf8(row.bankUrl));
+                    countries.Append(std::move(country));
+                    added = true;
+                }
             }
         }
+        if (added)
+            SortEntries(EntryType::Country);
     }
-    if (added) {
-        SortEntries(EntryType::Country);
-        SetModified(true);
-        if (!m_bulkAdd)
-            UpdateAllViews(UpdateHint::Rebuild);
-    }
+    if (added && !m_bulkAdd)
+        UpdateAllViews(UpdateHint::Rebuild);
     return added;
 }
 
@@ -243,33 +337,39 @@ bool CColDoc::AddBuiltinCurrencies() {
     const bool wasEmpty = currencies.IsEmpty();
     bool changed = false;
     {
-        CProgressScope progress(m_progress, static_cast<int>(table.size()));
-        for (const SBuiltinCurrency& row : table) {
-            progress.Step();
-            const QString name = QString::fromUtf8(row.name);
-            if (name.isEmpty())
-                continue;
-            const QString origin = QString::fromUtf8(row.nameOrigin);
-            auto* existing =
-                wasEmpty ? nullptr : static_cast<CCurrency*>(currencies.FindByName(name));
-            if (!existing) {
-                auto currency = std::make_unique<CCurrency>();
-                currency->SetTitle(name);
-                currency->SetNameOrigin(origin);
-                currencies.Append(std::move(currency));
-                changed = true;
-            } else if (existing->GetNameOrigin().isEmpty() && !origin.isEmpty()) {
-                existing->SetNameOrigin(origin);
-                changed = true;
+        CChangeScope step(*this, QStringLiteral("Update Currencies List"));
+        {
+            CProgressScope progress(m_progress, static_cast<int>(table.size()));
+            for (const SBuiltinCurrency& row : table) {
+                progress.Step();
+                const QString name = QString::fromUtf8(row.name);
+                if (name.isEmpty())
+                    continue;
+                const QString origin = QString::fromUtf8(row.nameOrigin);
+                const std::optional<std::uint32_t> existing =
+                    wasEmpty ? std::nullopt : currencies.FindKeyByName(name);
+                if (!existing) {
+                    auto currency = std::make_unique<CCurrency>();
+                    currency->SetTitle(name);
+                    currency->SetNameOrigin(origin);
+                    currencies.Append(std::move(currency));
+                    changed = true;
+                } else if (!origin.isEmpty() &&
+                           static_cast<CCurrency*>(currencies.ByKey(*existing))
+                               ->GetNameOrigin()
+                               .isEmpty()) {
+                    static_cast<CCurrency*>(
+                        currencies.Modify(currencies.PositionOfKey(*existing)))
+                        ->SetNameOrigin(origin);
+                    changed = true;
+                }
             }
         }
+        if (changed)
+            SortEntries(EntryType::Currency);
     }
-    if (changed) {
-        SortEntries(EntryType::Currency);
-        SetModified(true);
-        if (!m_bulkAdd)
-            UpdateAllViews(UpdateHint::Rebuild);
-    }
+    if (changed && !m_bulkAdd)
+        UpdateAllViews(UpdateHint::Rebuild);
     return changed;
 }
 
@@ -290,22 +390,21 @@ void CColDoc::UpdateCountriesFromBuiltin() {
 }
 
 void CColDoc::UpdateCurrenciesFromBuiltin() {
-    bool changed = false;
+    CChangeScope step(*this, QStringLiteral("Update Currency Information"));
+    CEntryList& currencies = Currencies();
     for (const SBuiltinCurrency& row : BuiltinCurrencies()) {
         if (!*row.name || !*row.nameOrigin)
             continue;
-        auto* currency =
-            static_cast<CCurrency*>(Currencies().FindByName(QString::fromUtf8(row.name)));
-        if (currency && currency->GetNameOrigin().isEmpty()) {
-            currency->SetNameOrigin(QString::fromUtf8(row.nameOrigin));
-            changed = true;
-        }
+        const std::optional<std::uint32_t> key =
+            currencies.FindKeyByName(QString::fromUtf8(row.name));
+        if (key && static_cast<CCurrency*>(currencies.ByKey(*key))->GetNameOrigin().isEmpty())
+            static_cast<CCurrency*>(currencies.Modify(currencies.PositionOfKey(*key)))
+                ->SetNameOrigin(QString::fromUtf8(row.nameOrigin));
     }
-    if (changed)
-        SetModified(true);
 }
 
 void CColDoc::AppendContactsFromDonators() {
+    CChangeScope step(*this, QStringLiteral("Add Contacts from Donators"));
     bool added = false;
     const CItemList& items = Items();
     for (int i = 0; i < items.Count(); ++i) {
@@ -317,13 +416,12 @@ void CColDoc::AppendContactsFromDonators() {
         Contacts().Append(std::move(contact));
         added = true;
     }
-    if (added) {
+    if (added)
         SortEntries(EntryType::Contact);
-        SetModified(true);
-    }
 }
 
 void CColDoc::AddBuiltinQualityScale() {
+    CChangeScope step(*this, QStringLiteral("Add Quality Scale"));
     for (const SBuiltinQuality& row : BuiltinQualityScale(Kind())) {
         auto level = std::make_unique<CQualityLevel>();
         level->SetTitle(QString::fromUtf8(row.name));

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class IRecordLookup;
@@ -47,6 +48,8 @@ public:
     // The fields of the record's kind; none for a bare record.
     virtual const CFieldTable& Fields() const;
     virtual bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) = 0;
+    // A copy of the same class; its pictures share their bytes with the original's.
+    virtual std::unique_ptr<CEntryBase> Clone() const = 0;
 
     std::uint32_t GetKey() const { return m_key; }
     void SetKey(std::uint32_t key) { m_key = key; }

@@ -37,6 +37,15 @@ std::optional<std::uint32_t> CEntryList::FindKeyByName(const QString& name) cons
 }
 
 void CEntryList::Sort(EntrySort criterion) {
+    std::vector<std::uint32_t> before;
+    if (m_recorder)
+        before = KeyOrder();
+    SortElements(criterion);
+    if (m_recorder && before != KeyOrder())
+        m_recorder->Reordered(std::move(before));
+}
+
+void CEntryList::SortElements(EntrySort criterion) {
     const size_t n = m_elements.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {

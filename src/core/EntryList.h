@@ -5,6 +5,7 @@
 
 // The reference entry types a document keeps.
 enum class EntryType { Currency, Country, QualityLevel, Contact };
+constexpr int kEntryTypeCount = 4;
 
 // A list of reference entries of one type.
 class CEntryList : public CRecordList<CEntryBase> {
@@ -24,5 +25,7 @@ public:
     void Sort(EntrySort criterion);
 
 private:
+    void SortElements(EntrySort criterion);
+
     EntryType m_type;
 };

@@ -2,6 +2,8 @@
 
 #include "core/PrintedItem.h"
 
+#include <memory>
+
 // A poster: the printed-item fields and the record title.
 class CPoster : public CPrintedItem {
 public:
@@ -12,6 +14,7 @@ public:
     // printed-item block, so that an author typed in is not lost on saving.
     bool Serialize(CDocArchive& ar) override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Poster")); }
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CPoster>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

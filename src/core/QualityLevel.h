@@ -4,6 +4,7 @@
 #include "core/ItemImage.h"
 
 #include <cstdint>
+#include <memory>
 
 // A grade of the collection's quality scale, known to items by its title.
 class CQualityLevel : public CEntryBase, public CItemImageList {
@@ -18,6 +19,7 @@ public:
     std::optional<int> Compare(const CEntryBase& other, EntrySort criterion) const override;
     QString GetFullTitle() const override { return m_displayName; }
     const CFieldTable& Fields() const override;
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CQualityLevel>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -4,18 +4,25 @@
 #include "core/DocArchive.h"
 #include "core/EditSheetHost.h"
 #include "core/Interfaces.h"
+#include "core/ListChange.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 // The framing, keys and element operations shared by the item and entry lists.
 // T is the record base of the elements (CCollectible or CEntryBase).
 template <class T> class CRecordList {
+    friend class CListChange<T>;
+
 public:
+    using Element = T;
+
     virtual ~CRecordList() = default;
 
     // A new element of the list's class with its defaults.
@@ -40,17 +47,73 @@ public:
     int Append(std::unique_ptr<T> element) {
         element->SetKey(m_nextKey++);
         m_elements.push_back(std::move(element));
+        if (m_recorder)
+            m_recorder->Appended(Count() - 1);
         return Count() - 1;
     }
     bool DeleteAt(int position) {
         if (position < 0 || position >= Count())
             return false;
-        m_elements.erase(m_elements.begin() + position);
+        const int positions[] = {position};
+        DeleteAt(positions);
         return true;
     }
     bool DeleteByKey(std::uint32_t key) { return DeleteAt(PositionOfKey(key)); }
-    // Moves every element out of the list (keys stay as they are).
+    // Removes the elements at the positions (ascending, each once, in range) in one
+    // pass over the list.
+    void DeleteAt(std::span<const int> positions) {
+        std::vector<std::unique_ptr<T>> removed;
+        removed.reserve(positions.size());
+        std::vector<std::unique_ptr<T>> kept;
+        kept.reserve(m_elements.size() - positions.size());
+        size_t next = 0;
+        for (size_t i = 0; i < m_elements.size(); ++i) {
+            if (next < positions.size() && static_cast<size_t>(positions[next]) == i) {
+                removed.push_back(std::move(m_elements[i]));
+                ++next;
+            } else {
+                kept.push_back(std::move(m_elements[i]));
+            }
+        }
+        m_elements = std::move(kept);
+        if (m_recorder && !removed.empty())
+            m_recorder->Removed({positions.begin(), positions.end()}, std::move(removed));
+    }
+    // Removes the elements with these keys; the number removed (unknown keys are skipped).
+    int DeleteByKeys(std::span<const std::uint32_t> keys) {
+        const std::unordered_set<std::uint32_t> wanted(keys.begin(), keys.end());
+        std::vector<int> positions;
+        for (int i = 0; i < Count(); ++i)
+            if (wanted.contains(m_elements[static_cast<size_t>(i)]->GetKey()))
+                positions.push_back(i);
+        DeleteAt(positions);
+        return static_cast<int>(positions.size());
+    }
+    // Moves every element out of the list (keys stay as they are); for lists outside
+    // the document's history, such as the items read by an import.
     std::vector<std::unique_ptr<T>> TakeAll() { return std::exchange(m_elements, {}); }
+    // The element at a position, about to be changed in place: a step being recorded
+    // keeps its state before. Nullptr for a position out of range.
+    T* Modify(int position) {
+        T* element = At(position);
+        if (element && m_recorder)
+            m_recorder->Modified(position, CloneOf(*element));
+        return element;
+    }
+    // The element at the position was changed in place from the state before, which
+    // a step being recorded keeps.
+    void Modified(int position, std::unique_ptr<T> before) {
+        if (m_recorder && At(position))
+            m_recorder->Modified(position, std::move(before));
+    }
+    // A copy of the element at the position, to be handed to Modified after an
+    // in-place change that may come to nothing.
+    std::unique_ptr<T> CopyAt(int position) const {
+        const T* element = At(position);
+        return element ? CloneOf(*element) : nullptr;
+    }
+    // While a step of the history is recorded, every change of the list is told to it.
+    void SetRecorder(CListChange<T>* recorder) { m_recorder = recorder; }
     void Clear() {
         m_elements.clear();
         m_names.Reset();
@@ -94,7 +157,20 @@ public:
     bool Serialize(CDocArchive& ar) { return ar.IsStoring() ? Store(ar) : Load(ar); }
 
 protected:
+    static std::unique_ptr<T> CloneOf(const T& element) {
+        return std::unique_ptr<T>(static_cast<T*>(element.Clone().release()));
+    }
+    // The keys in list order.
+    std::vector<std::uint32_t> KeyOrder() const {
+        std::vector<std::uint32_t> keys;
+        keys.reserve(m_elements.size());
+        for (const auto& element : m_elements)
+            keys.push_back(element->GetKey());
+        return keys;
+    }
+
     std::vector<std::unique_ptr<T>> m_elements;
+    CListChange<T>* m_recorder = nullptr;
 
 private:
     bool Store(CDocArchive& ar) {

@@ -3,6 +3,7 @@
 #include "core/Collectible.h"
 
 #include <cstdint>
+#include <memory>
 
 // A stamp: nominal, souvenir sheet, topic and postmark, and the record title.
 class CStamp : public CCollectible {
@@ -16,6 +17,7 @@ public:
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return FullTitleFromPattern(QStringLiteral("Stamp")); }
     const CFieldTable& Fields() const override;
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CStamp>(*this); }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

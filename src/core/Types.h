@@ -81,6 +81,10 @@ enum class UpdateHint : int {
     ModifiedChanged = 225,
     ImageChosen = 227,
     ImageBarToggled = 228,
+    // An undo or redo took the document back or forth: every pane shows it again.
+    HistoryMoved = 229,
+    // Steps were added to or dropped from the history, or its position or clean state moved.
+    HistoryChanged = 230,
     SearchFinished = 300,
     Closing = 400,
 };

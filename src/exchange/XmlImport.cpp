@@ -1,5 +1,6 @@
 #include "exchange/XmlImport.h"
 
+#include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "core/KindNames.h"
 #include "exchange/ImageXml.h"
@@ -116,9 +117,13 @@ COutcome ReadFile(CColDoc& doc, const QString& path, CCollection& imported) {
 }
 
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
-    doc.TakeOverItems(imported, zeroYearAsUnknown);
+    {
+        const int count = imported.Items().Count();
+        CChangeScope step(doc, u"Import %1 %2"_s.arg(count).arg(KindName(
+                                   static_cast<int>(doc.Kind()), count != 1, true)));
+        doc.TakeOverItems(imported, zeroYearAsUnknown);
+    }
     doc.PlaySound(u"Export"_s);
-    doc.SetModified(true);
     // Items were added: the lists count and fill their rows again.
     doc.UpdateAllViews(UpdateHint::CollectibleAdded);
 }

@@ -33,7 +33,8 @@ bool ReadItems(QByteArray bytes, CItemList& items, IProgress* progress = nullptr
 COutcome ReadFile(CColDoc& doc, const QString& path, CCollection& imported);
 
 // Step 2: moves the items to the end of the document (year 0 becoming "no year"
-// when asked), marks it modified, plays the "Export" sound and refreshes the views.
+// when asked) as one step of its history, plays the "Export" sound and refreshes the
+// views.
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown);
 
 // Both steps, without the preview in between.

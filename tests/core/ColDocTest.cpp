@@ -263,7 +263,8 @@ TEST_F(ColDocTest, ModifiedFlagAndViewChangesNotifyObservers) {
     doc.SetCurrentView(ViewKind::ByCountry, true);
     doc.SetCurrentView(ViewKind::ByCountry, true);
     EXPECT_EQ(observer.hints,
-              (std::vector<UpdateHint>{UpdateHint::ModifiedChanged, UpdateHint::ViewChanged}));
+              (std::vector<UpdateHint>{UpdateHint::ModifiedChanged, UpdateHint::HistoryChanged,
+                                       UpdateHint::ViewChanged}));
     EXPECT_EQ(sounds.played, QStringList{"ChangeView"});
     MakeBare(doc, CollectibleKind::Coin);
     SaveBytes(doc);

@@ -116,9 +116,11 @@ TEST_F(DocOperationsTest, ConfirmedAddsSortMarkModifiedAndSendTheirHints) {
     EXPECT_TRUE(doc.AddNewEntry(EntryType::Currency));
     EXPECT_EQ(sheets.calls.back().listKind, ViewKind::Currencies);
     EXPECT_TRUE(doc.IsModified());
-    const std::vector<UpdateHint> expected{UpdateHint::ModifiedChanged,
-                                           UpdateHint::CollectibleAdded, UpdateHint::CountryAdded,
-                                           UpdateHint::QualityAdded, UpdateHint::CurrencyAdded};
+    // Each add is a step of the history before the views are told.
+    using enum UpdateHint;
+    const std::vector<UpdateHint> expected{ModifiedChanged, HistoryChanged, CollectibleAdded,
+                                           HistoryChanged,  CountryAdded,   HistoryChanged,
+                                           QualityAdded,    HistoryChanged, CurrencyAdded};
     EXPECT_EQ(observer.hints, expected);
 }
 

@@ -26,6 +26,7 @@ public:
     void GetInfoLines(QStringList&, int, const IRecordLookup*) const override {}
     QString GetFullTitle() const override { return GetTitle(); }
     bool ShowEditSheet(IEditSheetHost&, const SEditSheetArgs&) override { return false; }
+    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CMedal>(*this); }
     const CFieldTable& Fields() const override {
         static constexpr SRecordField kMedalFields[] = {
             {.cell = {"Engraver"_L1, CellRank::kOwn + 0},
