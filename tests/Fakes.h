@@ -1,8 +1,21 @@
 #pragma once
 
+#include "core/Banknote.h"
+#include "core/Book.h"
+#include "core/Coin.h"
+#include "core/Contact.h"
+#include "core/Country.h"
+#include "core/Currency.h"
+#include "core/EditSheetHost.h"
 #include "core/Interfaces.h"
+#include "core/Poster.h"
+#include "core/QualityLevel.h"
+#include "core/Stamp.h"
 
 #include <QStringList>
+
+#include <functional>
+#include <vector>
 
 // Records what the logic tells the user and answers questions with a fixed reply.
 class CRecordingPrompts : public IUserPrompts {
@@ -46,4 +59,30 @@ public:
     void Start(int r) override { range = r; }
     void Step() override { ++steps; }
     void End() override { ended = true; }
+};
+
+// Confirms or cancels every sheet, letting the test fill the record first.
+class CFakeSheets : public IEditSheetHost {
+public:
+    bool confirm = true;
+    std::function<void(CEntryBase&)> fill = [](CEntryBase&) {};
+    std::vector<SEditSheetArgs> calls;
+
+    bool Edit(CCoin& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CBanknote& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CPoster& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CStamp& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CBook& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CCountry& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CCurrency& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CQualityLevel& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    bool Edit(CContact& r, const SEditSheetArgs& a) override { return Run(r, a); }
+
+private:
+    bool Run(CEntryBase& record, const SEditSheetArgs& args) {
+        calls.push_back(args);
+        if (confirm)
+            fill(record);
+        return confirm;
+    }
 };

@@ -17,12 +17,12 @@ namespace {
 
 using CommandAdder = SCliCommand (*)(CLI::App&);
 
-constexpr std::array<CommandAdder, 18> kCommands{
+constexpr std::array<CommandAdder, 19> kCommands{
     &AddNewCommand,      &AddInfoCommand,       &AddDumpCommand,         &AddRewriteCommand,
     &AddGenerateCommand, &AddAddBuiltinCommand, &AddRemoveUnusedCommand, &AddPasswdCommand,
     &AddVerifyCommand,   &AddChartCommand,      &AddViewCommand,         &AddExportCommand,
     &AddSaveViewCommand, &AddImportCommand,     &AddStatsCommand,        &AddRenderCommand,
-    &AddSearchCommand,   &AddPrintCommand,
+    &AddSearchCommand,   &AddPrintCommand,      &AddBackupsCommand,
 };
 
 // Used when the "CodePage" setting names a code page the system does not know.

@@ -21,3 +21,4 @@ SCliCommand AddSearchCommand(CLI::App& app);
 SCliCommand AddImportCommand(CLI::App& app);
 SCliCommand AddStatsCommand(CLI::App& app);
 SCliCommand AddPrintCommand(CLI::App& app);
+SCliCommand AddBackupsCommand(CLI::App& app);

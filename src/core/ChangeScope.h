@@ -6,7 +6,8 @@ class CColDoc;
 
 // Records every change made to the document while it lives and leaves them on its
 // history as one step, which an undo takes back whole. A scope opened inside
-// another adds to the outer one's step. Nothing changed, no step.
+// another adds to the outer one's step, and names it when the outer one has no
+// text. Nothing changed, no step.
 class CChangeScope {
 public:
     CChangeScope(CColDoc& doc, const QString& text);

@@ -313,6 +313,10 @@ std::optional<SDocPeek> CColDoc::Peek(const QString& path) {
             peek.owner = ar.ReadString();
             peek.title = ar.ReadString();
             peek.password = ar.ReadString();
+            ar.ReadUInt();               // entries of all lists
+            ar.ReadByte();               // view
+            ar.ReadByte();               // kind
+            peek.items = ar.ReadCount(); // the item list's slots, one per item
         }
     } catch (const CArchiveException&) {
         return peek;

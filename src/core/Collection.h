@@ -16,6 +16,8 @@ struct DocOptions {
 
     // The log-in name of the current user; empty when it cannot be found.
     static QString DefaultOwner();
+
+    bool operator==(const DocOptions&) const = default;
 };
 
 // One picture found by its number over the whole collection.

@@ -1,12 +1,6 @@
 #include "core/DocChange.h"
 
-#include <tuple>
-
 namespace {
-
-auto Strings(const DocOptions& options) {
-    return std::tie(options.title, options.owner, options.comments, options.password);
-}
 
 // Names of the items (0) or of an entry list (1 + its type).
 template <class Collection> auto& NamesOf(Collection& collection, int list) {
@@ -36,7 +30,7 @@ void CDocChange::Detach(CCollection& collection) {
 }
 
 bool CDocChange::Finish(const CCollection& collection) {
-    if (m_options && Strings(*m_options) == Strings(collection.Options()))
+    if (m_options && *m_options == collection.Options())
         m_options.reset();
     bool changed = m_options.has_value() || !m_items.IsEmpty();
     for (int list = 0; list < kNameLists; ++list) {
@@ -69,15 +63,17 @@ void CDocChange::SwapOptions(CCollection& collection, SHistoryEffect& effect) {
 void CDocChange::Revert(CCollection& collection, SHistoryEffect& effect) {
     SwapOptions(collection, effect);
     for (int type = kEntryTypeCount - 1; type >= 0; --type)
-        m_entries[static_cast<size_t>(type)].Revert(collection.Entries(static_cast<EntryType>(type)),
-                                                     effect.entries[static_cast<size_t>(type)]);
+        m_entries[static_cast<size_t>(type)].Revert(
+            collection.Entries(static_cast<EntryType>(type)),
+            effect.entries[static_cast<size_t>(type)]);
     m_items.Revert(collection.Items(), effect.items);
 }
 
 void CDocChange::Replay(CCollection& collection, SHistoryEffect& effect) {
     m_items.Replay(collection.Items(), effect.items);
     for (int type = 0; type < kEntryTypeCount; ++type)
-        m_entries[static_cast<size_t>(type)].Replay(collection.Entries(static_cast<EntryType>(type)),
-                                                    effect.entries[static_cast<size_t>(type)]);
+        m_entries[static_cast<size_t>(type)].Replay(
+            collection.Entries(static_cast<EntryType>(type)),
+            effect.entries[static_cast<size_t>(type)]);
     SwapOptions(collection, effect);
 }

@@ -47,8 +47,12 @@ void CChangeScope::SetText(const QString& text) {
 }
 
 void CColDoc::BeginStep(const QString& text) {
-    if (m_recordingDepth++ > 0)
+    if (m_recordingDepth++ > 0) {
+        // An outer scope without a text of its own takes the first inner one's.
+        if (m_recording->Text().isEmpty())
+            m_recording->SetText(text);
         return;
+    }
     m_recording = std::make_unique<CDocChange>(*this, text);
     m_recording->Attach(*this);
 }

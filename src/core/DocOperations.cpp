@@ -197,6 +197,32 @@ bool CColDoc::EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs&
                       [type](const CEntryBase& entry) { return EntryStepName(type, entry); });
 }
 
+bool CColDoc::EditItems(std::span<const std::uint32_t> keys,
+                        const std::function<bool(CCollectible&)>& write) {
+    int edited = 0;
+    const CCollectible* single = nullptr;
+    {
+        CChangeScope step(*this, {});
+        CItemList& items = Items();
+        for (const std::uint32_t key : keys) {
+            const int position = items.PositionOfKey(key);
+            if (position < 0)
+                continue;
+            std::unique_ptr<CCollectible> before = items.CopyAt(position);
+            if (!write(*items.At(position)))
+                continue;
+            items.Modified(position, std::move(before));
+            single = items.At(position);
+            ++edited;
+        }
+        step.SetText(QStringLiteral("Edit ") + ItemsStepName(edited, single));
+    }
+    if (edited == 0)
+        return false;
+    UpdateAllViews(UpdateHint::EntryEdited);
+    return true;
+}
+
 bool CColDoc::DeleteItem(std::uint32_t key) {
     const std::uint32_t keys[] = {key};
     return DeleteItems(keys);
@@ -208,13 +234,12 @@ bool CColDoc::DeleteItems(std::span<const std::uint32_t> keys) {
     const int kind = static_cast<int>(Kind());
     const CCollectible* single = keys.size() == 1 ? Items().ByKey(keys.front()) : nullptr;
     const QString question =
-        keys.size() == 1
-            ? QStringLiteral("Are you shure to delete %1?\n\n%2 to delete: %3")
-                  .arg(KindName(kind, false, false), KindName(kind, false, true),
-                       single ? single->GetFullTitle() : QString())
-            : QStringLiteral("Are you sure you want to delete these %1 %2?")
-                  .arg(keys.size())
-                  .arg(KindName(kind, true, false));
+        keys.size() == 1 ? QStringLiteral("Are you shure to delete %1?\n\n%2 to delete: %3")
+                               .arg(KindName(kind, false, false), KindName(kind, false, true),
+                                    single ? single->GetFullTitle() : QString())
+                         : QStringLiteral("Are you sure you want to delete these %1 %2?")
+                               .arg(keys.size())
+                               .arg(KindName(kind, true, false));
     if (!Ask(question))
         return false;
     const QString name = ItemsStepName(static_cast<int>(keys.size()), single);
@@ -242,8 +267,8 @@ bool CColDoc::DeleteEntry(EntryType type, std::uint32_t key) {
     const CEntryBase* entry = Entries(type).ByKey(key);
     bool deleted = false;
     {
-        CChangeScope step(*this,
-                          entry ? QStringLiteral("Delete ") + EntryStepName(type, *entry) : QString());
+        CChangeScope step(*this, entry ? QStringLiteral("Delete ") + EntryStepName(type, *entry)
+                                       : QString());
         deleted = Entries(type).DeleteByKey(key);
     }
     if (!deleted) {
@@ -259,8 +284,8 @@ std::optional<std::uint32_t> CColDoc::DuplicateItem(std::uint32_t key) {
     const CCollectible* source = Items().ByKey(key);
     std::optional<std::uint32_t> copy;
     {
-        CChangeScope step(*this,
-                          source ? QStringLiteral("Duplicate ") + source->GetFullTitle() : QString());
+        CChangeScope step(*this, source ? QStringLiteral("Duplicate ") + source->GetFullTitle()
+                                        : QString());
         copy = Items().DuplicateByKey(key);
     }
     if (copy)
@@ -354,12 +379,10 @@ bool CColDoc::AddBuiltinCurrencies() {
                     currency->SetNameOrigin(origin);
                     currencies.Append(std::move(currency));
                     changed = true;
-                } else if (!origin.isEmpty() &&
-                           static_cast<CCurrency*>(currencies.ByKey(*existing))
-                               ->GetNameOrigin()
-                               .isEmpty()) {
-                    static_cast<CCurrency*>(
-                        currencies.Modify(currencies.PositionOfKey(*existing)))
+                } else if (!origin.isEmpty() && static_cast<CCurrency*>(currencies.ByKey(*existing))
+                                                    ->GetNameOrigin()
+                                                    .isEmpty()) {
+                    static_cast<CCurrency*>(currencies.Modify(currencies.PositionOfKey(*existing)))
                         ->SetNameOrigin(origin);
                     changed = true;
                 }

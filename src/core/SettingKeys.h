@@ -53,6 +53,10 @@ inline constexpr SStringSetting EmptyPrice{"Settings", "EmptyPrice", "Free"};
 // kind such a start-up creates.
 inline constexpr SIntSetting SkipStartupDialog{"Settings", "SNDASU", 1};
 inline constexpr SIntSetting StartupKindIndex{"Settings", "SNDASUID", 0};
+// Steps of a document's history kept for undo.
+inline constexpr SIntSetting UndoLimit{"Settings", "UndoLimit", 100};
+// Copies of a collection's file kept before each save; 0 keeps none.
+inline constexpr SIntSetting BackupCount{"Settings", "BackupCount", 10};
 inline constexpr SIntSetting NewLoadCountries{"Settings", "NewLoadCountries", 1};
 inline constexpr SIntSetting NewLoadCurrencies{"Settings", "NewLoadCurrencies", 1};
 inline constexpr SIntSetting NewLoadQuality{"Settings", "NewLoadQuality", 1};

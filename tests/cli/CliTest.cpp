@@ -2,6 +2,7 @@
 
 #include "cli/CliApp.h"
 #include "core/AppSettings.h"
+#include "core/Backups.h"
 #include "core/Banknote.h"
 #include "core/Book.h"
 #include "core/CodePage.h"
@@ -411,6 +412,28 @@ TEST_F(CliTest, RewriteKeepsTheBytesOfAFileItWrote) {
     EXPECT_EQ(ReadFile(QString::fromStdString(copy)), original);
     EXPECT_EQ(RunTool({"rewrite", path}).code, kExitOk);
     EXPECT_EQ(ReadFile(QString::fromStdString(path)), original);
+}
+
+TEST_F(CliTest, BackupsListsTheKeptCopiesNewestFirst) {
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(Path("data")));
+    const std::string path = SaveCoinDocument();
+    const QString document = QString::fromStdString(path);
+    const QDate day(2024, 5, 1);
+    ASSERT_TRUE(Backups::KeepPrevious(document, 5, QDateTime(day, QTime(9, 0))));
+    ASSERT_TRUE(Backups::KeepPrevious(document, 5, QDateTime(day, QTime(10, 30, 5))));
+    const SRun run = RunTool({"backups", path});
+    qputenv("XDG_DATA_HOME", dataHome);
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const QStringList lines = Text(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList newest = lines[0].split(u'\t');
+    ASSERT_EQ(newest.size(), 4);
+    EXPECT_EQ(newest[0], "2024-05-01 10:30:05");
+    EXPECT_EQ(newest[1].toLongLong(), ReadFile(document).size());
+    EXPECT_EQ(newest[2], QString::number(*CColDoc::Peek(document)->items));
+    EXPECT_TRUE(newest[3].endsWith("2024-05-01 10-30-05.col"));
+    EXPECT_TRUE(lines[1].startsWith("2024-05-01 09:00:00\t"));
 }
 
 TEST_F(CliTest, ProtectedDocumentNeedsThePasswordForEveryCommandButInfo) {

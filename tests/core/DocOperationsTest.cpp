@@ -20,32 +20,6 @@
 
 namespace {
 
-// Confirms or cancels every sheet, letting the test fill the record first.
-class CFakeSheets : public IEditSheetHost {
-public:
-    bool confirm = true;
-    std::function<void(CEntryBase&)> fill = [](CEntryBase&) {};
-    std::vector<SEditSheetArgs> calls;
-
-    bool Edit(CCoin& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CBanknote& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CPoster& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CStamp& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CBook& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CCountry& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CCurrency& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CQualityLevel& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    bool Edit(CContact& r, const SEditSheetArgs& a) override { return Run(r, a); }
-
-private:
-    bool Run(CEntryBase& record, const SEditSheetArgs& args) {
-        calls.push_back(args);
-        if (confirm)
-            fill(record);
-        return confirm;
-    }
-};
-
 class DocOperationsTest : public ::testing::Test {
 protected:
     DocOperationsTest() {

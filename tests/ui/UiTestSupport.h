@@ -31,6 +31,7 @@ struct SScriptedDialogs {
     QString saveFile;
     std::optional<SNewCollectionChoice> newCollection;
     SaveAnswer saveAnswer = SaveAnswer::Discard;
+    QString backup;
     int newCollectionAsked = 0;
     int saveAsked = 0;
 
@@ -44,7 +45,8 @@ struct SScriptedDialogs {
                 [this](QWidget*, const QString&) {
                     ++saveAsked;
                     return saveAnswer;
-                }};
+                },
+                [this](QWidget*, const QString&) { return backup; }};
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "browse/BrowseDatabases.h"
 #include "core/AppSettings.h"
+#include "core/Backups.h"
+#include "ui/app/SettingsNotifier.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/desktop/FileAssociation.h"
@@ -59,7 +61,17 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
             OpenFile(file);
     });
     BindFileCommands();
+    ApplyUndoLimit();
+    connect(&CSettingsNotifier::Instance(), &CSettingsNotifier::Changed, this,
+            [this](const QString& section, const QString& name) {
+                if (CSettingsNotifier::IsKey(Settings::UndoLimit, section, name))
+                    ApplyUndoLimit();
+            });
     m_frame->RestorePlacement();
+}
+
+void CColApp::ApplyUndoLimit() {
+    m_doc.SetUndoLimit(CAppSettings::Read(Settings::UndoLimit));
 }
 
 SSettingsPorts CColApp::SettingsPorts() {
@@ -148,9 +160,18 @@ void CColApp::ShowNewDocument() {
 bool CColApp::Save() {
     if (m_doc.PathName().isEmpty())
         return SaveAs();
-    const bool saved = m_doc.SaveToFile(m_doc.PathName()).Succeeded();
+    const bool saved = SaveTo(m_doc.PathName());
     UpdateTitle();
     return saved;
+}
+
+bool CColApp::SaveTo(const QString& path) {
+    // A backup that cannot be written is told, and the save goes on.
+    if (const COutcome backup =
+            Backups::KeepPrevious(path, CAppSettings::Read(Settings::BackupCount));
+        !backup)
+        m_frame->ShowStatus(backup.Message());
+    return m_doc.SaveToFile(path).Succeeded();
 }
 
 bool CColApp::SaveAs() {
@@ -160,13 +181,35 @@ bool CColApp::SaveAs() {
     const QString path = m_dialogs.saveFile(m_frame.get(), proposed);
     if (path.isEmpty())
         return false;
-    const bool saved = m_doc.SaveToFile(path).Succeeded();
+    const bool saved = SaveTo(path);
     if (saved) {
         m_recentFiles.Add(path);
         m_frame->RebuildMenus();
     }
     UpdateTitle();
     return saved;
+}
+
+bool CColApp::RestoreBackup() {
+    if (!SaveModified())
+        return false;
+    const QString name =
+        m_doc.PathName().isEmpty() ? QString() : Backups::CollectionName(m_doc.PathName());
+    const QString backup = m_dialogs.chooseBackup(m_frame.get(), name);
+    if (backup.isEmpty())
+        return false;
+    const std::uint64_t replaced = m_doc.ContentsReplaced();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = m_doc.OpenDocument(backup);
+    QApplication::restoreOverrideCursor();
+    if (m_doc.ContentsReplaced() == replaced)
+        return false;
+    // Never saved over the kept copy nor the collection's file without a name chosen,
+    // and never closed without the question.
+    m_doc.SetPathName({});
+    m_doc.SetModified(true);
+    ShowNewDocument();
+    return opened;
 }
 
 bool CColApp::SaveModified() {
@@ -218,6 +261,7 @@ void CColApp::BindFileCommands() {
     commands.SetHandler(FileOpen, [this] { OpenDocumentDialog(); });
     commands.SetHandler(FileSave, [this] { Save(); });
     commands.SetHandler(FileSaveAs, [this] { SaveAs(); });
+    commands.SetHandler(RestoreBackup, [this] { this->RestoreBackup(); });
     commands.SetHandler(Exit, [this] { m_frame->close(); });
     commands.SetHandler(About, [this] { CAboutDialog(m_frame.get()).exec(); });
 }

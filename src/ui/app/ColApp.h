@@ -49,6 +49,8 @@ public:
     bool OpenFile(const QString& path);
     bool Save();
     bool SaveAs();
+    // Opens a kept copy as a new untitled document; false when none was opened.
+    bool RestoreBackup();
     // Asks whether to save a modified document; false when the user cancels.
     bool SaveModified();
     // The document's name in the window's title.
@@ -58,6 +60,9 @@ private:
     // The settings dialog plays through the program's sounds and associates this program.
     SSettingsPorts SettingsPorts();
     bool CreateDocument(CollectibleKind kind);
+    // Keeps the file about to be replaced as a backup, then saves over it.
+    bool SaveTo(const QString& path);
+    void ApplyUndoLimit();
     bool OpenExisting(const QString& path);
     void ShowNewDocument();
     void UpdateTitle();

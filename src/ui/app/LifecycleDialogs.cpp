@@ -1,6 +1,7 @@
 #include "ui/app/LifecycleDialogs.h"
 
 #include "ui/dialogs/NewCollectionDialog.h"
+#include "ui/dialogs/RestoreBackupDialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -42,8 +43,13 @@ SaveAnswer AskToSave(QWidget* parent, const QString& name) {
     }
 }
 
+QString ChooseBackup(QWidget* parent, const QString& collectionName) {
+    CRestoreBackupDialog dialog(collectionName, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.ChosenFile() : QString();
+}
+
 } // namespace
 
 SLifecycleDialogs StandardLifecycleDialogs() {
-    return {ChooseExistingFile, ChooseTargetFile, AskNewCollection, AskToSave};
+    return {ChooseExistingFile, ChooseTargetFile, AskNewCollection, AskToSave, ChooseBackup};
 }

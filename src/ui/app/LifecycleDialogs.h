@@ -28,6 +28,8 @@ struct SLifecycleDialogs {
     std::function<std::optional<SNewCollectionChoice>(QWidget*)> newCollection;
     // "Save changes to <name>?"
     std::function<SaveAnswer(QWidget*, const QString& name)> askSave;
+    // A kept copy to open, starting with those of the collection name; empty when cancelled.
+    std::function<QString(QWidget*, const QString& collectionName)> chooseBackup;
 };
 
 // The real dialogs.

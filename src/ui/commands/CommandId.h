@@ -67,6 +67,8 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
+    ToggleHistory = 32900,
+    RestoreBackup = 32901,
 
     FileNew = 57600,
     FileOpen = 57601,
@@ -79,6 +81,8 @@ enum class CommandId : int {
     // The recent-file list: one command per entry.
     RecentFileFirst = 57616,
     RecentFileLast = 57631,
+    Undo = 57643,
+    Redo = 57644,
     About = 57664,
     Exit = 57665,
     ToggleToolbar = 59392,

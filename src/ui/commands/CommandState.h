@@ -10,6 +10,8 @@ struct SCommandState {
     CollectibleKind kind = CollectibleKind::Coin;
     ViewKind view = ViewKind::Collection;
     bool modified = false;
+    bool canUndo = false;
+    bool canRedo = false;
     // Rows of the main list.
     int rows = 0;
     int items = 0;
@@ -28,6 +30,7 @@ struct SCommandState {
     bool infoBarShown = true;
     bool mainBarShown = true;
     bool treeShown = true;
+    bool historyShown = false;
     bool fullScreen = false;
     // The column set the list shows; null before the first fill.
     const ColumnSet* columns = nullptr;

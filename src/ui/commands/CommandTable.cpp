@@ -138,6 +138,18 @@ bool IsModified(const S& s) {
     return s.modified;
 }
 
+bool CanUndo(const S& s) {
+    return s.canUndo;
+}
+
+bool CanRedo(const S& s) {
+    return s.canRedo;
+}
+
+bool HistoryShown(const S& s) {
+    return s.historyShown;
+}
+
 bool HasItems(const S& s) {
     return s.items > 0;
 }
@@ -204,6 +216,8 @@ const std::vector<SCommand>& Table() {
             {FileSave, "&Save\tCtrl+S", "Ctrl+S", "file-save", "Save the collection",
              Of<IsModified>},
             {FileSaveAs, "Save &As...", "", "file-save-as", "Save the collection with a new name"},
+            {RestoreBackup, "Restore from &Backup...", "", "restore-backup",
+             "Open a kept copy of a collection as a new document"},
             {SaveView, "Save View...", "", "save-view", "Save the current view to a file",
              Of<HasRows>},
             {Print, "&Print...\tCtrl+P", "Ctrl+P", "print", "Print the current view"},
@@ -212,6 +226,11 @@ const std::vector<SCommand>& Table() {
             {PrintSetup, "P&rint Setup...", "", "print-setup",
              "Change the printer and its options"},
             {Exit, "E&xit", "", "exit", "Quit the application; prompts to save the collection"},
+            // Edit: the texts get the step's name while there is one.
+            {Undo, "&Undo\tCtrl+Z", "Ctrl+Z; Alt+Backspace", "undo", "Undo the last change",
+             Of<CanUndo>},
+            {Redo, "&Redo\tCtrl+Y", "Ctrl+Y; Ctrl+Shift+Z", "redo", "Make the undone change again",
+             Of<CanRedo>},
             // Collection.
             {NewCoin, "New &Coin...\tCtrl+1", "Ctrl+1", "item-new", "Add a new coin"},
             {NewBanknote, "New &Banknote...\tCtrl+1", "Ctrl+1", "item-new", "Add a new banknote"},
@@ -272,6 +291,8 @@ const std::vector<SCommand>& Table() {
              Of<MainBarShown>},
             {ToggleStatusBar, "&Status Bar", "", "status-bar", "Show or hide the status bar",
              nullptr, Of<StatusBarShown>},
+            {ToggleHistory, "&History", "", "history",
+             "Show or hide the changes made, to go back to one", nullptr, Of<HistoryShown>},
             {FullScreen, "&Full Screen\tF11", "F11", "full-screen",
              "Show the collection on the whole screen", nullptr, Of<IsFullScreen>},
             {ViewCoins, "Coi&ns\tAlt+1", "Alt+1", "view-collection", "Show the coins",

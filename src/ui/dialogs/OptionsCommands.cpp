@@ -1,20 +1,11 @@
 #include "ui/dialogs/OptionsCommands.h"
 
+#include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/OptionPageCustom.h"
 #include "ui/dialogs/PropertySheetOptionDlg.h"
 #include "ui/frame/ColMainFrame.h"
-
-#include <tuple>
-
-namespace {
-
-auto Strings(const DocOptions& options) {
-    return std::tie(options.title, options.owner, options.comments, options.password);
-}
-
-} // namespace
 
 SOptionsDialogs StandardOptionsDialogs() {
     return {[](CPropertySheetOptionDlg& sheet) { return sheet.exec() == QDialog::Accepted; },
@@ -30,13 +21,17 @@ void COptionsCommands::ShowOptions() {
     CPropertySheetOptionDlg sheet(m_doc, m_dialogs.askPassword, &m_frame);
     if (!m_dialogs.runSheet(sheet))
         return;
-    const bool namesChanged = sheet.Custom().WriteTo(m_doc);
-    const DocOptions chosen = sheet.General().Options();
-    if (!namesChanged && Strings(chosen) == Strings(m_doc.Options()))
-        return;
-    const bool titleChanged = chosen.title != m_doc.Options().title;
-    m_doc.Options() = chosen;
-    m_doc.SetModified(true);
+    bool namesChanged = false;
+    bool titleChanged = false;
+    {
+        CChangeScope step(m_doc, QStringLiteral("Change Collection Options"));
+        namesChanged = sheet.Custom().WriteTo(m_doc);
+        const DocOptions chosen = sheet.General().Options();
+        if (!namesChanged && chosen == m_doc.Options())
+            return;
+        titleChanged = chosen.title != m_doc.Options().title;
+        m_doc.Options() = chosen;
+    }
     if (titleChanged)
         m_doc.UpdateAllViews(UpdateHint::TitleChanged);
     // The list's column titles carry the names: it fills itself again.

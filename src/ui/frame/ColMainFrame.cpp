@@ -13,6 +13,7 @@
 #include "ui/frame/CalculatorLauncher.h"
 #include "ui/frame/ContextMenuPosition.h"
 #include "ui/frame/HelpTopics.h"
+#include "ui/frame/HistoryWindow.h"
 #include "ui/frame/InfoBar.h"
 #include "ui/frame/MainBar.h"
 #include "ui/frame/ProgressIndicator.h"
@@ -84,7 +85,8 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
       m_menus(std::make_unique<CMenuBuilder>(*m_commands)), m_view(new CColView(doc, flags)),
       m_infoBar(new CInfoBar), m_mainBar(new CMainBar),
       m_toolBar(new QToolBar(tr("File/Edit Toolbar"))),
-      m_treeDock(new CSizingBar(tr("Collection Tree"), *this)), m_counter(new QLabel),
+      m_treeDock(new CSizingBar(tr("Collection Tree"), *this)),
+      m_history(new CHistoryWindow(doc, this)), m_counter(new QLabel),
       m_calculator(std::make_unique<CCalculatorLauncher>()) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(DataIcon(QStringLiteral("vellumark")));
@@ -112,6 +114,9 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
                             QDockWidget::DockWidgetFloatable);
     m_treeDock->DockAt(Qt::LeftDockWidgetArea);
 
+    addDockWidget(Qt::RightDockWidgetArea, m_history);
+    m_history->hide();
+
     m_treeDock->setVisible(StoredShown(Settings::CollectionTree));
     m_infoBar->setVisible(StoredShown(Settings::InfoBar));
     m_mainBar->setVisible(StoredShown(Settings::MainBar));
@@ -130,6 +135,7 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
     connect(m_mainBar, &CMainBar::MenuRequested, this,
             [this](const QPoint& pos) { ShowContextMenu(MenuId::Bars, pos); });
     connect(m_treeDock, &QDockWidget::visibilityChanged, this, [this] { UpdateCommands(); });
+    connect(m_history, &QDockWidget::visibilityChanged, this, [this] { UpdateCommands(); });
     connect(&CSettingsNotifier::Instance(), &CSettingsNotifier::Changed, this,
             [this](const QString& section, const QString& name) {
                 if (IsListColour(section, name))
@@ -141,6 +147,7 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
 CColMainFrame::~CColMainFrame() {
     // Hiding the docks while the window goes must not ask the half-destroyed frame.
     disconnect(m_treeDock, nullptr, this, nullptr);
+    disconnect(m_history, nullptr, this, nullptr);
 }
 
 void CColMainFrame::BuildToolBar() {
@@ -183,6 +190,9 @@ void CColMainFrame::RebuildMenus() {
                                FileOpen,
                                FileSave,
                                None,
+                               Undo,
+                               Redo,
+                               None,
                                NewItemCommand(kind),
                                Edit,
                                Duplicate,
@@ -213,6 +223,8 @@ SCommandState CColMainFrame::CollectState() const {
     state.kind = m_doc.Kind();
     state.view = m_doc.CurrentView();
     state.modified = m_doc.IsModified();
+    state.canUndo = m_doc.History().CanUndo();
+    state.canRedo = m_doc.History().CanRedo();
     state.rows = m_view->List().RowCount();
     state.items = m_doc.Items().Count();
     state.currencies = m_doc.Currencies().Count();
@@ -233,9 +245,22 @@ SCommandState CColMainFrame::CollectState() const {
     state.infoBarShown = m_fullScreen.active ? m_fullScreen.infoBar : m_infoBar->isVisibleTo(this);
     state.mainBarShown = m_fullScreen.active ? m_fullScreen.mainBar : m_mainBar->isVisibleTo(this);
     state.treeShown = m_fullScreen.active ? m_fullScreen.tree : m_treeDock->isVisibleTo(this);
+    state.historyShown = m_history->isVisibleTo(this);
     state.fullScreen = m_fullScreen.active;
     state.columns = m_view->List().CurrentSetIndex() >= 0 ? &m_view->List().Columns() : nullptr;
     return state;
+}
+
+void CColMainFrame::NameHistorySteps() {
+    const CUndoStack& history = m_doc.History();
+    const auto name = [](QAction* action, const QString& verb, const QString& step) {
+        // An "&" in an item's title is no mnemonic.
+        action->setText(step.isEmpty()
+                            ? verb
+                            : verb + u' ' + QString(step).replace(u'&', QStringLiteral("&&")));
+    };
+    name(m_commands->Action(CommandId::Undo), tr("&Undo"), history.UndoText());
+    name(m_commands->Action(CommandId::Redo), tr("&Redo"), history.RedoText());
 }
 
 void CColMainFrame::UpdateCommands() {
@@ -281,7 +306,11 @@ void CColMainFrame::OnViewUpdated(UpdateHint hint) {
         break;
     case UpdateHint::EntryEdited:
     case UpdateHint::RowSelected:
+    case UpdateHint::HistoryMoved:
         UpdateMainBarLines();
+        break;
+    case UpdateHint::HistoryChanged:
+        NameHistorySteps();
         break;
     case UpdateHint::ModifiedChanged:
         m_mainBar->SetModified(m_doc.IsModified());
@@ -330,6 +359,9 @@ void CColMainFrame::BindFrameCommands() {
     commands.SetHandler(ToggleToolbar, [=, this] { toggle(m_toolBar, nullptr); });
     commands.SetHandler(ToggleStatusBar, [=, this] { toggle(statusBar(), nullptr); });
     commands.SetHandler(ToggleImageBar, [this] { m_view->ToggleImageBar(); });
+    commands.SetHandler(ToggleHistory, [=, this] { toggle(m_history, nullptr); });
+    commands.SetHandler(Undo, [this] { m_doc.Undo(); });
+    commands.SetHandler(Redo, [this] { m_doc.Redo(); });
     commands.SetHandler(FullScreen, [this] { ToggleFullScreen(); });
     commands.SetHandler(Calculator, [this] {
         if (!m_calculator->Launch())

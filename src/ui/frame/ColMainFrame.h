@@ -12,6 +12,7 @@
 
 class CColDoc;
 class CColView;
+class CHistoryWindow;
 class CCommandRegistry;
 class CFlagsDb;
 class CInfoBar;
@@ -39,6 +40,7 @@ public:
     CInfoBar& InfoBar() { return *m_infoBar; }
     CMainBar& MainBar() { return *m_mainBar; }
     CSizingBar& TreeDock() { return *m_treeDock; }
+    CHistoryWindow& HistoryWindow() { return *m_history; }
 
     // The menu bar and the toolbar for the document's kind.
     void RebuildMenus();
@@ -79,6 +81,8 @@ private:
     void BindFrameCommands();
     void OnViewUpdated(UpdateHint hint);
     void UpdateMainBarLines();
+    // Undo and Redo name the steps they would play.
+    void NameHistorySteps();
     void OpenWebPage(const QString& address);
     void ShowMenu(MenuLayout layout, const QPoint& globalPos);
 
@@ -90,6 +94,7 @@ private:
     CMainBar* m_mainBar;
     QToolBar* m_toolBar;
     CSizingBar* m_treeDock;
+    CHistoryWindow* m_history;
     QLabel* m_counter;
     std::unique_ptr<CProgressIndicator> m_progress;
     std::unique_ptr<CCalculatorLauncher> m_calculator;

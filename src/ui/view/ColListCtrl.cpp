@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <unordered_set>
+
 #include <vector>
 
 CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
@@ -148,6 +150,30 @@ void CColListCtrl::SelectRow(int row) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void CColListCtrl::SelectRowsOf(std::span<const std::uint32_t> keys) {
+    const std::unordered_set<std::uint32_t> wanted(keys.begin(), keys.end());
+    const CListModel& list = m_model.List();
+    const int column = horizontalHeader()->logicalIndex(0);
+    QItemSelection rows;
+    int first = -1;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (!wanted.contains(list.RowData(row)))
+            continue;
+        if (first < 0)
+            first = row;
+        if (selectionMode() == SingleSelection)
+            break;
+        rows.select(m_model.index(row, column), m_model.index(row, column));
+    }
+    if (first < 0) {
+        clearSelection();
+        return;
+    }
+    SelectRow(first);
+    if (!rows.isEmpty())
+        selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void CColListCtrl::ApplyBackground() {

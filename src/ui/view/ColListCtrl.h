@@ -2,6 +2,9 @@
 
 #include <QTableView>
 
+#include <cstdint>
+#include <span>
+
 class CListTableModel;
 
 // The main list: a report over the list adapter whose header shows the column
@@ -20,6 +23,9 @@ public:
     // -1 without a selected row.
     int SelectedRow() const;
     void SelectRow(int row);
+    // Selects the rows that stand for these keys, the first of them current; clears
+    // the selection when none does. One row only where the list selects one.
+    void SelectRowsOf(std::span<const std::uint32_t> keys);
     // The list's background: the stored colour, or the style's own.
     void ApplyBackground();
 

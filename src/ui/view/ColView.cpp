@@ -106,6 +106,7 @@ void CColView::OnUpdate(UpdateHint hint) {
         m_tree->SelectView(view);
         break;
     case UpdateHint::TitleChanged:
+    case UpdateHint::HistoryMoved:
         m_tree->SetTitle(m_doc.Options().title);
         break;
     default:
@@ -132,6 +133,31 @@ void CColView::RefreshList(UpdateHint hint) {
         m_adapter.RefreshRow(m_listCtrl->SelectedRow());
     } else if (hint == UpdateHint::Closing) {
         m_list.SaveLayouts();
+    } else if (hint == UpdateHint::HistoryMoved) {
+        ShowHistoryMove();
+    }
+}
+
+void CColView::ShowHistoryMove() {
+    const ViewKind view = m_doc.CurrentView();
+    const SHistoryEffect& effect = m_doc.LastHistoryEffect();
+    // Renamed custom fields retitle the columns: the view is filled again.
+    if (effect.namesChanged && view != ViewKind::Gallery) {
+        FillList();
+    } else {
+        m_adapter.Refresh();
+        if (GroupOfView(view) == ViewGroup::Histogram)
+            m_imageBar->SetHistogram(HistogramData(m_doc, view));
+    }
+    switch (RowNumberOfView(view)) {
+    case RowNumber::ItemKey:
+        m_listCtrl->SelectRowsOf(effect.items);
+        break;
+    case RowNumber::EntryKey:
+        m_listCtrl->SelectRowsOf(effect.entries[static_cast<size_t>(*EntriesOfView(view))]);
+        break;
+    default:
+        break;
     }
 }
 

@@ -53,6 +53,8 @@ signals:
 private:
     void RefreshList(UpdateHint hint);
     void FillList();
+    // After an undo or redo: the rows again, what came back or changed selected.
+    void ShowHistoryMove();
     void LayOutPanes();
     void OnCurrentRowChanged(int row);
 

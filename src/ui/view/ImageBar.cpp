@@ -89,6 +89,7 @@ void CImageBar::OnUpdate(UpdateHint hint, ViewKind view) {
         [[fallthrough]];
     case UpdateHint::CollectibleAdded:
     case UpdateHint::CollectibleDeleted:
+    case UpdateHint::HistoryMoved:
     case UpdateHint::EntryEdited:
     case UpdateHint::SearchItemEdited:
     case UpdateHint::RowSelected:

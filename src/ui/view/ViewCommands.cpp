@@ -1,7 +1,10 @@
 #include "ui/view/ViewCommands.h"
 
+#include "core/ChangeScope.h"
+
 #include "browse/CollectionTree.h"
 #include "browse/ColumnSet.h"
+#include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "core/Contact.h"
 #include "core/Country.h"
@@ -162,18 +165,14 @@ void CViewCommands::EditSelected(EditMode mode) {
     bool changed = false;
     if (element.item) {
         args.listKind = ViewKind::Collection;
-        changed = element.item->ShowEditSheet(*host, args);
+        changed = m_doc.EditItem(element.item->GetKey(), args);
     } else {
-        changed = EditEntry(*element.entry, element.entryType, args);
+        args.listKind = EntryEditOf(element.entryType).listKind;
+        changed = m_doc.EditEntry(element.entryType, element.entry->GetKey(), args);
     }
-    if (changed)
-        EntryEdited(search && element.item);
-}
-
-bool CViewCommands::EditEntry(CEntryBase& entry, EntryType type, const SEditSheetArgs& args) {
-    SEditSheetArgs entryArgs = args;
-    entryArgs.listKind = EntryEditOf(type).listKind;
-    return entry.ShowEditSheet(*m_doc.EditSheetHost(), entryArgs);
+    // The image bar shows an item edited from the search results anew.
+    if (changed && search && element.item)
+        m_doc.UpdateAllViews(UpdateHint::SearchItemEdited);
 }
 
 void CViewCommands::ReportEditFailure(const SRowElement& element) {
@@ -203,13 +202,6 @@ void CViewCommands::ReportEditFailure(const SRowElement& element) {
         prompts->ShowError(message);
 }
 
-void CViewCommands::EntryEdited(bool fromSearch) {
-    m_doc.SetModified(true);
-    m_doc.UpdateAllViews(UpdateHint::EntryEdited);
-    if (fromSearch)
-        m_doc.UpdateAllViews(UpdateHint::SearchItemEdited);
-}
-
 void CViewCommands::DeleteSelected() {
     const ViewKind view = m_doc.CurrentView();
     const SRowElement element = m_view.SelectedElement();
@@ -226,6 +218,8 @@ void CViewCommands::DeleteSelected() {
 void CViewCommands::DuplicateSelected() {
     const SRowElement element = m_view.SelectedElement();
     const QString noun = KindName(static_cast<int>(m_doc.Kind()), false, false);
+    // The copy and its sheet are one step.
+    CChangeScope step(m_doc, {});
     std::optional<std::uint32_t> copy;
     {
         CWaitCursor wait;
@@ -238,7 +232,6 @@ void CViewCommands::DuplicateSelected() {
                 QStringLiteral("Unable to make clone of the selected %1!").arg(noun));
         return;
     }
-    m_doc.SetModified(true);
     if (m_doc.CurrentView() != ViewKind::Collection)
         m_doc.SetCurrentView(ViewKind::Collection, true);
     else

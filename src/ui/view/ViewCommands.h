@@ -34,10 +34,7 @@ public:
 private:
     void Bind();
     void BindColumnToggles();
-    // Opens the sheet of an entry of a list; false when nothing changed.
-    bool EditEntry(CEntryBase& entry, EntryType type, const SEditSheetArgs& args);
     void ReportEditFailure(const SRowElement& element);
-    void EntryEdited(bool fromSearch);
 
     CColDoc& m_doc;
     CColMainFrame& m_frame;

@@ -5,13 +5,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMostKept = 10000;
+
+} // namespace
 
 CDocumentSettingsPage::CDocumentSettingsPage(QWidget* parent)
     : CSettingsPage(parent),
       m_skipDialog(BoundCheck(tr("Don't open \"New/Open Document\" dialog at start-up:"),
                               Settings::SkipStartupDialog)),
-      m_startupKind(new QComboBox) {
+      m_startupKind(new QComboBox), m_undoSteps(new QSpinBox), m_backups(new QSpinBox) {
     // In the order of the stored index.
     m_startupKind->addItems({tr("Auto-create Banknotes Collection"),
                              tr("Auto-create Books Collection"), tr("Auto-create Coins Collection"),
@@ -41,10 +49,21 @@ CDocumentSettingsPage::CDocumentSettingsPage(QWidget* parent)
         BoundCheck(tr("Update currency's information"), Settings::OpenUpdateCurrencies));
     opened->addWidget(
         BoundCheck(tr("Append contact list using donators"), Settings::OpenAppendContactList));
+
+    QFormLayout* kept = AddFormGroup(tr("Undo and Backups:"));
+    m_undoSteps->setObjectName(SettingObjectName(Settings::UndoLimit));
+    m_undoSteps->setRange(1, kMostKept);
+    AddRow(*kept, tr("&Undo steps kept:"), m_undoSteps);
+    m_backups->setObjectName(SettingObjectName(Settings::BackupCount));
+    m_backups->setRange(0, kMostKept);
+    m_backups->setSpecialValueText(tr("none"));
+    AddRow(*kept, tr("&Backups kept of each collection:"), m_backups);
 }
 
 void CDocumentSettingsPage::Read() {
     CSettingsPage::Read();
+    m_undoSteps->setValue(CAppSettings::Read(Settings::UndoLimit));
+    m_backups->setValue(CAppSettings::Read(Settings::BackupCount));
     m_startupKind->setCurrentIndex(CAppSettings::Read(Settings::StartupKindIndex));
     m_startupKind->setEnabled(m_skipDialog->isChecked());
 }
@@ -52,4 +71,6 @@ void CDocumentSettingsPage::Read() {
 void CDocumentSettingsPage::Write(CSettingsWriter& writer) const {
     CSettingsPage::Write(writer);
     writer.Write(Settings::StartupKindIndex, m_startupKind->currentIndex());
+    writer.Write(Settings::UndoLimit, m_undoSteps->value());
+    writer.Write(Settings::BackupCount, m_backups->value());
 }

@@ -4,8 +4,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 
-// What happens at start-up and what built-in lists new and opened documents get.
+// What happens at start-up, what built-in lists new and opened documents get, how
+// many steps undo keeps and how many copies of the file saving keeps.
 class CDocumentSettingsPage : public CSettingsPage {
     Q_OBJECT
 public:
@@ -17,4 +19,6 @@ public:
 private:
     QCheckBox* m_skipDialog;
     QComboBox* m_startupKind;
+    QSpinBox* m_undoSteps;
+    QSpinBox* m_backups;
 };
