@@ -122,6 +122,34 @@ void InitImagingKit() {
     InitMagickOnce();
 }
 
+ImageType ImageTypeOfBytes(const QByteArray& bytes) {
+    InitMagickOnce();
+    return TypeOfMagick(DetectMagick(bytes).toStdString());
+}
+
+std::optional<QByteArray> WebpAsPng(const QByteArray& bytes) {
+    InitMagickOnce();
+    // The magic number is checked first, so no other coder sees the bytes.
+    if (DetectMagick(bytes) != "WEBP" || !HasDecoder("WEBP"))
+        return std::nullopt;
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        image.subRange(1);
+        image.magick("WEBP");
+        image.read(Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size())));
+        if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
+            return std::nullopt;
+        Magick::Blob png;
+        image.magick("PNG");
+        image.write(&png);
+        return QByteArray(static_cast<const char*>(png.data()),
+                          static_cast<qsizetype>(png.length()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Format table
 

@@ -67,6 +67,7 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
+    NewFromFile = 32900,
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -200,6 +200,8 @@ const std::vector<SCommand>& Table() {
             // File.
             {FileNew, "&New\tCtrl+N", "Ctrl+N", "file-new", "Create a new collection"},
             {FileOpen, "&Open...\tCtrl+O", "Ctrl+O", "file-open", "Open an existing collection"},
+            {NewFromFile, "New from &File...", "", "import",
+             "Make a new collection from a table or another program's file"},
             {FileSave, "&Save\tCtrl+S", "Ctrl+S", "file-save", "Save the collection",
              Of<IsModified>},
             {FileSaveAs, "Save &As...", "", "file-save-as", "Save the collection with a new name"},

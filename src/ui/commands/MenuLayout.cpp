@@ -45,6 +45,7 @@ MenuLayout MainMenu() {
     return {
         Sub("&File", {Cmd(FileNew),
                       Cmd(FileOpen),
+                      Cmd(NewFromFile),
                       Sep(),
                       Cmd(FileSave),
                       Cmd(FileSaveAs),
