@@ -139,8 +139,11 @@ QChar DetectSeparator(QStringView text) {
     return best;
 }
 
+// A number without words ("Field 1" names a column) or a date.
 bool IsValue(const QString& cell) {
-    return ImportValues::Number(cell, false) || ImportValues::Date(cell);
+    const bool hasLetters =
+        std::any_of(cell.begin(), cell.end(), [](QChar c) { return c.isLetter(); });
+    return (!hasLetters && ImportValues::Number(cell, false)) || ImportValues::Date(cell);
 }
 
 // A first row that names columns holds no number or date, and a file of one row has data.

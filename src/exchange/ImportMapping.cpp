@@ -3,6 +3,7 @@
 #include "browse/ColumnSet.h"
 #include "core/AppSettings.h"
 #include "core/Collectible.h"
+#include "core/DisplayFormats.h"
 #include "core/ItemList.h"
 #include "core/RecordField.h"
 #include "exchange/ImportFieldNames.h"
@@ -34,8 +35,12 @@ CImportMapping::CImportMapping(const CItemList& items, const CImportTable& table
     for (const SRecordField* field : items.Fields().Exported()) {
         if (field->cell.tag.isEmpty() || !field->access.read)
             continue;
-        const std::optional<ImportValueType> type =
-            ImportValues::TypeOf(field->access.value(*sample).kind);
+        const SExportField value = field->access.value(*sample);
+        std::optional<ImportValueType> type = ImportValues::TypeOf(value.kind);
+        // A flag shown by labels of its own (a banknote's orientation) takes those.
+        if (type == ImportValueType::Flag && value.text != DisplayFormats::Flag(true) &&
+            value.text != DisplayFormats::Flag(false))
+            type = ImportValueType::Choice;
         if (type)
             m_targets.push_back({field, QString(field->cell.tag), *type, std::nullopt});
     }

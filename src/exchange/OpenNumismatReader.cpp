@@ -198,7 +198,8 @@ public:
                 tables.insert(statement.Text(0).toLower());
             if (step != SQLITE_DONE)
                 return COutcome::Failure(
-                    u"The file is not an OpenNumismat collection: %1."_s.arg(m_db.Error()));
+                    u"The file cannot be read as an OpenNumismat collection: %1."_s.arg(
+                        m_db.Error()));
         }
         std::map<QString, QString> settings;
         if (tables.contains(u"settings"_s)) {

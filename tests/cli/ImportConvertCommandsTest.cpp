@@ -59,13 +59,20 @@ TEST_F(ImportConvertCommandsTest, ConvertsTheOtherProgramsFilesIntoNewCollection
         CollectibleKind kind;
         int items;
         int firstPictures;
+        // The country of the first item, which its list holds after the conversion.
+        const char* country;
     };
     const SCase cases[] = {
-        {"tellico/coins.tc", {}, CollectibleKind::Coin, 3, 2},
-        {"tellico/stamps.tc", {}, CollectibleKind::Stamp, 2, 1},
-        {"tellico/books.tc", {}, CollectibleKind::Book, 2, 1},
-        {"opennumismat/schema-7.db", {}, CollectibleKind::Coin, 2, 2},
-        {"csv/libreoffice-utf16.txt", {"--kind", "banknote"}, CollectibleKind::Banknote, 3, 0},
+        {"tellico/coins.tc", {}, CollectibleKind::Coin, 3, 2, "United States"},
+        {"tellico/stamps.tc", {}, CollectibleKind::Stamp, 2, 1, "Great Britain"},
+        {"tellico/books.tc", {}, CollectibleKind::Book, 2, 1, "N/A"},
+        {"opennumismat/schema-7.db", {}, CollectibleKind::Coin, 2, 2, "Germany"},
+        {"csv/libreoffice-utf16.txt",
+         {"--kind", "banknote"},
+         CollectibleKind::Banknote,
+         3,
+         0,
+         "France"},
     };
     int n = 0;
     for (const SCase& c : cases) {
@@ -81,7 +88,9 @@ TEST_F(ImportConvertCommandsTest, ConvertsTheOtherProgramsFilesIntoNewCollection
         EXPECT_EQ(doc->Kind(), c.kind);
         ASSERT_EQ(doc->Items().Count(), c.items);
         EXPECT_EQ(doc->Items().At(0)->ImageCount(), c.firstPictures);
-        EXPECT_TRUE(doc->Countries().FindByName(doc->Items().At(0)->GetCountry()));
+        EXPECT_EQ(doc->Items().At(0)->GetCountry(), QString::fromUtf8(c.country));
+        EXPECT_EQ(doc->Countries().FindByName(QString::fromUtf8(c.country)) != nullptr,
+                  QString::fromUtf8(c.country) != u"N/A"_s);
     }
 }
 

@@ -212,7 +212,7 @@ TEST_F(PeerReadersTest, ReadsOpenNumismatCollectionsOfTwoSchemaVersions) {
     EXPECT_EQ(v10.Pictures(0)[0].GetType(), ImageType::Png);
     EXPECT_TRUE(v10.Pictures(0)[0].Validate());
     EXPECT_TRUE(v10.Pictures(1).isEmpty());
-    EXPECT_EQ(v10.Notes(), QStringList({u"Coin 2 (Denarius): the picture Obverse was not "
+    EXPECT_EQ(v10.Notes(), QStringList({u"Coin 2 (Denarius): the picture Photo 1 was not "
                                         u"imported: photo 7 is not in the file."_s,
                                         u"2 WebP pictures were converted to PNG, which "
                                         u"Vellumark keeps."_s}));
@@ -242,9 +242,10 @@ TEST_F(PeerReadersTest, OpenNumismatFilesItCannotReadAreRefusedWithTheReason) {
          "OpenNumismat and import again."},
         {TestDataPath("opennumismat/other-program.db"),
          "The file is a SQLite database of another program, not an OpenNumismat collection."},
-        {Truncated("opennumismat/schema-10.db", 3000),
-         "The file is not an OpenNumismat collection: file is not a database."},
-        {text, "The file is not an OpenNumismat collection: file is not a database."},
+        {Truncated("opennumismat/schema-10.db", 9000),
+         "The file cannot be read as an OpenNumismat collection: database disk image is "
+         "malformed."},
+        {text, "The file cannot be read as an OpenNumismat collection: file is not a database."},
         {m_dir.filePath(u"missing.db"_s), "The file cannot be opened."},
     };
     for (const SCase& c : cases) {

@@ -647,7 +647,7 @@ private slots:
         QCOMPARE(before, QStringList({QStringLiteral("Comma"), QStringLiteral("UTF-8"),
                                       QStringLiteral("Country")}));
         QCOMPARE(after, QStringList({QStringLiteral("(not filled)"), QStringLiteral("Column 1"),
-                                     QStringLiteral("1")}));
+                                     QStringLiteral("2")}));
         QCOMPARE(window.Doc().Items().Count(), 0);
     }
 
