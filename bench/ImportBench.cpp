@@ -21,6 +21,7 @@ constexpr int kCoins = 10000;
 struct SFiles {
     QString tellico;
     QString openNumismat;
+    QString openNumismatWebp;
     QString csv;
     qsizetype pictureBytes = 0;
 };
@@ -30,14 +31,15 @@ SFiles& Files() {
     return files;
 }
 
-// A photograph-like JPEG of a coin; each copy gets bytes of its own after the image's
-// end, which decoders ignore, so that no two pictures are alike.
-QByteArray CoinPicture() {
+// A photograph-like picture of a coin (JPEG, or WebP as OpenNumismat writes since 2025);
+// each copy gets bytes of its own after the image's end, which decoders ignore, so that
+// no two pictures are alike.
+QByteArray CoinPicture(const char* format) {
     InitImagingKit();
     Magick::Image image(Magick::Geometry(320, 240), Magick::Color("goldenrod"));
     image.addNoise(Magick::GaussianNoise);
     image.blur(0, 1.5);
-    image.magick("JPEG");
+    image.magick(format);
     image.quality(80);
     Magick::Blob blob;
     image.write(&blob);
@@ -192,6 +194,12 @@ void BM_ImportOpenNumismatCoins(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportOpenNumismatCoins)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Pictures the document cannot keep as they are: each one converted to PNG.
+void BM_ImportOpenNumismatWebpCoins(benchmark::State& state) {
+    ImportFile(state, Files().openNumismatWebp);
+}
+BENCHMARK(BM_ImportOpenNumismatWebpCoins)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // 100,000 rows as a spreadsheet writes them, through to the document.
 void BM_ImportCsvCoins(benchmark::State& state) {
     ImportFile(state, Files().csv);
@@ -202,13 +210,15 @@ BENCHMARK(BM_ImportCsvCoins)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return bench::Main(argc, argv, [](const QTemporaryDir& dir) {
-        const QByteArray picture = CoinPicture();
+        const QByteArray picture = CoinPicture("JPEG");
         Files().pictureBytes = picture.size();
         Files().tellico = dir.filePath(QStringLiteral("coins.tc"));
         Files().openNumismat = dir.filePath(QStringLiteral("coins.db"));
+        Files().openNumismatWebp = dir.filePath(QStringLiteral("webp.db"));
         Files().csv = dir.filePath(QStringLiteral("coins.csv"));
         WriteTellico(Files().tellico, picture);
         WriteOpenNumismat(Files().openNumismat, picture);
+        WriteOpenNumismat(Files().openNumismatWebp, CoinPicture("WEBP"));
         bench::WriteSpreadsheetCsv(Files().csv, bench::kItems);
     });
 }
