@@ -121,9 +121,14 @@ public:
     // Shows the statistics page.
     void ShowStatistics() { SetCurrentView(ViewKind::Statistics, true); }
 
-    // Number of rows of the current list, kept for the status bar.
-    void SetListRowCount(std::uint32_t rows) { m_listRowCount = rows; }
+    // Number of rows of the current list, kept for the status bar, and of all its rows
+    // while a filter hides some.
+    void SetListRowCount(std::uint32_t rows, std::optional<std::uint32_t> total = std::nullopt) {
+        m_listRowCount = rows;
+        m_listRowTotal = total;
+    }
     std::uint32_t ListRowCount() const { return m_listRowCount; }
+    std::optional<std::uint32_t> ListRowTotal() const { return m_listRowTotal; }
 
     // --- Lifecycle.
 
@@ -169,6 +174,7 @@ private:
     bool m_modified = false;
     SSearchResults m_search;
     std::uint32_t m_listRowCount = 0;
+    std::optional<std::uint32_t> m_listRowTotal;
     // The last load ran to its end (successfully or with a reported failure), not aborted.
     bool m_readCompleted = false;
     std::uint64_t m_contentsReplaced = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "browse/ListModel.h"
 #include "core/Types.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 
-class CListModel;
 class CRowIcons;
 
 // The Qt face of the main list: rows and cells come from CListModel when the view
@@ -25,16 +25,25 @@ public:
     CListModel& List() { return m_list; }
     const CListModel& List() const { return m_list; }
 
-    // The list's refreshes, each announced to the views as Qt expects.
+    // The list's refreshes, each announced to the views as Qt expects. While filtered,
+    // a refreshed row starts the filter's pass again, which resets the rows.
     void Fill(ViewKind view);
     void Refresh();
     void RefreshRow(int row);
+    void SetColumnVisible(int dataColumn, bool visible);
+    // A new filter resets the rows; each step inserts the rows it found below the others.
+    void SetFilter(CListFilter filter);
+    // Examines rows until the deadline and shows those found; true when the pass is done.
+    bool ContinueFilter(CListModel::Clock::time_point deadline);
     // A header click: the next direction of the column's sort.
     void ClickHeader(int column);
     // Rereads the row colours from the settings.
     void ReadRowColours();
 
 private:
+    // Sorting needs the whole pass.
+    void FinishFilter();
+
     CListModel& m_list;
     CRowIcons& m_icons;
     bool m_rowColours = true;

@@ -1,0 +1,185 @@
+#include "BenchFixtures.h"
+
+#include "browse/ListModel.h"
+#include "ui/app/ColApp.h"
+#include "ui/frame/ColMainFrame.h"
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ColView.h"
+#include "ui/view/FilterBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+// The filter box over the list of 100,000 coins, offscreen: what a user typing into
+// it waits for. Of the coins, one in seven is French and one in 22 is of the 1930s.
+namespace {
+
+constexpr double kMiB = 1024.0 * 1024.0;
+const QString kTyped = QStringLiteral("france 193");
+
+QString& CollectionFile() {
+    static QString path;
+    return path;
+}
+
+CColApp& OpenApp() {
+    static std::unique_ptr<CColApp> app = [] {
+        auto made = std::make_unique<CColApp>();
+        made->Start({CollectionFile()});
+        made->Frame().resize(1280, 800);
+        made->ShowFrame();
+        QCoreApplication::processEvents();
+        return made;
+    }();
+    return *app;
+}
+
+CColView& View() {
+    return OpenApp().Frame().View();
+}
+
+// One key typed into the box, as the keyboard sends it.
+void TypeKey(QChar key) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(&View().FilterBox().Edit(), &press);
+}
+
+// Text pasted into the box: one change.
+void Paste(const QString& text) {
+    CFilterBox& box = View().FilterBox();
+    box.SetText(text);
+    emit box.TextTyped(text);
+}
+
+// The filter applied to its end.
+void ShowFilter(const QString& text) {
+    Paste(text);
+    View().FilterRunner().Finish();
+}
+
+// The list as after opening the file or changing the collection: the texts the
+// filter compares are not made yet.
+void RefillList() {
+    ShowFilter({});
+    OpenApp().Doc().SetCurrentView(ViewKind::Countries, true);
+    OpenApp().Doc().SetCurrentView(ViewKind::Collection, true);
+    QCoreApplication::processEvents();
+}
+
+void Paint() {
+    benchmark::DoNotOptimize(View().ListCtrl().viewport()->grab());
+}
+
+// Cold: "france 193" pasted into the box of a refilled list. Warm: its last key typed
+// after the rest.
+void Enter(bool cold) {
+    if (cold)
+        Paste(kTyped);
+    else
+        TypeKey(kTyped.back());
+}
+
+void Prepare(bool cold) {
+    if (cold)
+        RefillList();
+    else
+        ShowFilter(kTyped.chopped(1));
+}
+
+// The change of the box to the first rows of its filter on the screen.
+void BM_FilterFirstRowsPainted(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Prepare(cold);
+        state.ResumeTiming();
+        Enter(cold);
+        while (View().List().RowCount() == 0 && View().List().FilterPending())
+            QCoreApplication::processEvents();
+        Paint();
+    }
+    state.counters["rows_first_painted"] = View().List().RowCount();
+}
+BENCHMARK(BM_FilterFirstRowsPainted)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The change of the box to the whole filtered list on the screen.
+void BM_FilterCompleteList(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Prepare(cold);
+        state.ResumeTiming();
+        Enter(cold);
+        while (View().List().FilterPending())
+            QCoreApplication::processEvents();
+        Paint();
+    }
+    state.counters["rows"] = View().List().RowCount();
+    state.counters["snapshot_MiB"] = static_cast<double>(View().List().FilterTextBytes()) / kMiB;
+}
+BENCHMARK(BM_FilterCompleteList)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Ctrl+E on a freshly filled list, then "france 193" typed at 100 ms intervals while
+// a timer ticks every millisecond: the longest gap between two ticks is the longest
+// the window did not answer. The time is from the last key to the complete list.
+void BM_FilterTypingStall(benchmark::State& state) {
+    constexpr int kKeyInterval = 100;
+    for (auto _ : state) {
+        RefillList();
+        View().FocusFilter();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastTick = 0;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestGap = std::max(longestGap, now - lastTick);
+            lastTick = now;
+        });
+        ticker.start();
+        lastTick = clock.nsecsElapsed();
+        qint64 lastKey = 0;
+        for (const QChar key : kTyped) {
+            QTimer::singleShot(kKeyInterval, [&lastKey, &clock, key] {
+                lastKey = clock.nsecsElapsed();
+                TypeKey(key);
+            });
+            const qint64 due = clock.elapsed() + kKeyInterval + 1;
+            while (clock.elapsed() < due)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        while (View().List().FilterPending())
+            QCoreApplication::processEvents();
+        Paint();
+        const qint64 done = clock.nsecsElapsed();
+        ticker.stop();
+        state.SetIterationTime(static_cast<double>(done - lastKey) / 1e9);
+        state.counters["longest_gap_ms"] = static_cast<double>(longestGap) / 1e6;
+    }
+    state.counters["rows"] = View().List().RowCount();
+    state.counters["snapshot_MiB"] = static_cast<double>(View().List().FilterTextBytes()) / kMiB;
+}
+BENCHMARK(BM_FilterTypingStall)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
+        CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
+        CColDoc doc;
+        bench::FillCoins(doc, bench::kItems);
+        doc.SaveToFile(CollectionFile());
+    });
+}

@@ -1,0 +1,78 @@
+#include "ui/view/ListFilterRunner.h"
+
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ListTableModel.h"
+
+CListFilterRunner::CListFilterRunner(CListTableModel& model, CColListCtrl& list, QObject* parent)
+    : QObject(parent), m_model(model), m_list(list) {
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &CListFilterRunner::Step);
+}
+
+void CListFilterRunner::Apply(CListFilter filter) {
+    // A pass still looking for the row keeps looking for it.
+    if (const int row = m_list.SelectedRow(); row >= 0)
+        m_kept = m_model.List().RowSource(row);
+    m_model.SetFilter(std::move(filter));
+    Step();
+    emit RowsChanged();
+}
+
+void CListFilterRunner::Resume(std::optional<int> keptSource) {
+    if (keptSource)
+        m_kept = keptSource;
+    Step();
+    emit RowsChanged();
+}
+
+void CListFilterRunner::Finish() {
+    m_timer.stop();
+    if (!m_model.List().FilterPending())
+        return;
+    m_model.ContinueFilter(CListModel::Clock::time_point::max());
+    SelectKept(true);
+    emit RowsChanged();
+}
+
+void CListFilterRunner::Prepare() {
+    m_preparing = true;
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void CListFilterRunner::Step() {
+    m_timer.stop();
+    const CListModel::Clock::time_point deadline = CListModel::Clock::now() + kStep;
+    const bool pending = m_model.List().FilterPending();
+    const bool done = !pending || m_model.ContinueFilter(deadline);
+    if (pending || m_kept)
+        SelectKept(done);
+    if (pending)
+        emit RowsChanged();
+    if (!done) {
+        m_timer.start();
+        return;
+    }
+    m_kept.reset();
+    if (m_preparing && !m_model.List().PrepareFilterTexts(deadline)) {
+        m_timer.start();
+        return;
+    }
+    m_preparing = false;
+}
+
+void CListFilterRunner::SelectKept(bool passDone) {
+    if (m_list.SelectedRow() >= 0)
+        return;
+    const CListModel& list = m_model.List();
+    if (m_kept) {
+        if (const std::optional<int> row = list.RowOfSource(*m_kept)) {
+            m_list.SelectRow(*row);
+            m_kept.reset();
+            return;
+        }
+    }
+    if (passDone && list.RowCount() > 0)
+        m_list.SelectRow(0);
+}
