@@ -21,9 +21,6 @@ QString FieldKey(QStringView title) {
     return key;
 }
 
-// A number as typed or as a cell starts with it: digits, and a point with more digits.
-const QString kNumber = QStringLiteral(R"((\d+(?:\.\d+)?))");
-
 // A column's value that is only the sign of a range whose number is still being typed.
 bool IsUnfinishedRange(const QString& value) {
     static const QRegularExpression sign(QStringLiteral("^([<>]=?|-)$"));
@@ -32,8 +29,9 @@ bool IsUnfinishedRange(const QString& value) {
 
 // "1930-1939", "1930-" (from), "-1939" (up to), ">100", ">=100", "<100", "<=100".
 std::optional<SNumberRange> ParseRange(const QString& value) {
-    static const QRegularExpression comparison(QStringLiteral("^(>=|<=|>|<)") + kNumber + u'$');
-    static const QRegularExpression span(u'^' + kNumber + u"?-" + kNumber + u"?$");
+    // A number is digits, and a point with more digits.
+    static const QRegularExpression comparison(QStringLiteral(R"(^(>=|<=|>|<)(\d+(?:\.\d+)?)$)"));
+    static const QRegularExpression span(QStringLiteral(R"(^(\d+(?:\.\d+)?)?-(\d+(?:\.\d+)?)?$)"));
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     if (const QRegularExpressionMatch match = span.match(value);
         match.hasMatch() && (match.hasCaptured(1) || match.hasCaptured(2))) {
@@ -210,7 +208,8 @@ QString UnknownFieldsNote(const QStringList& fields) {
     for (const QString& field : fields)
         quoted << u'"' + field + u'"';
     const QString last = quoted.takeLast();
-    const QString names = quoted.isEmpty() ? last : quoted.join(u", ") + u" or " + last;
+    const QString names =
+        quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
     return QStringLiteral("No shown column is called %1.").arg(names);
 }
 

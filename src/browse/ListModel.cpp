@@ -613,6 +613,41 @@ bool CListModel::PrepareFilterTexts(Clock::time_point deadline) {
                      [&](size_t place) { m_snapshot.Row(m_order[place], cellText); });
 }
 
+void CListModel::ClickHeader(int dataColumn) {
+    const ColumnSet& set = Columns();
+    const bool ascending = set.SortColumn() != dataColumn || !set.SortAscending();
+    SortByColumn(dataColumn, ascending);
+}
+
+// Each row's key is made once; a stable sort of the rows leaves rows with equal
+// keys in their current order.
+void CListModel::ApplySort() {
+    const ColumnSet& set = Columns();
+    const std::optional<int> sorted = set.SortColumn();
+    if (!sorted)
+        return;
+    const int column = *sorted;
+    std::vector<SSortKey> keys;
+    keys.reserve(m_order.size());
+    for (size_t position = 0; position < m_order.size(); ++position)
+        keys.emplace_back(SourceCell(m_order[position], static_cast<int>(position), column));
+    std::vector<int> rows(m_order.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    const bool numeric = set.Column(column).numeric;
+    const auto key = [&keys](int row) -> const SSortKey& { return keys[static_cast<size_t>(row)]; };
+    if (set.SortAscending())
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](int a, int b) { return KeyLess(key(a), key(b), numeric); });
+    else
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](int a, int b) { return KeyLess(key(b), key(a), numeric); });
+    std::vector<int> order;
+    order.reserve(rows.size());
+    for (int row : rows)
+        order.push_back(m_order[static_cast<size_t>(row)]);
+    m_order = std::move(order);
+}
+
 void CListModel::SetColumnWidth(int dataColumn, int width) {
     if (m_setIndex >= 0)
         MutableColumns().SetWidth(dataColumn, width);
