@@ -1,4 +1,4 @@
-#include "BenchFixtures.h"
+#include "WindowFixtures.h"
 
 #include "browse/ListModel.h"
 #include "ui/app/ColApp.h"
@@ -7,7 +7,6 @@
 #include "ui/view/ColView.h"
 #include "ui/view/FilterBox.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,20 +21,8 @@ namespace {
 constexpr double kMiB = 1024.0 * 1024.0;
 const QString kTyped = QStringLiteral("france 193");
 
-QString& CollectionFile() {
-    static QString path;
-    return path;
-}
-
 CColApp& OpenApp() {
-    static std::unique_ptr<CColApp> app = [] {
-        auto made = std::make_unique<CColApp>();
-        made->Start({CollectionFile()});
-        made->Frame().resize(1280, 800);
-        made->ShowFrame();
-        QCoreApplication::processEvents();
-        return made;
-    }();
+    static std::unique_ptr<CColApp> app = bench::OpenWindow();
     return *app;
 }
 
@@ -91,19 +78,26 @@ void Prepare(bool cold) {
         ShowFilter(kTyped.chopped(1));
 }
 
-// The change of the box to the first rows of its filter on the screen.
-void BM_FilterFirstRowsPainted(benchmark::State& state) {
+// The change of the box to the first rows of its filter on the screen, or to the
+// whole filtered list.
+void TimeTheFilter(benchmark::State& state, bool wholeList) {
     const bool cold = state.range(0) != 0;
+    CListModel& list = View().List();
     for (auto _ : state) {
         state.PauseTiming();
         Prepare(cold);
         state.ResumeTiming();
         Enter(cold);
-        while (View().List().RowCount() == 0 && View().List().FilterPending())
+        while (list.FilterPending() && (wholeList || list.RowCount() == 0))
             QCoreApplication::processEvents();
         Paint();
     }
-    state.counters["rows_first_painted"] = View().List().RowCount();
+    state.counters["rows"] = list.RowCount();
+    state.counters["snapshot_MiB"] = static_cast<double>(list.FilterTextBytes()) / kMiB;
+}
+
+void BM_FilterFirstRowsPainted(benchmark::State& state) {
+    TimeTheFilter(state, false);
 }
 BENCHMARK(BM_FilterFirstRowsPainted)
     ->ArgName("cold")
@@ -111,20 +105,8 @@ BENCHMARK(BM_FilterFirstRowsPainted)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
-// The change of the box to the whole filtered list on the screen.
 void BM_FilterCompleteList(benchmark::State& state) {
-    const bool cold = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Prepare(cold);
-        state.ResumeTiming();
-        Enter(cold);
-        while (View().List().FilterPending())
-            QCoreApplication::processEvents();
-        Paint();
-    }
-    state.counters["rows"] = View().List().RowCount();
-    state.counters["snapshot_MiB"] = static_cast<double>(View().List().FilterTextBytes()) / kMiB;
+    TimeTheFilter(state, true);
 }
 BENCHMARK(BM_FilterCompleteList)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -176,10 +158,6 @@ BENCHMARK(BM_FilterTypingStall)->UseManualTime()->Iterations(3)->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
-        CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
-        CColDoc doc;
-        bench::FillCoins(doc, bench::kItems);
-        doc.SaveToFile(CollectionFile());
-    });
+    return bench::WindowMain(argc, argv,
+                             [](CColDoc& doc) { bench::FillCoins(doc, bench::kItems); });
 }
