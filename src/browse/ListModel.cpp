@@ -3,6 +3,7 @@
 #include "browse/CollectionTree.h"
 #include "browse/EntryUse.h"
 #include "browse/Statistics.h"
+#include "core/AppSettings.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
 #include "core/Country.h"
@@ -360,6 +361,8 @@ const ColumnSet kNoColumns;
 template <class Step>
 bool StepUntil(size_t& cursor, size_t end, CListModel::Clock::time_point deadline, Step step) {
     constexpr int kBatch = 32;
+    // Every cell of a column reads the same formats.
+    CAppSettings::CReadCache cache;
     while (cursor < end) {
         for (int i = 0; i < kBatch && cursor < end; ++i, ++cursor)
             step(cursor);
