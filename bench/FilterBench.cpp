@@ -110,46 +110,68 @@ void BM_FilterCompleteList(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterCompleteList)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A timer ticking every millisecond: the longest gap between two ticks is the
+// longest the window did not answer.
+class CTickGaps {
+public:
+    CTickGaps() {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_ticker.start();
+    }
+    double LongestMs() const { return static_cast<double>(m_longest) / 1e6; }
+    const QElapsedTimer& Clock() const { return m_clock; }
+    // Runs the window's events for a time.
+    void Wait(qint64 ms) const {
+        const qint64 due = m_clock.elapsed() + ms;
+        while (m_clock.elapsed() < due)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
 // Ctrl+E on a freshly filled list, then "france 193" typed at 100 ms intervals while
-// a timer ticks every millisecond: the longest gap between two ticks is the longest
-// the window did not answer. The time is from the last key to the complete list.
+// the ticks are watched. The time is from the last key to the complete list. For
+// comparison, the longest gap of the idle window over as long (a busy machine
+// delays the ticks of an idle window too).
 void BM_FilterTypingStall(benchmark::State& state) {
     constexpr int kKeyInterval = 100;
+    double longestGap = 0;
+    double idleGap = 0;
     for (auto _ : state) {
         RefillList();
+        {
+            const CTickGaps idle;
+            idle.Wait(kKeyInterval * kTyped.size());
+            idleGap = std::max(idleGap, idle.LongestMs());
+        }
+        const CTickGaps typing;
         View().FocusFilter();
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastTick = 0;
-        qint64 longestGap = 0;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestGap = std::max(longestGap, now - lastTick);
-            lastTick = now;
-        });
-        ticker.start();
-        lastTick = clock.nsecsElapsed();
         qint64 lastKey = 0;
         for (const QChar key : kTyped) {
-            QTimer::singleShot(kKeyInterval, [&lastKey, &clock, key] {
-                lastKey = clock.nsecsElapsed();
-                TypeKey(key);
-            });
-            const qint64 due = clock.elapsed() + kKeyInterval + 1;
-            while (clock.elapsed() < due)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            typing.Wait(kKeyInterval);
+            lastKey = typing.Clock().nsecsElapsed();
+            TypeKey(key);
         }
         while (View().List().FilterPending())
             QCoreApplication::processEvents();
         Paint();
-        const qint64 done = clock.nsecsElapsed();
-        ticker.stop();
-        state.SetIterationTime(static_cast<double>(done - lastKey) / 1e9);
-        state.counters["longest_gap_ms"] = static_cast<double>(longestGap) / 1e6;
+        state.SetIterationTime(static_cast<double>(typing.Clock().nsecsElapsed() - lastKey) / 1e9);
+        longestGap = std::max(longestGap, typing.LongestMs());
     }
+    state.counters["longest_gap_ms"] = longestGap;
+    state.counters["idle_longest_gap_ms"] = idleGap;
     state.counters["rows"] = View().List().RowCount();
     state.counters["snapshot_MiB"] = static_cast<double>(View().List().FilterTextBytes()) / kMiB;
 }

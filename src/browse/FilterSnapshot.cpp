@@ -1,10 +1,17 @@
 #include "browse/FilterSnapshot.h"
 
+namespace {
+// Rows made before the text's room for all rows is guessed from them.
+constexpr size_t kSampleRows = 64;
+} // namespace
+
 void CFilterSnapshot::Reset(int rows, int cells) {
     m_cells = cells;
     m_text = QString();
     m_rowStart = {};
+    m_rowStart.reserve(static_cast<size_t>(rows));
     m_bounds = {};
+    m_bounds.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cells + 1));
     m_slot.assign(static_cast<size_t>(rows), -1);
 }
 
@@ -37,4 +44,8 @@ void CFilterSnapshot::Make(int source, const CellText& cellText) {
         m_text += SFilterRow::kCellEnd;
     }
     m_bounds.push_back(static_cast<std::uint32_t>(m_text.size()) - rowStart);
+    // Growing a large text step by step copies it again and again: room for every
+    // row is made once, a quarter more than the first rows suggest.
+    if (m_rowStart.size() == kSampleRows)
+        m_text.reserve(static_cast<qsizetype>(m_text.size() / kSampleRows * m_slot.size() * 5 / 4));
 }

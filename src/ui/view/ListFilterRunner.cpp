@@ -30,7 +30,7 @@ void CListFilterRunner::Finish() {
     m_timer.stop();
     if (!m_model.List().FilterPending())
         return;
-    m_model.ContinueFilter(CListModel::Clock::time_point::max());
+    m_model.FinishFilter();
     SelectKept(true);
     emit RowsChanged();
 }
@@ -44,12 +44,13 @@ void CListFilterRunner::Prepare() {
 void CListFilterRunner::Step() {
     m_timer.stop();
     const CListModel::Clock::time_point deadline = CListModel::Clock::now() + kStep;
-    const bool pending = m_model.List().FilterPending();
-    const bool done = !pending || m_model.ContinueFilter(deadline);
+    CListModel& list = m_model.List();
+    const bool pending = list.FilterPending();
+    const bool done = !pending || list.ExamineRows(deadline);
+    if (pending && ShowFound(done))
+        emit RowsChanged();
     if (pending || m_kept)
         SelectKept(done);
-    if (pending)
-        emit RowsChanged();
     if (!done) {
         m_timer.start();
         return;
@@ -60,6 +61,16 @@ void CListFilterRunner::Step() {
         return;
     }
     m_preparing = false;
+}
+
+bool CListFilterRunner::ShowFound(bool passDone) {
+    const CListModel& list = m_model.List();
+    const CListModel::Clock::time_point now = CListModel::Clock::now();
+    if (!passDone && list.RowCount() >= kFirstRows && now - m_shown < kShowEvery)
+        return false;
+    m_model.ShowFoundRows();
+    m_shown = now;
+    return true;
 }
 
 void CListFilterRunner::SelectKept(bool passDone) {

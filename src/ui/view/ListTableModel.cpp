@@ -60,6 +60,7 @@ QVariant CListTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void CListTableModel::sort(int column, Qt::SortOrder order) {
+    // The whole pass is sorted.
     FinishFilter();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_list.SortByColumn(column, order == Qt::AscendingOrder);
@@ -113,21 +114,19 @@ void CListTableModel::SetFilter(CListFilter filter) {
     endResetModel();
 }
 
-bool CListTableModel::ContinueFilter(CListModel::Clock::time_point deadline) {
-    const bool examined = m_list.ExamineRows(deadline);
+void CListTableModel::ShowFoundRows() {
     const int shown = m_list.RowCount();
     const int found = m_list.FoundRowCount();
-    if (found > shown) {
-        beginInsertRows({}, shown, found - 1);
-        m_list.ShowFoundRows();
-        endInsertRows();
-    }
-    return examined;
+    if (found <= shown)
+        return;
+    beginInsertRows({}, shown, found - 1);
+    m_list.ShowFoundRows();
+    endInsertRows();
 }
 
 void CListTableModel::FinishFilter() {
-    if (m_list.FilterPending())
-        ContinueFilter(CListModel::Clock::time_point::max());
+    m_list.ExamineRows(CListModel::Clock::time_point::max());
+    ShowFoundRows();
 }
 
 void CListTableModel::ReadRowColours() {

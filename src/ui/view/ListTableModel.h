@@ -31,19 +31,18 @@ public:
     void Refresh();
     void RefreshRow(int row);
     void SetColumnVisible(int dataColumn, bool visible);
-    // A new filter resets the rows; each step inserts the rows it found below the others.
+    // A new filter resets the rows; the rows its pass found are inserted below the
+    // others when shown.
     void SetFilter(CListFilter filter);
-    // Examines rows until the deadline and shows those found; true when the pass is done.
-    bool ContinueFilter(CListModel::Clock::time_point deadline);
+    void ShowFoundRows();
+    // Runs the pass to its end and shows its rows.
+    void FinishFilter();
     // A header click: the next direction of the column's sort.
     void ClickHeader(int column);
     // Rereads the row colours from the settings.
     void ReadRowColours();
 
 private:
-    // Sorting needs the whole pass.
-    void FinishFilter();
-
     CListModel& m_list;
     CRowIcons& m_icons;
     bool m_rowColours = true;
