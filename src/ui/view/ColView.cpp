@@ -8,6 +8,8 @@
 #include "ui/view/FilterBox.h"
 #include "ui/view/ImageBar.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -213,10 +215,19 @@ void CColView::LayOutPanes() {
                           group == ViewGroup::Gallery) &&
                          m_imageBarWanted[static_cast<size_t>(view)];
     const bool withList = !withBar || group != ViewGroup::Gallery;
+    // Focus given to the view goes to what the arrows browse: the pictures in Gallery.
+    QWidget* focusTarget = withList ? static_cast<QWidget*>(m_listCtrl) : &m_imageBar->ImageList();
+    QWidget* focused = QApplication::focusWidget();
+    // The filter box keeps the keys while the list is shown.
+    const bool focusInside =
+        isAncestorOf(focused) && !(withList && m_filterBox->isAncestorOf(focused));
+    setFocusProxy(focusTarget);
     if (m_listPane->isVisibleTo(this) != withList)
         m_listPane->setVisible(withList);
     if (m_imageBar->isVisibleTo(this) != withBar)
         m_imageBar->setVisible(withBar);
+    if (focusInside && !focusTarget->hasFocus())
+        focusTarget->setFocus();
 }
 
 void CColView::OnCurrentRowChanged(int row) {
