@@ -33,5 +33,5 @@ SRowElement ElementOfRow(CColDoc& doc, std::uint32_t number) {
 }
 
 QString CounterText(const CColDoc& doc) {
-    return CounterText(doc.CurrentView(), doc.Kind(), doc.ListRowCount(), doc.ListRowTotal());
+    return CounterText(doc.CurrentView(), doc.Kind(), doc.ListRowCount());
 }

@@ -20,5 +20,5 @@ struct SRowElement {
 
 // The element that the number a row carries stands for in the document's current view.
 SRowElement ElementOfRow(CColDoc& doc, std::uint32_t number);
-// " Coins: 12" or " 3 of 12 coins" and the like: the status bar's count of the current list.
+// " Coins: 12" and the like: the status bar's count of the current list.
 QString CounterText(const CColDoc& doc);

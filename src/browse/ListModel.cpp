@@ -379,9 +379,7 @@ CListModel::CListModel(const CCollection& collection, const SSearchResults& sear
       m_rows(std::make_unique<CNoRows>()) {}
 
 CListModel::CListModel(CColDoc& doc) : CListModel(doc, doc.SearchResults()) {
-    m_onRowCount = [&doc](std::uint32_t rows, std::optional<std::uint32_t> total) {
-        doc.SetListRowCount(rows, total);
-    };
+    m_onRowCount = [&doc](std::uint32_t rows) { doc.SetListRowCount(rows); };
 }
 
 CListModel::~CListModel() = default;
@@ -445,11 +443,8 @@ void CListModel::FillRows() {
 }
 
 void CListModel::ReportRowCount() const {
-    if (!m_onRowCount)
-        return;
-    const auto total = static_cast<std::uint32_t>(TotalRowCount());
-    m_onRowCount(static_cast<std::uint32_t>(RowCount()),
-                 IsFiltered() ? std::optional(total) : std::nullopt);
+    if (m_onRowCount)
+        m_onRowCount(static_cast<std::uint32_t>(RowCount()));
 }
 
 const ColumnSet& CListModel::Columns() const {
@@ -696,4 +691,15 @@ QString RowsText(const CListModel& list) {
                             static_cast<std::uint32_t>(list.TotalRowCount())) +
                u' ' + QStringLiteral("rows");
     return QString::number(rows) + u' ' + noun;
+}
+
+std::optional<std::uint32_t> FilteredTotal(const CColDoc& doc, const CListModel& list) {
+    // Gallery keeps the list of the view before.
+    if (!list.IsFiltered() || list.View() != doc.CurrentView())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(list.TotalRowCount());
+}
+
+QString CounterText(const CColDoc& doc, const CListModel& list) {
+    return CounterText(doc.CurrentView(), doc.Kind(), doc.ListRowCount(), FilteredTotal(doc, list));
 }

@@ -153,8 +153,7 @@ private:
 
     const CCollection& m_collection;
     const SSearchResults& m_search;
-    // The rows shown, and all rows while a filter hides some.
-    std::function<void(std::uint32_t, std::optional<std::uint32_t>)> m_onRowCount;
+    std::function<void(std::uint32_t)> m_onRowCount;
     ColumnSets m_sets;
     int m_setIndex = -1;
     ViewKind m_view = ViewKind::Collection;
@@ -187,3 +186,9 @@ private:
 
 // "12 rows", or "3 of 1,200 rows" while a filter hides some.
 QString RowsText(const CListModel& list);
+// All rows of the list of the document's current view while its filter hides some;
+// nothing otherwise, nor in Gallery, which counts its pictures.
+std::optional<std::uint32_t> FilteredTotal(const CColDoc& doc, const CListModel& list);
+// The status bar's count of the document's current view: " Coins: 12", or
+// " 3 of 12 coins" while the filter of its list hides some.
+QString CounterText(const CColDoc& doc, const CListModel& list);

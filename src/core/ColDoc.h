@@ -123,14 +123,9 @@ public:
     // Shows the statistics page.
     void ShowStatistics() { SetCurrentView(ViewKind::Statistics, true); }
 
-    // Number of rows of the current list, kept for the status bar, and of all its rows
-    // while a filter hides some.
-    void SetListRowCount(std::uint32_t rows, std::optional<std::uint32_t> total = std::nullopt) {
-        m_listRowCount = rows;
-        m_listRowTotal = total;
-    }
+    // Number of rows of the current list, kept for the status bar.
+    void SetListRowCount(std::uint32_t rows) { m_listRowCount = rows; }
     std::uint32_t ListRowCount() const { return m_listRowCount; }
-    std::optional<std::uint32_t> ListRowTotal() const { return m_listRowTotal; }
 
     // --- Lifecycle.
 
@@ -176,7 +171,6 @@ private:
     bool m_modified = false;
     SSearchResults m_search;
     std::uint32_t m_listRowCount = 0;
-    std::optional<std::uint32_t> m_listRowTotal;
     // The last load ran to its end (successfully or with a reported failure), not aborted.
     bool m_readCompleted = false;
     // Why the last load stopped, when the data itself said so.

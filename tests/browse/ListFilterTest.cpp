@@ -137,11 +137,11 @@ TEST_F(ListFilterTest, UnknownFieldsAreSaidInOneLine) {
 
 TEST_F(ListFilterTest, CountsSayHowManyOfAll) {
     EXPECT_EQ(RowsText(m_model), "5 rows");
-    EXPECT_EQ(CounterText(m_doc), " Coins: 5");
+    EXPECT_EQ(CounterText(m_doc, m_model), " Coins: 5");
     Filter("silver");
     EXPECT_EQ(m_model.TotalRowCount(), 5);
     EXPECT_EQ(RowsText(m_model), "2 of 5 rows");
-    EXPECT_EQ(CounterText(m_doc), " 2 of 5 coins");
+    EXPECT_EQ(CounterText(m_doc, m_model), " 2 of 5 coins");
     EXPECT_EQ(CounterText(ViewKind::QualityLevels, CollectibleKind::Coin, 3, 100000),
               " 3 of 100,000 quality levels");
     Filter("austria");
@@ -149,7 +149,7 @@ TEST_F(ListFilterTest, CountsSayHowManyOfAll) {
     // Words that hide nothing count as no filter.
     Filter("country:");
     EXPECT_FALSE(m_model.IsFiltered());
-    EXPECT_EQ(CounterText(m_doc), " Coins: 5");
+    EXPECT_EQ(CounterText(m_doc, m_model), " Coins: 5");
 }
 
 // The filter keeps the list's order and numbers its rows; a sort orders the whole

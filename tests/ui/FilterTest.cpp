@@ -152,6 +152,13 @@ private slots:
         QVERIFY(!window.Box().Edit().styleSheet().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(window.prompts.errors.isEmpty());
+        // Once the column shows, the word counts: no coin has a royal mint.
+        QVERIFY(window.Frame().Commands().Trigger(static_cast<CommandId>(ColumnId::Mint)));
+        QTRY_COMPARE(window.View().List().RowCount(), 0);
+        QVERIFY(window.Box().Note().isEmpty());
+        QVERIFY(window.Frame().Commands().Trigger(static_cast<CommandId>(ColumnId::Mint)));
+        QTRY_COMPARE(window.View().List().RowCount(), kCoins / 3);
+        QCOMPARE(window.Box().Note(), u"No shown column is called \"mint\"."_s);
         QTest::keyClick(&window.Box().Edit(), Qt::Key_Escape);
         QVERIFY(window.Box().Note().isEmpty());
         QVERIFY(window.Box().Edit().styleSheet().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "browse/CollectionTree.h"
 #include "browse/CurrentView.h"
+#include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "core/ColDoc.h"
 #include "core/Contact.h"
@@ -303,9 +304,10 @@ void CColMainFrame::UpdateCounters() {
     // Gallery keeps the list of the view before; its counter counts the pictures.
     if (m_doc.CurrentView() == ViewKind::Gallery)
         m_doc.SetListRowCount(static_cast<std::uint32_t>(m_view->ImageBar().ImageEntries()));
-    const QString counter = CounterText(m_doc);
+    const CListModel& list = m_view->List();
+    const QString counter = CounterText(m_doc, list);
     m_counter->setText(counter);
-    m_infoBar->SetFilteredCount(m_doc.ListRowTotal() ? counter.trimmed() : QString());
+    m_infoBar->SetFilteredCount(FilteredTotal(m_doc, list) ? counter.trimmed() : QString());
     UpdateCommands();
 }
 

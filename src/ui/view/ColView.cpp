@@ -93,7 +93,10 @@ CColView::CColView(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
         if (m_listCtrl->SelectedRow() < 0)
             m_listCtrl->SelectRow(0);
     });
-    connect(&m_filterRunner, &CListFilterRunner::RowsChanged, this, &CColView::RowsFiltered);
+    connect(&m_filterRunner, &CListFilterRunner::RowsChanged, this, [this] {
+        m_filterBox->ShowNote(UnknownFieldsNote(m_list.UnknownFilterFields()));
+        emit RowsFiltered();
+    });
     m_doc.AddObserver(this);
 }
 
@@ -182,7 +185,6 @@ void CColView::ApplyViewFilter() {
 void CColView::OnFilterTyped(const QString& text) {
     m_filterTexts[static_cast<size_t>(m_doc.CurrentView())] = text;
     m_filterRunner.Apply(CListFilter::Parse(text));
-    m_filterBox->ShowNote(UnknownFieldsNote(m_list.UnknownFilterFields()));
 }
 
 const CListModel& CColView::ShownList() {

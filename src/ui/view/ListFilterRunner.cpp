@@ -8,6 +8,12 @@ CListFilterRunner::CListFilterRunner(CListTableModel& model, CColListCtrl& list,
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &CListFilterRunner::Step);
+    // A column shown or hidden starts the pass again: it goes on once the views
+    // have taken the reset.
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_model.List().FilterPending())
+            m_timer.start();
+    });
 }
 
 void CListFilterRunner::Apply(CListFilter filter) {
