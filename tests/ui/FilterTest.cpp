@@ -154,7 +154,8 @@ private slots:
         QVERIFY(window.prompts.errors.isEmpty());
         // Once the column shows, the word counts: no coin has a royal mint.
         QVERIFY(window.Frame().Commands().Trigger(static_cast<CommandId>(ColumnId::Mint)));
-        QTRY_COMPARE(window.View().List().RowCount(), 0);
+        QTRY_VERIFY(!window.View().List().FilterPending());
+        QCOMPARE(window.View().List().RowCount(), 0);
         QVERIFY(window.Box().Note().isEmpty());
         QVERIFY(window.Frame().Commands().Trigger(static_cast<CommandId>(ColumnId::Mint)));
         QTRY_COMPARE(window.View().List().RowCount(), kCoins / 3);
