@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <ctime>
 #include <memory>
 
 // The filter box over the list of 100,000 coins, offscreen: what a user typing into
@@ -110,8 +111,17 @@ void BM_FilterCompleteList(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterCompleteList)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The processor time this thread has used: on a shared machine a wall-clock gap
+// also holds the time other programs had the processor.
+qint64 ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 // A timer ticking every millisecond: the longest gap between two ticks is the
-// longest the window did not answer.
+// longest the window did not answer, and the longest processor time spent in one
+// gap is what the window itself did in it.
 class CTickGaps {
 public:
     CTickGaps() {
@@ -119,13 +129,18 @@ public:
         m_ticker.setInterval(1);
         QObject::connect(&m_ticker, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
+            const qint64 cpu = ThreadCpuNs();
             m_longest = std::max(m_longest, now - m_last);
+            m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
             m_last = now;
+            m_lastCpu = cpu;
         });
+        m_lastCpu = ThreadCpuNs();
         m_clock.start();
         m_ticker.start();
     }
     double LongestMs() const { return static_cast<double>(m_longest) / 1e6; }
+    double LongestCpuMs() const { return static_cast<double>(m_longestCpu) / 1e6; }
     const QElapsedTimer& Clock() const { return m_clock; }
     // Runs the window's events for a time.
     void Wait(qint64 ms) const {
@@ -139,6 +154,8 @@ private:
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_lastCpu = 0;
+    qint64 m_longestCpu = 0;
 };
 
 // Ctrl+E on a freshly filled list, then "france 193" typed at 100 ms intervals while
@@ -148,6 +165,7 @@ private:
 void BM_FilterTypingStall(benchmark::State& state) {
     constexpr int kKeyInterval = 100;
     double longestGap = 0;
+    double longestCpu = 0;
     double idleGap = 0;
     for (auto _ : state) {
         RefillList();
@@ -169,8 +187,10 @@ void BM_FilterTypingStall(benchmark::State& state) {
         Paint();
         state.SetIterationTime(static_cast<double>(typing.Clock().nsecsElapsed() - lastKey) / 1e9);
         longestGap = std::max(longestGap, typing.LongestMs());
+        longestCpu = std::max(longestCpu, typing.LongestCpuMs());
     }
     state.counters["longest_gap_ms"] = longestGap;
+    state.counters["longest_gap_cpu_ms"] = longestCpu;
     state.counters["idle_longest_gap_ms"] = idleGap;
     state.counters["rows"] = View().List().RowCount();
     state.counters["snapshot_MiB"] = static_cast<double>(View().List().FilterTextBytes()) / kMiB;
