@@ -67,7 +67,9 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
-    NewFromFile = 32900,
+    // Not legacy commands: the filter box over the list, New from File.
+    FilterList = 32900,
+    NewFromFile = 32901,
 
     FileNew = 57600,
     FileOpen = 57601,

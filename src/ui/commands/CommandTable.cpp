@@ -77,16 +77,22 @@ bool HasImage(const S& s) {
     return s.imageEntries > 0;
 }
 
-// The histogram views act on their chart, the others on the image shown.
+// The histogram views act on their chart, which is there only while the image bar
+// shows it; the other views act on the image shown.
 bool CanSaveOrCopyImage(const S& s) {
     const ViewGroup group = Group(s);
     if (group == ViewGroup::Histogram)
-        return true;
+        return s.imageBarWanted;
     return (group == ViewGroup::Gallery || group == ViewGroup::Collectibles) && HasImage(s);
 }
 
 bool HasRows(const S& s) {
     return s.rows > 0;
+}
+
+// Every view with a list pane: not Gallery, whose pane is the image bar.
+bool HasListPane(const S& s) {
+    return s.view != ViewKind::Gallery;
 }
 
 bool CanShowPie(const S& s) {
@@ -276,6 +282,8 @@ const std::vector<SCommand>& Table() {
              nullptr, Of<StatusBarShown>},
             {FullScreen, "&Full Screen\tF11", "F11", "full-screen",
              "Show the collection on the whole screen", nullptr, Of<IsFullScreen>},
+            {FilterList, "Fi&lter\tCtrl+E", "Ctrl+E", "filter",
+             "Show only the rows that hold the words you type", Of<HasListPane>},
             {ViewCoins, "Coi&ns\tAlt+1", "Alt+1", "view-collection", "Show the coins",
              Of<NotIn<ViewKind::Collection>>, Of<In<ViewKind::Collection>>},
             {ViewBanknotes, "&Banknotes\tAlt+1", "Alt+1", "view-collection", "Show the banknotes",

@@ -1,5 +1,6 @@
 #include "ui/print/PrintCommands.h"
 
+#include "browse/ListModel.h"
 #include "core/ColDoc.h"
 #include "print/ListPrinter.h"
 #include "ui/commands/CommandRegistry.h"
@@ -43,7 +44,7 @@ QPrinter& CPrintCommands::Printer() {
 
 void CPrintCommands::Print() {
     QPrinter& printer = Printer();
-    const int pages = CListPrinter(m_frame.View().List(), printer).PageCount();
+    const int pages = CListPrinter(m_frame.View().ShownList(), printer).PageCount();
     if (m_dialogs.print(printer, pages, &m_frame))
         PrintJob();
 }
@@ -54,7 +55,8 @@ void CPrintCommands::PrintDirect() {
 }
 
 void CPrintCommands::Preview() {
-    CPrintPreviewDialog dialog(m_frame.View().List(), Printer(), m_dialogs.pageSetup, &m_frame);
+    CPrintPreviewDialog dialog(m_frame.View().ShownList(), Printer(), m_dialogs.pageSetup,
+                               &m_frame);
     if (dialog.exec() == QDialog::Accepted)
         Print();
 }
@@ -65,7 +67,8 @@ void CPrintCommands::PrintSetup() {
 
 void CPrintCommands::PrintJob() {
     QPrinter& printer = Printer();
-    const CListPrinter job(m_frame.View().List(), printer);
+    const CListModel& list = m_frame.View().ShownList();
+    const CListPrinter job(list, printer);
     int first = 1;
     int last = job.PageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -88,6 +91,8 @@ void CPrintCommands::PrintJob() {
                 progress->Step();
         });
     }
-    if (!printed && m_doc.Prompts())
+    if (printed)
+        m_frame.ShowStatus(QStringLiteral("Printed ") + RowsText(list));
+    else if (m_doc.Prompts())
         m_doc.Prompts()->ShowError(QStringLiteral("Unable to print the list."));
 }
