@@ -29,6 +29,21 @@ QRect PrintableRect(QSize page, int dpiX, int dpiY) {
     return QRect(QPoint(0, 0), page).adjusted(marginX, marginY, -marginX, -marginY);
 }
 
+// One line of a cell's text, shortened with an ellipsis when wider than the cell.
+void DrawCell(QPainter& painter, const QFontMetrics& metrics, const QRect& cell,
+              Qt::Alignment alignment, const QString& text, int advance) {
+    if (text.isEmpty())
+        return;
+    QString shown = text;
+    if (advance > cell.width()) {
+        shown = metrics.elidedText(text, Qt::ElideRight, cell.width());
+        advance = metrics.horizontalAdvance(shown);
+    }
+    const int x = alignment & Qt::AlignRight ? cell.left() + cell.width() - advance : cell.left();
+    const int baseline = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.drawText(QPoint(x, baseline), shown);
+}
+
 } // namespace
 
 CListPrinter::CListPrinter(const CListModel& list, const QPaintDevice& device, PrintedColumns which)
@@ -101,22 +116,39 @@ QString CListPrinter::PageNumberText(int page) const {
         .arg(band.lastPosition);
 }
 
-void CListPrinter::PrintPage(QPainter& painter, int page) const {
-    const CPrintLayout::SBand& band = BandOf(page);
+CListPrinter::SPageCells CListPrinter::ReadCells(const SPageColumns& columns, int page) const {
     const int first = FirstRow(page);
     // The list may have lost rows since the job began; those print empty.
     const int filled =
         std::clamp(std::min(m_rowCount, m_list.RowCount()) - first, 0, m_rowsPerPage);
-    std::vector<QStringList> cells(static_cast<size_t>(filled));
+    const QFontMetrics metrics(m_layout.CellFont());
+    const size_t count = columns.columns.size();
+    SPageCells cells{
+        std::vector<QString>(static_cast<size_t>(filled) * count), {}, std::vector<int>(count, 0)};
+    for (size_t cell = 0; cell < cells.texts.size(); ++cell) {
+        QString& text = cells.texts[cell];
+        const size_t column = cell % count;
+        text = m_list
+                   .CellOfDataColumn(first + static_cast<int>(cell / count),
+                                     columns.columns[column]->dataColumn)
+                   .simplified();
+        auto known = m_advances.constFind(text);
+        if (known == m_advances.cend())
+            known = m_advances.insert(text, metrics.horizontalAdvance(text));
+        cells.advances.push_back(*known);
+        cells.widest[column] = std::max(cells.widest[column], *known);
+    }
+    return cells;
+}
+
+void CListPrinter::PrintPage(QPainter& painter, int page) const {
+    const CPrintLayout::SBand& band = BandOf(page);
     SPageColumns columns;
     for (const int index : band.columns)
         columns.columns.push_back(&m_layout.Columns()[static_cast<size_t>(index)]);
-    for (int row = 0; row < filled; ++row)
-        for (const CPrintLayout::SColumn* column : columns.columns)
-            cells[static_cast<size_t>(row)]
-                << m_list.CellOfDataColumn(first + row, column->dataColumn).simplified();
+    const SPageCells cells = ReadCells(columns, page);
     columns.edges.assign(1, 0);
-    for (const int width : m_layout.PageWidths(band, cells))
+    for (const int width : m_layout.PageWidths(band, cells.widest))
         columns.edges.push_back(columns.edges.back() + width);
 
     painter.save();
@@ -127,13 +159,24 @@ void CListPrinter::PrintPage(QPainter& painter, int page) const {
     const int tableTop = m_printable.top() + m_pageHeaderHeight;
     const int pitch = m_rowHeight + 1;
     const int rowsTop = tableTop + DrawColumnHeader(painter, columns, tableTop) + 1;
+    const int bottom = rowsTop + m_rowsPerPage * pitch;
+    // The rules: a line above each row and below the last, and the columns' edges
+    // from the first row down. Rows past the end of the list stay empty.
+    const int left = m_printable.left();
+    for (int i = 0; i <= m_rowsPerPage; ++i)
+        painter.drawLine(left, rowsTop + i * pitch, left + columns.edges.back(),
+                         rowsTop + i * pitch);
+    for (const int edge : columns.edges)
+        painter.drawLine(left + edge, rowsTop, left + edge, bottom);
     painter.setFont(m_layout.CellFont());
     const QFontMetrics metrics(m_layout.CellFont());
-    for (int i = 0; i < m_rowsPerPage; ++i)
-        DrawRow(painter, metrics, columns, i < filled ? &cells[static_cast<size_t>(i)] : nullptr,
-                rowsTop + i * pitch);
-    const int bottom = rowsTop + m_rowsPerPage * pitch;
-    painter.drawLine(m_printable.left(), bottom, m_printable.left() + columns.edges.back(), bottom);
+    const size_t count = columns.columns.size();
+    for (size_t cell = 0; cell < cells.texts.size(); ++cell) {
+        const size_t column = cell % count;
+        const int top = rowsTop + static_cast<int>(cell / count) * pitch;
+        DrawCell(painter, metrics, CellRect(columns, column, top, m_rowHeight),
+                 columns.columns[column]->alignment, cells.texts[cell], cells.advances[cell]);
+    }
 
     painter.setFont(m_footerFont);
     painter.drawText(m_printable, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
@@ -179,24 +222,6 @@ int CListPrinter::DrawColumnHeader(QPainter& painter, const SPageColumns& page, 
             painter.drawText(cell, alignment | Qt::TextWordWrap, title);
     }
     return height;
-}
-
-void CListPrinter::DrawRow(QPainter& painter, const QFontMetrics& metrics, const SPageColumns& page,
-                           const QStringList* cells, int top) const {
-    const int pitch = m_rowHeight + 1;
-    for (size_t c = 0; c < page.columns.size(); ++c) {
-        const int left = m_printable.left() + page.edges[c];
-        painter.drawLine(left, top, left, top + pitch);
-        painter.drawLine(left, top, m_printable.left() + page.edges[c + 1], top);
-        if (!cells)
-            continue;
-        const QRect cell = CellRect(page, c, top, m_rowHeight);
-        painter.drawText(
-            cell, page.columns[c]->alignment | Qt::AlignVCenter | Qt::TextSingleLine,
-            metrics.elidedText(cells->at(static_cast<qsizetype>(c)), Qt::ElideRight, cell.width()));
-    }
-    const int right = m_printable.left() + page.edges.back();
-    painter.drawLine(right, top, right, top + pitch);
 }
 
 QRect CListPrinter::CellRect(const SPageColumns& page, size_t column, int top, int height) const {

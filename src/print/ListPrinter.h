@@ -3,6 +3,7 @@
 #include "print/PrintLayout.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPageLayout>
 #include <QRect>
 #include <QString>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class CListModel;
-class QFontMetrics;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -65,13 +65,20 @@ private:
         std::vector<int> edges;
     };
 
+    // A page's cell texts, row by row, with their widths in the cell font and the
+    // widest of each column.
+    struct SPageCells {
+        std::vector<QString> texts;
+        std::vector<int> advances;
+        std::vector<int> widest;
+    };
+
     void Paginate(const QPaintDevice& device);
+    SPageCells ReadCells(const SPageColumns& columns, int page) const;
     const CPrintLayout::SBand& BandOf(int page) const;
     void DrawPageHeader(QPainter& painter, int page) const;
     // Draws the column header row and answers its height.
     int DrawColumnHeader(QPainter& painter, const SPageColumns& page, int top) const;
-    void DrawRow(QPainter& painter, const QFontMetrics& metrics, const SPageColumns& page,
-                 const QStringList* cells, int top) const;
     QRect CellRect(const SPageColumns& page, size_t column, int top, int height) const;
     QString PageNumberText(int page) const;
 
@@ -87,4 +94,6 @@ private:
     int m_lineWidth = 0;
     int m_rowsPerPage = 1;
     int m_pageCount = 1;
+    // The widths of the cell texts measured so far: most texts recur from row to row.
+    mutable QHash<QString, int> m_advances;
 };

@@ -210,26 +210,21 @@ void CPrintLayout::Apply(SScaled scaled, std::vector<SBand> bands) {
 }
 
 std::vector<int> CPrintLayout::PageWidths(const SBand& band,
-                                          std::span<const QStringList> rows) const {
+                                          std::span<const int> widestTexts) const {
     std::vector<int> widths;
     for (const int index : band.columns)
         widths.push_back(m_columns[static_cast<size_t>(index)].width);
     if (m_fixedWidths)
         return widths;
-    const QFontMetricsF metrics(m_cellFont);
-    std::vector<int> wanted(widths.size(), 0);
-    for (const QStringList& row : rows)
-        for (size_t i = 0; i < widths.size() && i < static_cast<size_t>(row.size()); ++i)
-            if (!row[static_cast<qsizetype>(i)].isEmpty())
-                wanted[i] = std::max(
-                    wanted[i], Ceil(metrics.horizontalAdvance(row[static_cast<qsizetype>(i)])) +
-                                   2 * m_padding);
     const auto column = [this, &band](size_t i) -> const SColumn& {
         return m_columns[static_cast<size_t>(band.columns[i])];
     };
-    for (size_t i = 0; i < widths.size(); ++i)
+    std::vector<int> wanted;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        wanted.push_back(widestTexts[i] > 0 ? widestTexts[i] + 2 * m_padding : 0);
         if (column(i).number)
             widths[i] = std::max(widths[i], wanted[i]);
+    }
     const int over = std::accumulate(widths.begin(), widths.end(), 0) - m_printableWidth;
     // Text columns give way to the numbers, down to their titles' width, or share the
     // room left over as their texts need it.

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 #include <span>
 #include <vector>
@@ -69,11 +68,11 @@ public:
     const std::vector<SColumn>& Columns() const { return m_columns; }
     const std::vector<SBand>& Bands() const { return m_bands; }
 
-    // The widths of a band's columns on a page whose rows hold these texts (per row,
-    // one text per column of the band): numbers widen their columns, other text
-    // columns share what room is left; the widths keep within the printable width
-    // as long as the titles allow.
-    std::vector<int> PageWidths(const SBand& band, std::span<const QStringList> rows) const;
+    // The widths of a band's columns on a page whose widest texts, one per column of
+    // the band in the cell font, are these: numbers widen their columns, other text
+    // columns share what room is left; the widths keep within the printable width as
+    // long as the titles allow.
+    std::vector<int> PageWidths(const SBand& band, std::span<const int> widestTexts) const;
 
 private:
     struct SScaled {
