@@ -77,11 +77,12 @@ bool HasImage(const S& s) {
     return s.imageEntries > 0;
 }
 
-// The histogram views act on their chart, the others on the image shown.
+// The histogram views act on their chart, which is there only while the image bar
+// shows it; the other views act on the image shown.
 bool CanSaveOrCopyImage(const S& s) {
     const ViewGroup group = Group(s);
     if (group == ViewGroup::Histogram)
-        return true;
+        return s.imageBarWanted;
     return (group == ViewGroup::Gallery || group == ViewGroup::Collectibles) && HasImage(s);
 }
 

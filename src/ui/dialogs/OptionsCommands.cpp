@@ -39,4 +39,7 @@ void COptionsCommands::ShowOptions() {
     m_doc.SetModified(true);
     if (titleChanged)
         m_doc.UpdateAllViews(UpdateHint::TitleChanged);
+    // The list's column titles carry the names: it fills itself again.
+    if (namesChanged)
+        m_doc.UpdateAllViews(UpdateHint::ViewChanged);
 }

@@ -1,5 +1,7 @@
 #include "ui/dialogs/SearchDialog.h"
 
+#include "core/ColDoc.h"
+
 #include "core/AppSettings.h"
 #include "ui/dialogs/DialogBanner.h"
 #include "ui/frame/HelpTopics.h"
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ CSearchDialog::CSearchDialog(CColDoc& doc, QWidget* parent)
       m_find(new QPushButton(tr("&Find"))), m_cancel(new QPushButton(tr("&Cancel"))) {
     setObjectName(QStringLiteral("searchDialog"));
     setWindowTitle(tr("Search"));
+    // A new search starts from nothing, whether it runs or not.
+    m_doc.SearchResults().Clear();
     setWindowIcon(DataIcon(QStringLiteral("find")));
 
     m_keyword->setObjectName(QStringLiteral("keyword"));
@@ -92,8 +95,7 @@ CSearchDialog::CSearchDialog(CColDoc& doc, QWidget* parent)
     connect(m_find, &QPushButton::clicked, this, &CSearchDialog::Find);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_keyword, &QComboBox::editTextChanged, this, &CSearchDialog::UpdateFindButton);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { OpenHelpTopic(this, HelpTopic::kFind); });
+    BindHelpKey(*this, HelpTopic::kFind);
 
     auto* keywordRow = new QHBoxLayout;
     keywordRow->addWidget(keywordLabel);
@@ -146,6 +148,7 @@ void CSearchDialog::Find() {
     const QString keyword = m_keyword->currentText();
     const SSearchOptions options = Options();
     m_searching = true;
+    m_searched = true;
     m_stopRequested = false;
     UpdateFindButton();
     m_keyword->setEnabled(false);
@@ -168,6 +171,9 @@ void CSearchDialog::done(int result) {
     }
     CAppSettings::WriteInt(kPositionSection, QStringLiteral("x"), pos().x());
     CAppSettings::WriteInt(kPositionSection, QStringLiteral("y"), pos().y());
+    // Rows of hits the document no longer holds would lead nowhere.
+    if (!m_searched && m_doc.CurrentView() == ViewKind::SearchResults)
+        m_doc.UpdateAllViews(UpdateHint::SearchFinished);
     QDialog::done(result);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/help/HelpWindow.h"
 
 #include <QMessageBox>
+#include <QShortcut>
 
 #include <array>
 
@@ -34,4 +35,9 @@ void OpenHelpTopic(QWidget* parent, const QString& topic) {
         return;
     }
     CHelpWindow::For(parent)->ShowPage(page);
+}
+
+void BindHelpKey(QWidget& window, const QString& topic) {
+    QObject::connect(new QShortcut(QKeySequence::HelpContents, &window), &QShortcut::activated,
+                     &window, [&window, topic] { OpenHelpTopic(&window, topic); });
 }

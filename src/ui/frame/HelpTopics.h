@@ -33,3 +33,6 @@ QStringList AllHelpTopics();
 // Shows a page of data/help in the help window; a missing page is reported in a
 // message box.
 void OpenHelpTopic(QWidget* parent, const QString& topic);
+
+// F1 inside the window opens the topic.
+void BindHelpKey(QWidget& window, const QString& topic);

@@ -7,6 +7,8 @@
 #include "ui/view/ColTreeCtrl.h"
 #include "ui/view/ImageBar.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -152,10 +154,16 @@ void CColView::LayOutPanes() {
                           group == ViewGroup::Gallery) &&
                          m_imageBarWanted[static_cast<size_t>(view)];
     const bool withList = !withBar || group != ViewGroup::Gallery;
+    // Focus given to the view goes to what the arrows browse: the pictures in Gallery.
+    QWidget* focusTarget = withList ? static_cast<QWidget*>(m_listCtrl) : &m_imageBar->ImageList();
+    const bool focusInside = isAncestorOf(QApplication::focusWidget());
+    setFocusProxy(focusTarget);
     if (m_listCtrl->isVisibleTo(this) != withList)
         m_listCtrl->setVisible(withList);
     if (m_imageBar->isVisibleTo(this) != withBar)
         m_imageBar->setVisible(withBar);
+    if (focusInside && !focusTarget->hasFocus())
+        focusTarget->setFocus();
 }
 
 void CColView::OnCurrentRowChanged(int row) {
