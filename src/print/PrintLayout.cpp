@@ -121,8 +121,7 @@ void CPrintLayout::ShareThePageWidth(int dpi) {
         scaled.minWidths[i] = 0;
         edge = next;
     }
-    Apply(std::move(scaled),
-          {SBand{m_printed, m_printed.empty() ? 0 : 1, static_cast<int>(m_printed.size())}});
+    Apply(std::move(scaled), {SingleBand()});
 }
 
 // The largest size at which the columns fit across the page, down to the smallest
@@ -134,8 +133,7 @@ void CPrintLayout::LayOut(int dpi) {
         sizes.push_back(Measure(ScaleAt(step), dpi));
     for (SScaled& scaled : sizes)
         if (WidthOf(scaled.widths, m_printed) <= m_printableWidth) {
-            Apply(std::move(scaled), {SBand{m_printed, m_printed.empty() ? 0 : 1,
-                                            static_cast<int>(m_printed.size())}});
+            Apply(std::move(scaled), {SingleBand()});
             return;
         }
     const size_t fewest = Pack(sizes.back()).size();
@@ -163,6 +161,10 @@ CPrintLayout::SScaled CPrintLayout::Measure(double scale, int dpi) const {
     return scaled;
 }
 
+CPrintLayout::SBand CPrintLayout::SingleBand() const {
+    return {m_printed, m_printed.empty() ? 0 : 1, static_cast<int>(m_printed.size())};
+}
+
 std::vector<CPrintLayout::SBand> CPrintLayout::Pack(const SScaled& scaled) const {
     const int keysWidth = WidthOf(scaled.widths, m_keys);
     std::vector<SBand> bands;
@@ -185,7 +187,7 @@ std::vector<CPrintLayout::SBand> CPrintLayout::Pack(const SScaled& scaled) const
     if (!band.columns.empty())
         bands.push_back(std::move(band));
     if (bands.empty())
-        bands.push_back({m_printed, 1, static_cast<int>(m_printed.size())});
+        bands.push_back(SingleBand());
     // The bands' ranges of places follow one another from the first to the last, the
     // repeated columns counted where the list shows them.
     int next = 1;

@@ -88,6 +88,8 @@ private:
     void ShareThePageWidth(int dpi);
     void LayOut(int dpi);
     SScaled Measure(double scale, int dpi) const;
+    // Every printed column on one page.
+    SBand SingleBand() const;
     // The printed columns as bands, each within the printable width where it can be.
     std::vector<SBand> Pack(const SScaled& scaled) const;
     void Apply(SScaled scaled, std::vector<SBand> bands);
