@@ -81,10 +81,8 @@ SCliCommand AddPrintCommand(CLI::App& app) {
     command->add_flag("--all-columns", args->allColumns,
                       "Every column of the view in data order, hidden ones too, squeezed "
                       "into the width of an upright page");
-    const SViewArgs view = AddViewOptions(*command);
     // Without --view the collection itself prints.
-    *view.view = "collection";
-    command->get_option("--view")->required(false);
+    const SViewArgs view = AddViewOptions(*command, "collection");
     return {command,
             [args, view](const SCliContext& context) { return RunPrint(context, *args, view); },
             true};

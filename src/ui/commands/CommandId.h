@@ -67,6 +67,8 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
+    // Not a legacy command: the filter box over the list.
+    FilterList = 32900,
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -90,6 +90,11 @@ bool HasRows(const S& s) {
     return s.rows > 0;
 }
 
+// Every view with a list pane: not Gallery, whose pane is the image bar.
+bool HasListPane(const S& s) {
+    return s.view != ViewKind::Gallery;
+}
+
 bool CanShowPie(const S& s) {
     const int view = static_cast<int>(s.view);
     return view >= static_cast<int>(ViewKind::ByCountry) &&
@@ -274,6 +279,8 @@ const std::vector<SCommand>& Table() {
              nullptr, Of<StatusBarShown>},
             {FullScreen, "&Full Screen\tF11", "F11", "full-screen",
              "Show the collection on the whole screen", nullptr, Of<IsFullScreen>},
+            {FilterList, "Fi&lter\tCtrl+E", "Ctrl+E", "filter",
+             "Show only the rows that hold the words you type", Of<HasListPane>},
             {ViewCoins, "Coi&ns\tAlt+1", "Alt+1", "view-collection", "Show the coins",
              Of<NotIn<ViewKind::Collection>>, Of<In<ViewKind::Collection>>},
             {ViewBanknotes, "&Banknotes\tAlt+1", "Alt+1", "view-collection", "Show the banknotes",

@@ -78,6 +78,8 @@ private:
     void BuildStatusBar();
     void BindFrameCommands();
     void OnViewUpdated(UpdateHint hint);
+    // The status bar counter, the info bar and the commands after the rows changed.
+    void UpdateCounters();
     void UpdateMainBarLines();
     void OpenWebPage(const QString& address);
     void ShowMenu(MenuLayout layout, const QPoint& globalPos);
