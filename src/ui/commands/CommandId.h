@@ -67,8 +67,12 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
-    ToggleHistory = 32900,
-    RestoreBackup = 32901,
+    // Not legacy commands: the filter box over the list, New from File.
+    FilterList = 32900,
+    NewFromFile = 32901,
+    // Not legacy commands either: the History window, Restore from Backup.
+    ToggleHistory = 32902,
+    RestoreBackup = 32903,
 
     FileNew = 57600,
     FileOpen = 57601,

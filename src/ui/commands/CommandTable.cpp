@@ -90,6 +90,11 @@ bool HasRows(const S& s) {
     return s.rows > 0;
 }
 
+// Every view with a list pane: not Gallery, whose pane is the image bar.
+bool HasListPane(const S& s) {
+    return s.view != ViewKind::Gallery;
+}
+
 bool CanShowPie(const S& s) {
     const int view = static_cast<int>(s.view);
     return view >= static_cast<int>(ViewKind::ByCountry) &&
@@ -213,6 +218,8 @@ const std::vector<SCommand>& Table() {
             // File.
             {FileNew, "&New\tCtrl+N", "Ctrl+N", "file-new", "Create a new collection"},
             {FileOpen, "&Open...\tCtrl+O", "Ctrl+O", "file-open", "Open an existing collection"},
+            {NewFromFile, "New from &File...", "", "import",
+             "Make a new collection from a table or another program's file"},
             {FileSave, "&Save\tCtrl+S", "Ctrl+S", "file-save", "Save the collection",
              Of<IsModified>},
             {FileSaveAs, "Save &As...", "", "file-save-as", "Save the collection with a new name"},
@@ -262,7 +269,8 @@ const std::vector<SCommand>& Table() {
             {Find, "&Find...\tCtrl+F", "Ctrl+F", "find", "Search the whole collection"},
             {Export, "&Export...", "", "export", "Export the whole collection to a file",
              Of<HasItems>},
-            {Import, "&Import...", "", "import", "Import items from an exported file"},
+            {Import, "&Import...", "", "import",
+             "Import items from an export, a table, Tellico or OpenNumismat"},
             {DatesCalculator, "&Dates Calculator...", "", "dates-calculator",
              "Count the days between two dates"},
             {Calculator, "Calc&ulator...", "", "calculator", "Start the desktop calculator"},
@@ -295,6 +303,8 @@ const std::vector<SCommand>& Table() {
              "Show or hide the changes made, to go back to one", nullptr, Of<HistoryShown>},
             {FullScreen, "&Full Screen\tF11", "F11", "full-screen",
              "Show the collection on the whole screen", nullptr, Of<IsFullScreen>},
+            {FilterList, "Fi&lter\tCtrl+E", "Ctrl+E", "filter",
+             "Show only the rows that hold the words you type", Of<HasListPane>},
             {ViewCoins, "Coi&ns\tAlt+1", "Alt+1", "view-collection", "Show the coins",
              Of<NotIn<ViewKind::Collection>>, Of<In<ViewKind::Collection>>},
             {ViewBanknotes, "&Banknotes\tAlt+1", "Alt+1", "view-collection", "Show the banknotes",

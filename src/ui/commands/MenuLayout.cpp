@@ -45,6 +45,7 @@ MenuLayout MainMenu() {
     return {
         Sub("&File", {Cmd(FileNew),
                       Cmd(FileOpen),
+                      Cmd(NewFromFile),
                       Sep(),
                       Cmd(FileSave),
                       Cmd(FileSaveAs),
@@ -76,6 +77,8 @@ MenuLayout MainMenu() {
                       Cmd(ToggleHistory),
                       Sep(),
                       Cmd(FullScreen),
+                      Sep(),
+                      Cmd(FilterList),
                       Sep(),
                       Cmd(ViewCoins),
                       Cmd(ViewBanknotes),

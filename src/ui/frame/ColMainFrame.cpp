@@ -2,6 +2,7 @@
 
 #include "browse/CollectionTree.h"
 #include "browse/CurrentView.h"
+#include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "core/ColDoc.h"
 #include "core/Contact.h"
@@ -122,6 +123,10 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
     m_mainBar->setVisible(StoredShown(Settings::MainBar));
 
     connect(m_view, &CColView::Updated, this, &CColMainFrame::OnViewUpdated);
+    connect(m_view, &CColView::RowsFiltered, this, [this] {
+        UpdateCounters();
+        UpdateMainBarLines();
+    });
     connect(&m_view->ListCtrl(), &CColListCtrl::RowsMenuRequested, this,
             &CColMainFrame::ShowRowsMenu);
     connect(&m_view->Tree(), &CColTreeCtrl::MenuRequested, this, &CColMainFrame::ShowRowsMenu);
@@ -319,12 +324,19 @@ void CColMainFrame::OnViewUpdated(UpdateHint hint) {
     default:
         break;
     }
+    UpdateCounters();
+}
+
+void CColMainFrame::UpdateCounters() {
     m_infoBar->SetView(m_doc.CurrentView(), m_doc.SearchResults().keyword, m_doc.Items().Count(),
                        m_doc.Kind());
     // Gallery keeps the list of the view before; its counter counts the pictures.
     if (m_doc.CurrentView() == ViewKind::Gallery)
         m_doc.SetListRowCount(static_cast<std::uint32_t>(m_view->ImageBar().ImageEntries()));
-    m_counter->setText(CounterText(m_doc));
+    const CListModel& list = m_view->List();
+    const QString counter = CounterText(m_doc, list);
+    m_counter->setText(counter);
+    m_infoBar->SetFilteredCount(FilteredTotal(m_doc, list) ? counter.trimmed() : QString());
     UpdateCommands();
 }
 

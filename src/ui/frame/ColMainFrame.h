@@ -80,6 +80,8 @@ private:
     void BuildStatusBar();
     void BindFrameCommands();
     void OnViewUpdated(UpdateHint hint);
+    // The status bar counter, the info bar and the commands after the rows changed.
+    void UpdateCounters();
     void UpdateMainBarLines();
     // Undo and Redo name the steps they would play.
     void NameHistorySteps();

@@ -1,5 +1,6 @@
 #include "ui/print/PrintCommands.h"
 
+#include "browse/ListModel.h"
 #include "core/ColDoc.h"
 #include "print/ListPrinter.h"
 #include "ui/commands/CommandRegistry.h"
@@ -42,30 +43,55 @@ QPrinter& CPrintCommands::Printer() {
 }
 
 void CPrintCommands::Print() {
+    TurnPage();
     QPrinter& printer = Printer();
-    const int pages = CListPrinter(m_frame.View().List(), printer).PageCount();
+    const int pages = CListPrinter(m_frame.View().ShownList(), printer).PageCount();
     if (m_dialogs.print(printer, pages, &m_frame))
         PrintJob();
 }
 
 void CPrintCommands::PrintDirect() {
+    TurnPage();
     Printer().setPrintRange(QPrinter::AllPages);
     PrintJob();
 }
 
 void CPrintCommands::Preview() {
-    CPrintPreviewDialog dialog(m_frame.View().List(), Printer(), m_dialogs.pageSetup, &m_frame);
+    TurnPage();
+    CPrintPreviewDialog dialog(
+        m_frame.View().ShownList(), Printer(),
+        [this](QPrinter& printer, QWidget* parent) { return PageSetup(printer, parent); },
+        &m_frame);
     if (dialog.exec() == QDialog::Accepted)
         Print();
 }
 
 void CPrintCommands::PrintSetup() {
-    m_dialogs.pageSetup(Printer(), &m_frame);
+    TurnPage();
+    PageSetup(Printer(), &m_frame);
+}
+
+void CPrintCommands::TurnPage() {
+    if (m_orientationChosen)
+        return;
+    QPrinter& printer = Printer();
+    printer.setPageOrientation(
+        CListPrinter::Orientation(m_frame.View().ShownList(), PrintedColumns::Shown, printer));
+}
+
+bool CPrintCommands::PageSetup(QPrinter& printer, QWidget* parent) {
+    const QPageLayout::Orientation before = printer.pageLayout().orientation();
+    if (!m_dialogs.pageSetup(printer, parent))
+        return false;
+    if (printer.pageLayout().orientation() != before)
+        m_orientationChosen = true;
+    return true;
 }
 
 void CPrintCommands::PrintJob() {
     QPrinter& printer = Printer();
-    const CListPrinter job(m_frame.View().List(), printer);
+    const CListModel& list = m_frame.View().ShownList();
+    const CListPrinter job(list, printer);
     int first = 1;
     int last = job.PageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -88,6 +114,8 @@ void CPrintCommands::PrintJob() {
                 progress->Step();
         });
     }
-    if (!printed && m_doc.Prompts())
+    if (printed)
+        m_frame.ShowStatus(QStringLiteral("Printed ") + RowsText(list));
+    else if (m_doc.Prompts())
         m_doc.Prompts()->ShowError(QStringLiteral("Unable to print the list."));
 }

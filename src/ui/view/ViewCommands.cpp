@@ -1,7 +1,5 @@
 #include "ui/view/ViewCommands.h"
 
-#include "core/ChangeScope.h"
-
 #include "browse/CollectionTree.h"
 #include "browse/ColumnSet.h"
 #include "core/ChangeScope.h"
@@ -94,6 +92,7 @@ void CViewCommands::Bind() {
     commands.SetHandler(Delete, [this] { DeleteSelected(); });
     commands.SetHandler(Duplicate, [this] { DuplicateSelected(); });
     commands.SetHandler(CommandId::OpenLink, [this] { this->OpenLink(); });
+    commands.SetHandler(FilterList, [this] { m_view.FocusFilter(); });
     for (const CommandId id : {ViewCoins, ViewBanknotes, ViewBooks, ViewPosters, ViewStamps})
         commands.SetHandler(id, [this] { m_doc.SetCurrentView(ViewKind::Collection, true); });
     commands.SetHandler(ViewCurrencies,
@@ -236,7 +235,8 @@ void CViewCommands::DuplicateSelected() {
         m_doc.SetCurrentView(ViewKind::Collection, true);
     else
         m_doc.UpdateAllViews(UpdateHint::ViewChanged);
-    m_view.ListCtrl().SelectRow(m_view.List().RowCount() - 1);
+    // The copy, wherever the sort and the filter put it.
+    m_view.SelectRowOf(*copy);
     m_frame.Commands().Trigger(CommandId::Edit);
 }
 
