@@ -1,5 +1,6 @@
 #include "exchange/FileImport.h"
 
+#include "core/AppSettings.h"
 #include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "core/KindNames.h"
@@ -129,6 +130,12 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request) {
     return {};
 }
 
+std::optional<std::uint32_t> FirstIndex(const CColDoc& doc) {
+    if (CAppSettings::Read(Settings::AutoCalcIndexID) == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(doc.Items().Count()) + 1;
+}
+
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
     // The field names, the items and the entries they name are one step, named by
     // the items' import.
@@ -167,7 +174,7 @@ COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
     if (const COutcome paired = ApplyPairs(mapping, request); !paired)
         return Reported(doc, paired);
     notes << source.table.Notes() << mapping.Warnings();
-    ImportItems::Build(mapping, imported.Items(), doc.Progress());
+    ImportItems::Build(mapping, imported.Items(), FirstIndex(doc), doc.Progress());
     if (imported.Items().IsEmpty())
         return Reported(doc, COutcome::Failure(kNoItems));
     AddItems(doc, imported, request.zeroYearAsUnknown);
