@@ -101,6 +101,9 @@ public:
     // Adds a collectible or an entry through its edit sheet; false when cancelled.
     bool AddNewItem();
     bool AddNewEntry(EntryType type);
+    // One sheet for the items of these keys; what the user changed in them, written to
+    // every one. The views are refreshed once.
+    CFieldChanges EditItems(const std::vector<std::uint32_t>& keys);
     // Asks first; false when declined or when nothing was deleted.
     bool DeleteItem(std::uint32_t key);
     bool DeleteEntry(EntryType type, std::uint32_t key);

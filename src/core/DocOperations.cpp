@@ -7,6 +7,8 @@
 #include "core/KindNames.h"
 #include "core/QualityLevel.h"
 
+#include <QSet>
+
 namespace {
 
 struct SEntryTexts {
@@ -119,8 +121,20 @@ bool CColDoc::AddNewItem() {
         return false;
     SEditSheetArgs args;
     args.listKind = ViewKind::Collection;
-    if (!Items().AddNew(*m_sheets, args))
+    const auto count = static_cast<std::uint32_t>(Items().Count());
+    const std::optional<int> position =
+        Items().AddNew(*m_sheets, args, [count](CCollectible& item) {
+            if (CAppSettings::Read(Settings::AutoCalcIndexID) != 0)
+                item.SetIndex(count + 1);
+        });
+    if (!position)
         return false;
+    // The entry combos offer these first to the next new item.
+    const CCollectible& added = *Items().At(*position);
+    if (!added.GetCountry().isEmpty())
+        CAppSettings::Write(Settings::LastCountry, added.GetCountry());
+    if (!added.GetCurrency().isEmpty())
+        CAppSettings::Write(Settings::LastCurrency, added.GetCurrency());
     Changed(UpdateHint::CollectibleAdded);
     return true;
 }
@@ -136,6 +150,22 @@ bool CColDoc::AddNewEntry(EntryType type) {
     SortEntries(type);
     Changed(texts.addedHint);
     return true;
+}
+
+CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
+    const QSet<std::uint32_t> wanted(keys.begin(), keys.end());
+    std::vector<CCollectible*> items;
+    items.reserve(keys.size());
+    const CItemList& list = Items();
+    for (int i = 0; i < list.Count(); ++i)
+        if (wanted.contains(list.At(i)->GetKey()))
+            items.push_back(list.At(i));
+    if (!m_sheets || items.empty())
+        return CFieldChanges();
+    CFieldChanges changes = m_sheets->EditItems(items);
+    if (!changes.IsEmpty())
+        Changed(UpdateHint::ItemsEdited);
+    return changes;
 }
 
 bool CColDoc::DeleteItem(std::uint32_t key) {

@@ -3,7 +3,6 @@
 #include "ui/app/ColApp.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/CommandTable.h"
-#include "ui/dialogs/settings/SettingsPageTable.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
@@ -153,8 +152,7 @@ private slots:
         dialog.setModal(true);
         dialog.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        OpenHelpTopic(&dialog, QString::fromLatin1(
-                                   SettingsPageTable()[int(SettingsPageId::Sounds)].helpTopic));
+        OpenHelpTopic(&dialog, u"settings_sounds.htm"_s);
         auto* window = dialog.findChild<CHelpWindow*>();
         QVERIFY(window);
         QCOMPARE(ShownTopic(*window), u"settings_sounds.htm"_s);

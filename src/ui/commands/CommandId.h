@@ -67,6 +67,9 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
+    // The picture menu of the edit sheets; the page acts on them itself.
+    SheetAddImage = 32900,
+    SheetDeleteImage = 32901,
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -6,16 +6,6 @@
 #include "ui/dialogs/PropertySheetOptionDlg.h"
 #include "ui/frame/ColMainFrame.h"
 
-#include <tuple>
-
-namespace {
-
-auto Strings(const DocOptions& options) {
-    return std::tie(options.title, options.owner, options.comments, options.password);
-}
-
-} // namespace
-
 SOptionsDialogs StandardOptionsDialogs() {
     return {[](CPropertySheetOptionDlg& sheet) { return sheet.exec() == QDialog::Accepted; },
             StandardPasswordAsker()};
@@ -30,10 +20,9 @@ void COptionsCommands::ShowOptions() {
     CPropertySheetOptionDlg sheet(m_doc, m_dialogs.askPassword, &m_frame);
     if (!m_dialogs.runSheet(sheet))
         return;
-    const bool namesChanged = sheet.Custom().WriteTo(m_doc);
-    const DocOptions chosen = sheet.General().Options();
-    if (!namesChanged && Strings(chosen) == Strings(m_doc.Options()))
+    if (sheet.WriteBackPages().empty())
         return;
+    const DocOptions chosen = sheet.General().Options();
     const bool titleChanged = chosen.title != m_doc.Options().title;
     m_doc.Options() = chosen;
     m_doc.SetModified(true);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -33,3 +34,6 @@ QStringList AllHelpTopics();
 // Shows a page of data/help in the help window; a missing page is reported in a
 // message box.
 void OpenHelpTopic(QWidget* parent, const QString& topic);
+
+// F1 in a window runs what opens its help.
+void AddHelpKey(QWidget& window, std::function<void()> openHelp);

@@ -4,13 +4,14 @@
 #include "core/AppSettings.h"
 #include "ui/view/ListTableModel.h"
 #include "ui/view/StoredColour.h"
+#include "ui/view/WaitCursor.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <vector>
 
 CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
@@ -18,8 +19,9 @@ CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
     setObjectName(QStringLiteral("mainList"));
     setAccessibleName(tr("Collection list"));
     setModel(&model);
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Ctrl and Shift clicks and Ctrl+A choose several items, which Edit opens at once.
+    setSelectionMode(ExtendedSelection);
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
@@ -121,9 +123,10 @@ void CColListCtrl::OnSectionMoved() {
 void CColListCtrl::OnSectionClicked(int column) {
     const int row = SelectedRow();
     const std::uint32_t key = row >= 0 ? m_model.List().RowData(row) : 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_model.ClickHeader(column);
-    QApplication::restoreOverrideCursor();
+    {
+        CWaitCursor wait;
+        m_model.ClickHeader(column);
+    }
     // The selection follows its row to the new place.
     if (row >= 0)
         for (int i = 0; i < m_model.rowCount(); ++i)
@@ -137,6 +140,30 @@ int CColListCtrl::SelectedRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() && selectionModel()->isRowSelected(current.row(), {}) ? current.row()
                                                                                    : -1;
+}
+
+std::vector<int> CColListCtrl::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CColListCtrl::SelectRows(const std::vector<int>& rows) {
+    // Runs of neighbouring rows make one range each: one selection change for thousands.
+    QItemSelection selection;
+    const int lastColumn = m_model.columnCount() - 1;
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        selection.select(m_model.index(rows[i], 0), m_model.index(rows[end - 1], lastColumn));
+        i = end;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void CColListCtrl::SelectRow(int row) {

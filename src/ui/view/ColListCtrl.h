@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <vector>
+
 class CListTableModel;
 
 // The main list: a report over the list adapter whose header shows the column
@@ -17,9 +19,13 @@ public:
     void ApplyColumnSet();
     // The header's toggle of a column (data index).
     void ToggleColumn(int dataColumn);
-    // -1 without a selected row.
+    // The current row when it is selected; -1 without one.
     int SelectedRow() const;
+    // Every selected row, in list order.
+    std::vector<int> SelectedRows() const;
     void SelectRow(int row);
+    // Selects these rows (in list order), keeping the current row where it is.
+    void SelectRows(const std::vector<int>& rows);
     // The list's background: the stored colour, or the style's own.
     void ApplyBackground();
 

@@ -40,6 +40,9 @@ public:
 
     // The element of the selected row; in Gallery the collectible of the chosen picture.
     SRowElement SelectedElement();
+    // The keys of the items of the selected rows, in list order; none outside the
+    // collectible views.
+    std::vector<std::uint32_t> SelectedItemKeys();
     // The image bar wish of the current view.
     bool ImageBarWanted() const;
     // Flips the wish of the current view and lays out the panes again.
@@ -52,6 +55,8 @@ signals:
 
 private:
     void RefreshList(UpdateHint hint);
+    // The whole list again, with the items that were selected still selected.
+    void RefreshKeepingSelection();
     void FillList();
     void LayOutPanes();
     void OnCurrentRowChanged(int row);
