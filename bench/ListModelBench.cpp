@@ -118,6 +118,31 @@ BENCHMARK(BM_SortCollection)
                    {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
+// A whole filter pass over the collection list, without the window. Cold: the texts
+// the filter compares are made on the way, as after a fill; warm: they are made.
+void BM_FilterPass(benchmark::State& state) {
+    const CColDoc& doc = Coins();
+    const bool cold = state.range(0) != 0;
+    const CListFilter filter = CListFilter::Parse(QStringLiteral("\"country 7\" year:1930-1939"));
+    CListModel model(doc, doc.SearchResults());
+    model.Fill(ViewKind::Collection);
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            model.SetFilter({});
+            model.Refresh();
+            state.ResumeTiming();
+        }
+        model.SetFilter(filter);
+        model.FinishFilter();
+        ReadVisibleCells(model);
+    }
+    state.counters["rows"] = model.RowCount();
+    state.counters["snapshot_MiB"] =
+        static_cast<double>(model.FilterTextBytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_FilterPass)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "BenchFixtures.h"
+#include "WindowFixtures.h"
 
 #include "core/Currency.h"
 #include "core/QualityLevel.h"
@@ -25,15 +25,10 @@
 // The edit sheet of a coin in a collection of 100,000 coins, in the real window.
 namespace {
 
-QString& CollectionFile() {
-    static QString path;
-    return path;
-}
-
 CColApp& OpenApp() {
     static std::unique_ptr<CColApp> app = [] {
         auto opened = std::make_unique<CColApp>();
-        opened->Start({CollectionFile()});
+        opened->Start({bench::CollectionFile()});
         opened->Frame().resize(1280, 800);
         opened->ShowFrame();
         opened->Doc().SetCurrentView(ViewKind::Collection, true);
@@ -157,12 +152,5 @@ void FillCollection(CColDoc& doc) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
-        CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
-        {
-            CColDoc doc;
-            FillCollection(doc);
-            doc.SaveToFile(CollectionFile());
-        }
-    });
+    return bench::WindowMain(argc, argv, FillCollection);
 }

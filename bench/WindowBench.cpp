@@ -1,4 +1,4 @@
-#include "BenchFixtures.h"
+#include "WindowFixtures.h"
 
 #include "browse/ListModel.h"
 #include "ui/app/ColApp.h"
@@ -19,11 +19,6 @@
 // The window on 100,000 coins, offscreen: what a user waits for.
 namespace {
 
-QString& CollectionFile() {
-    static QString path;
-    return path;
-}
-
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -38,20 +33,11 @@ void Paint(QWidget& window) {
     benchmark::DoNotOptimize(window.grab());
 }
 
-std::unique_ptr<CColApp> OpenWindow() {
-    auto app = std::make_unique<CColApp>();
-    app->Start({CollectionFile()});
-    app->Frame().resize(1280, 800);
-    app->ShowFrame();
-    QCoreApplication::processEvents();
-    return app;
-}
-
 void BM_OpenToPaintedWindow(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        std::unique_ptr<CColApp> app = OpenWindow();
+        std::unique_ptr<CColApp> app = bench::OpenWindow();
         Paint(app->Frame());
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         state.counters["rss_MiB"] = static_cast<double>(ResidentKiB()) / 1024;
@@ -60,7 +46,7 @@ void BM_OpenToPaintedWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenToPaintedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 CColApp& OpenApp() {
-    static std::unique_ptr<CColApp> app = OpenWindow();
+    static std::unique_ptr<CColApp> app = bench::OpenWindow();
     return *app;
 }
 
@@ -119,12 +105,6 @@ BENCHMARK(BM_PaintOneScreenOfRows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
-        CollectionFile() = dir.filePath(QStringLiteral("coins.col"));
-        {
-            CColDoc doc;
-            bench::FillCoins(doc, bench::kItems);
-            doc.SaveToFile(CollectionFile());
-        }
-    });
+    return bench::WindowMain(argc, argv,
+                             [](CColDoc& doc) { bench::FillCoins(doc, bench::kItems); });
 }

@@ -1,5 +1,6 @@
 #include "browse/CollectionTree.h"
 
+#include "browse/ListFilter.h"
 #include "core/KindNames.h"
 
 #include <algorithm>
@@ -598,9 +599,12 @@ std::optional<EntryType> LinkedEntriesOfView(ViewKind view) {
     return std::nullopt;
 }
 
-QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows) {
-    return u' ' + KindText(InfoOf(view).counter, kind) + QStringLiteral(": ") +
-           QString::number(rows);
+QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows,
+                    std::optional<std::uint32_t> total) {
+    const QString counted = KindText(InfoOf(view).counter, kind);
+    if (total)
+        return u' ' + ShownOfTotal(rows, *total) + u' ' + counted.toLower();
+    return u' ' + counted + QStringLiteral(": ") + QString::number(rows);
 }
 
 QString ViewName(ViewKind view) {

@@ -121,8 +121,10 @@ bool ViewDuplicatesItems(ViewKind view);
 // The entries whose selected one has a web address to open: the country views'
 // national banks and the contacts' web sites; nothing in other views.
 std::optional<EntryType> LinkedEntriesOfView(ViewKind view);
-// " Coins: 12" and the like: what the status bar counts in a view.
-QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows);
+// " Coins: 12" and the like: what the status bar counts in a view; " 12 of 300 coins"
+// while a filter hides some of the total.
+QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows,
+                    std::optional<std::uint32_t> total = std::nullopt);
 // The kebab-case name of a view ("by-country"), as the command line knows it.
 QString ViewName(ViewKind view);
 // A view given by its number (0..30) or its kebab-case name; nothing when unknown.

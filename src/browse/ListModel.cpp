@@ -2,6 +2,7 @@
 
 #include "browse/CollectionTree.h"
 #include "browse/Statistics.h"
+#include "core/AppSettings.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
 #include "core/Country.h"
@@ -354,6 +355,22 @@ bool KeyLess(const SSortKey& a, const SSortKey& b, bool numeric) {
 
 const ColumnSet kNoColumns;
 
+// Runs step for the places from cursor to end, looking at the clock between batches
+// of a few hundred microseconds of work; true when it reached the end.
+template <class Step>
+bool StepUntil(size_t& cursor, size_t end, CListModel::Clock::time_point deadline, Step step) {
+    constexpr int kBatch = 32;
+    // Every cell of a column reads the same formats.
+    CAppSettings::CReadCache cache;
+    while (cursor < end) {
+        for (int i = 0; i < kBatch && cursor < end; ++i, ++cursor)
+            step(cursor);
+        if (CListModel::Clock::now() >= deadline)
+            break;
+    }
+    return cursor == end;
+}
+
 } // namespace
 
 CListModel::CListModel(const CCollection& collection, const SSearchResults& search)
@@ -378,6 +395,8 @@ void CListModel::SaveLayouts(const SLayoutStore& store) const {
 
 void CListModel::Fill(ViewKind view) {
     m_view = view;
+    m_filter = {};
+    m_matcher = {};
     if (view == ViewKind::Statistics)
         m_sets[static_cast<size_t>(*ColumnSetOfView(view, m_collection.Kind()))].ClearSort();
     SelectSet(view);
@@ -391,8 +410,14 @@ void CListModel::Refresh() {
 }
 
 void CListModel::RefreshRow(int row) {
-    if (row >= 0 && row < RowCount())
-        m_rows->Refresh(m_order[static_cast<size_t>(row)]);
+    if (row >= 0 && row < RowCount()) {
+        const int source = SourceOf(row);
+        m_rows->Refresh(source);
+        if (!m_snapshotStale)
+            m_snapshot.Forget(source);
+        if (IsFiltered())
+            RestartFilter();
+    }
     ReportRowCount();
 }
 
@@ -410,6 +435,9 @@ void CListModel::FillRows() {
     m_rows = MakeRows(m_collection, m_search, m_view);
     m_order.resize(static_cast<size_t>(m_rows->Count()));
     std::iota(m_order.begin(), m_order.end(), 0);
+    m_snapshotStale = true;
+    if (!m_filter.IsEmpty())
+        BindFilter();
     ReportRowCount();
 }
 
@@ -438,29 +466,148 @@ QString CListModel::Cell(int row, int position) const {
 }
 
 QString CListModel::CellOfDataColumn(int row, int dataColumn) const {
+    return SourceCell(SourceOf(row), row, dataColumn);
+}
+
+QString CListModel::SourceCell(int source, int position, int dataColumn) const {
     const ColumnId column = Columns().Column(dataColumn).id;
     if (column == ColumnId::Number)
-        return QString::number(row + 1);
-    return m_rows->Cell(m_order[static_cast<size_t>(row)], column);
+        return QString::number(position + 1);
+    return m_rows->Cell(source, column);
 }
 
 std::uint32_t CListModel::RowData(int row) const {
-    return m_rows->RowData(m_order[static_cast<size_t>(row)]);
+    return m_rows->RowData(SourceOf(row));
 }
 
 int CListModel::RowIcon(int row) const {
-    return m_rows->Icon(m_order[static_cast<size_t>(row)]);
+    return m_rows->Icon(SourceOf(row));
 }
 
 std::optional<ViewKind> CListModel::RowLink(int row) const {
-    return m_rows->Link(m_order[static_cast<size_t>(row)]);
+    return m_rows->Link(SourceOf(row));
+}
+
+std::optional<int> CListModel::RowOfSource(int source) const {
+    for (int row = 0; row < RowCount(); ++row)
+        if (SourceOf(row) == source)
+            return row;
+    return std::nullopt;
+}
+
+std::optional<int> CListModel::RowOfData(std::uint32_t rowData) const {
+    for (int row = 0; row < RowCount(); ++row)
+        if (RowData(row) == rowData)
+            return row;
+    return std::nullopt;
 }
 
 void CListModel::SortByColumn(int dataColumn, bool ascending) {
     if (m_setIndex < 0)
         return;
     MutableColumns().SetSort(dataColumn, ascending);
+    // The whole list is sorted, so that it keeps its order when the filter goes.
+    FinishFilter();
     ApplySort();
+    if (IsFiltered())
+        CollectMatches();
+}
+
+void CListModel::CollectMatches() {
+    m_found.clear();
+    for (const int source : m_order)
+        if (m_matches[static_cast<size_t>(source)])
+            m_found.push_back(source);
+    m_shownCount = static_cast<int>(m_found.size());
+    ReportRowCount();
+}
+
+void CListModel::SetFilter(CListFilter filter) {
+    m_filter = std::move(filter);
+    BindFilter();
+    ReportRowCount();
+}
+
+std::vector<int> CListModel::SearchedColumns() const {
+    std::vector<int> columns;
+    const ColumnSet& set = Columns();
+    for (int column = 0; column < set.Count(); ++column)
+        if (set.Column(column).visible && set.Column(column).id != ColumnId::Number)
+            columns.push_back(column);
+    return columns;
+}
+
+void CListModel::KeepSnapshotInStep() {
+    std::vector<int> searched = SearchedColumns();
+    if (!m_snapshotStale && searched == m_searched)
+        return;
+    m_searched = std::move(searched);
+    m_snapshot.Reset(TotalRowCount(), static_cast<int>(m_searched.size()));
+    m_snapshotStale = false;
+    m_prepared = 0;
+}
+
+void CListModel::BindFilter() {
+    KeepSnapshotInStep();
+    QStringList titles;
+    for (const int column : m_searched)
+        titles << Columns().Column(column).title;
+    m_matcher = CFilterMatcher(m_filter, titles);
+    RestartFilter();
+}
+
+void CListModel::RestartFilter() {
+    m_found.clear();
+    m_shownCount = 0;
+    m_examined = 0;
+    m_matches.assign(m_order.size(), false);
+}
+
+bool CListModel::ExamineRows(Clock::time_point deadline) {
+    if (!IsFiltered())
+        return true;
+    const CFilterSnapshot::CellText cellText = SnapshotCells();
+    return StepUntil(m_examined, m_order.size(), deadline, [&](size_t place) {
+        const int source = m_order[place];
+        if (m_matcher.Matches(m_snapshot.Row(source, cellText))) {
+            m_matches[static_cast<size_t>(source)] = true;
+            m_found.push_back(source);
+        }
+    });
+}
+
+CFilterSnapshot::CellText CListModel::SnapshotCells() const {
+    return [this](int source, int cell) {
+        return m_rows->Cell(source, Columns().Column(m_searched[static_cast<size_t>(cell)]).id);
+    };
+}
+
+int CListModel::FoundRowCount() const {
+    return IsFiltered() ? static_cast<int>(m_found.size()) : RowCount();
+}
+
+void CListModel::ShowFoundRows() {
+    if (!IsFiltered() || m_shownCount == static_cast<int>(m_found.size()))
+        return;
+    m_shownCount = static_cast<int>(m_found.size());
+    ReportRowCount();
+}
+
+bool CListModel::FilterPending() const {
+    return IsFiltered() &&
+           (m_examined < m_order.size() || m_shownCount < static_cast<int>(m_found.size()));
+}
+
+void CListModel::FinishFilter() {
+    ExamineRows(Clock::time_point::max());
+    ShowFoundRows();
+}
+
+bool CListModel::PrepareFilterTexts(Clock::time_point deadline) {
+    KeepSnapshotInStep();
+    const CFilterSnapshot::CellText cellText = SnapshotCells();
+    return StepUntil(m_prepared, m_order.size(), deadline,
+                     [&](size_t place) { m_snapshot.Row(m_order[place], cellText); });
 }
 
 void CListModel::ClickHeader(int dataColumn) {
@@ -479,8 +626,8 @@ void CListModel::ApplySort() {
     const int column = *sorted;
     std::vector<SSortKey> keys;
     keys.reserve(m_order.size());
-    for (int row = 0; row < RowCount(); ++row)
-        keys.emplace_back(CellOfDataColumn(row, column));
+    for (size_t position = 0; position < m_order.size(); ++position)
+        keys.emplace_back(SourceCell(m_order[position], static_cast<int>(position), column));
     std::vector<int> rows(m_order.size());
     std::iota(rows.begin(), rows.end(), 0);
     const bool numeric = set.Column(column).numeric;
@@ -504,8 +651,14 @@ void CListModel::SetColumnWidth(int dataColumn, int width) {
 }
 
 void CListModel::SetColumnVisible(int dataColumn, bool visible) {
-    if (m_setIndex >= 0)
-        MutableColumns().SetVisible(dataColumn, visible);
+    if (m_setIndex < 0)
+        return;
+    MutableColumns().SetVisible(dataColumn, visible);
+    // The filter searches the shown columns only.
+    if (!m_filter.IsEmpty()) {
+        BindFilter();
+        ReportRowCount();
+    }
 }
 
 void CListModel::SetDisplayOrder(std::span<const int> dataColumns) {
@@ -518,9 +671,34 @@ void CListModel::SetDisplayOrder(std::span<const int> dataColumns) {
 std::optional<int> CListModel::RememberedRow() const {
     if (RowCount() == 0)
         return std::nullopt;
-    return std::clamp(m_remembered[static_cast<size_t>(m_view)], 0, RowCount() - 1);
+    const int place = std::clamp(m_remembered[static_cast<size_t>(m_view)], 0, TotalRowCount() - 1);
+    return IsFiltered() ? RowOfSource(m_order[static_cast<size_t>(place)]) : place;
 }
 
 void CListModel::RememberRow(int row) {
+    if (IsFiltered() && row >= 0 && row < RowCount())
+        row = static_cast<int>(std::find(m_order.begin(), m_order.end(), SourceOf(row)) -
+                               m_order.begin());
     m_remembered[static_cast<size_t>(m_view)] = row;
+}
+
+QString RowsText(const CListModel& list) {
+    const int rows = list.RowCount();
+    const QString noun = rows == 1 ? QStringLiteral("row") : QStringLiteral("rows");
+    if (list.IsFiltered())
+        return ShownOfTotal(static_cast<std::uint32_t>(rows),
+                            static_cast<std::uint32_t>(list.TotalRowCount())) +
+               u' ' + QStringLiteral("rows");
+    return QString::number(rows) + u' ' + noun;
+}
+
+std::optional<std::uint32_t> FilteredTotal(const CColDoc& doc, const CListModel& list) {
+    // Gallery keeps the list of the view before.
+    if (!list.IsFiltered() || list.View() != doc.CurrentView())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(list.TotalRowCount());
+}
+
+QString CounterText(const CColDoc& doc, const CListModel& list) {
+    return CounterText(doc.CurrentView(), doc.Kind(), doc.ListRowCount(), FilteredTotal(doc, list));
 }

@@ -2,12 +2,15 @@
 
 #include "browse/CollectionTree.h"
 #include "browse/ColumnSet.h"
+#include "browse/FilterSnapshot.h"
+#include "browse/ListFilter.h"
 #include "core/Types.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,10 +30,13 @@ constexpr int kNoRowIcon = -1;
 // made when asked. It keeps what each row stands for and the row order, never cell
 // texts, so a view of any size is filled and sorted without copying its texts.
 // Rows and columns are addressed in display order unless a name says otherwise.
+// A filter narrows the rows: every reader then sees only the rows it lets through.
 class CListModel {
 public:
+    using Clock = std::chrono::steady_clock;
+
     CListModel(const CCollection& collection, const SSearchResults& search);
-    // Also hands the row count to the document's status-bar counter after each fill.
+    // Also hands the row count to the document's status-bar counter after each change.
     explicit CListModel(CColDoc& doc);
     ~CListModel();
 
@@ -39,11 +45,13 @@ public:
     void SaveLayouts(const SLayoutStore& store = MainListLayouts()) const;
 
     // The full refresh of a view: its column set (Gallery keeps the one shown),
-    // its rows in source order, then the set's sort. The Statistics view drops its sort.
+    // its rows in source order, then the set's sort. The Statistics view drops its sort;
+    // every view drops its filter.
     void Fill(ViewKind view);
-    // The current view's source changed: its rows again, in source order.
+    // The current view's source changed: its rows again, in source order. A filter
+    // starts its pass again.
     void Refresh();
-    // The element of one row was edited.
+    // The element of one row was edited. A filter starts its pass again.
     void RefreshRow(int row);
 
     ViewKind View() const { return m_view; }
@@ -52,7 +60,9 @@ public:
     const ColumnSet& Columns() const;
     IconStrip Icons() const { return m_icons; }
 
-    int RowCount() const { return static_cast<int>(m_order.size()); }
+    int RowCount() const { return IsFiltered() ? m_shownCount : static_cast<int>(m_order.size()); }
+    // Every row of the view, shown or not.
+    int TotalRowCount() const { return static_cast<int>(m_order.size()); }
     int ColumnCount() const { return static_cast<int>(m_display.size()); }
     // Data index of the column at a display position.
     int DataColumn(int position) const { return m_display[static_cast<size_t>(position)]; }
@@ -68,6 +78,37 @@ public:
     int RowIcon(int row) const;
     // The view a Statistics line leads to; nothing for other rows.
     std::optional<ViewKind> RowLink(int row) const;
+    // What a row stands for in the view's source, whatever the sort and the filter;
+    // it changes when the rows are filled or refreshed.
+    int RowSource(int row) const { return SourceOf(row); }
+    // The shown row of a source; none while the filter hides it.
+    std::optional<int> RowOfSource(int source) const;
+    // The first shown row that carries the number.
+    std::optional<int> RowOfData(std::uint32_t rowData) const;
+
+    // The filter shown rows must pass; an empty one shows every row. Only the columns
+    // shown are searched ("#" neither). A filter passes over the rows in list order in
+    // steps (ExamineRows), so that a window can go on answering in between; the rows
+    // it found are shown once ShowFoundRows is called, and none before.
+    void SetFilter(CListFilter filter);
+    const CListFilter& Filter() const { return m_filter; }
+    // The filter hides rows that do not match it.
+    bool IsFiltered() const { return !m_matcher.ShowsEveryRow(); }
+    // Column titles the filter names that no shown column has; those words are left out.
+    const QStringList& UnknownFilterFields() const { return m_matcher.UnknownFields(); }
+    // Examines rows until the deadline; true once every row was examined.
+    bool ExamineRows(Clock::time_point deadline);
+    int FoundRowCount() const;
+    void ShowFoundRows();
+    // Rows still to be examined or shown.
+    bool FilterPending() const;
+    // Examines the remaining rows and shows them.
+    void FinishFilter();
+    // Makes the folded texts the filter compares, ahead of the first keystroke, until
+    // the deadline; true when every row has them.
+    bool PrepareFilterTexts(Clock::time_point deadline);
+    // Memory held by those texts.
+    std::size_t FilterTextBytes() const { return m_snapshot.Bytes(); }
 
     // Sorts the rows by a column (data index) and records it as the set's sort. Equal
     // cells keep their order; numeric columns put shorter texts first.
@@ -81,7 +122,8 @@ public:
     void SetDisplayOrder(std::span<const int> dataColumns);
 
     // The row each view selects when shown again (initially the first), limited to
-    // the rows there are; none without rows.
+    // the rows there are; none without rows or while the filter hides it. Rows are
+    // remembered by their place in the unfiltered list.
     std::optional<int> RememberedRow() const;
     void RememberRow(int row);
     // Every view selects its first row again (a new document).
@@ -93,6 +135,21 @@ private:
     void ApplySort();
     void ReportRowCount() const;
     ColumnSet& MutableColumns() { return m_sets[static_cast<size_t>(m_setIndex)]; }
+    int SourceOf(int row) const {
+        return IsFiltered() ? m_found[static_cast<size_t>(row)] : m_order[static_cast<size_t>(row)];
+    }
+    // The cell of a source row shown at a position.
+    QString SourceCell(int source, int position, int dataColumn) const;
+    // The shown columns but "#", in data order.
+    std::vector<int> SearchedColumns() const;
+    // Binds the filter to the searched columns and starts its pass.
+    void BindFilter();
+    void RestartFilter();
+    // The snapshot follows the searched columns; it starts empty.
+    void KeepSnapshotInStep();
+    CFilterSnapshot::CellText SnapshotCells() const;
+    // The rows found again after the rows were sorted.
+    void CollectMatches();
 
     const CCollection& m_collection;
     const SSearchResults& m_search;
@@ -107,4 +164,31 @@ private:
     // Data indexes of the current set in display order.
     std::vector<int> m_display;
     std::array<int, kViewKindCount> m_remembered{};
+
+    CListFilter m_filter;
+    CFilterMatcher m_matcher;
+    CFilterSnapshot m_snapshot;
+    // Data indexes of the cells the snapshot holds.
+    std::vector<int> m_searched;
+    // Set when the rows changed since the snapshot was made.
+    bool m_snapshotStale = true;
+    // Rows that have their texts: the next place in m_order to prepare.
+    size_t m_prepared = 0;
+    // While filtered: the sources that matched, in list order; the first m_shownCount
+    // are shown.
+    std::vector<int> m_found;
+    int m_shownCount = 0;
+    // The next place in m_order the pass examines.
+    size_t m_examined = 0;
+    // Per source: it matched (for the examined rows).
+    std::vector<bool> m_matches;
 };
+
+// "12 rows", or "3 of 1,200 rows" while a filter hides some.
+QString RowsText(const CListModel& list);
+// All rows of the list of the document's current view while its filter hides some;
+// nothing otherwise, nor in Gallery, which counts its pictures.
+std::optional<std::uint32_t> FilteredTotal(const CColDoc& doc, const CListModel& list);
+// The status bar's count of the document's current view: " Coins: 12", or
+// " 3 of 12 coins" while the filter of its list hides some.
+QString CounterText(const CColDoc& doc, const CListModel& list);

@@ -47,19 +47,30 @@ void PrintRow(std::ostream& out, const QStringList& cells) {
 
 } // namespace
 
-SViewArgs AddViewOptions(CLI::App& command) {
-    SViewArgs args{std::make_shared<std::string>(), nullptr};
+SViewArgs AddViewOptions(CLI::App& command, const char* defaultView) {
+    SViewArgs args{std::make_shared<std::string>(defaultView ? defaultView : ""), nullptr, nullptr};
     command.add_option("--view", *args.view, "The view: its number or kebab-case name")
-        ->required()
+        ->required(defaultView == nullptr)
         ->check(ViewValidator());
     args.sort =
         AddTextOption(command, "--sort", "Sorts by the column of this title (TITLE[:desc])");
+    args.filter = AddTextOption(
+        command, "--filter",
+        "Only the rows that hold every word, as the filter box over the list shows them");
     return args;
 }
 
 bool ShowView(const SCliContext& context, CListModel& list, const SViewArgs& args) {
     list.ReadLayouts();
     list.Fill(*ParseViewName(QString::fromStdString(*args.view)));
+    if (*args.filter) {
+        list.SetFilter(CListFilter::Parse(**args.filter));
+        if (!list.UnknownFilterFields().isEmpty()) {
+            context.err << UnknownFieldsNote(list.UnknownFilterFields()).toStdString() << '\n';
+            return false;
+        }
+        list.FinishFilter();
+    }
     if (!*args.sort)
         return true;
     const SSortArg sort = ParseSort(**args.sort);

@@ -10,17 +10,21 @@
 
 class CListModel;
 
-// The options of the commands that show a view: --view V and --sort COLUMN[:desc].
+// The options of the commands that show a view: --view V, --sort COLUMN[:desc] and
+// --filter TEXT.
 struct SViewArgs {
     std::shared_ptr<std::string> view;
     std::shared_ptr<std::optional<QString>> sort;
+    std::shared_ptr<std::optional<QString>> filter;
 };
 
-SViewArgs AddViewOptions(CLI::App& command);
+// Without a default view, --view is required.
+SViewArgs AddViewOptions(CLI::App& command, const char* defaultView = nullptr);
 
 // Fills the list with the chosen view, its column layouts read from the settings,
-// and sorts it as asked. An unknown --sort column is a usage error: it is reported
-// on the error stream and false returned.
+// filters and sorts it as asked. An unknown --sort column, or a --filter word limited
+// to a column that is not shown, is a usage error: it is reported on the error
+// stream and false returned.
 bool ShowView(const SCliContext& context, CListModel& list, const SViewArgs& args);
 
 // Prints the list's header and rows as tab-separated lines (nothing for a list

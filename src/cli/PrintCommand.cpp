@@ -76,10 +76,8 @@ SCliCommand AddPrintCommand(CLI::App& app) {
                 return ParsePageSize(text) ? std::string() : "unknown page size: " + text;
             },
             "SIZE"));
-    const SViewArgs view = AddViewOptions(*command);
     // Without --view the collection itself prints.
-    *view.view = "collection";
-    command->get_option("--view")->required(false);
+    const SViewArgs view = AddViewOptions(*command, "collection");
     return {command,
             [args, view](const SCliContext& context) { return RunPrint(context, *args, view); },
             true};

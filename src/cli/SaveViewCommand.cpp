@@ -31,7 +31,7 @@ int RunSaveView(const SCliContext& context, const QString& path, const QString& 
     doc->SetPrompts(nullptr);
     if (const COutcome saved = SaveView::Run(*doc, list, output); !saved)
         throw CCliError(saved.Message());
-    PrintLine(context.out, QStringLiteral("Saved ") + Counted(list.RowCount(), "row", "rows"));
+    PrintLine(context.out, QStringLiteral("Saved ") + RowsText(list));
     return kExitOk;
 }
 } // namespace

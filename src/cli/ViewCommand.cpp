@@ -25,7 +25,7 @@ SCliCommand AddViewCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand(
         "view", "A view's header and rows as tab-separated text, as Save View writes them");
     const auto file = AddFileArgument(*command);
-    const SViewArgs args = AddViewOptions(*command);
+    const SViewArgs args = AddViewOptions(*command, "collection");
     return {command, [file, args](const SCliContext& context) {
                 return RunView(context, PathArg(*file), args);
             }};

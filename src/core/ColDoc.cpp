@@ -10,9 +10,7 @@
 
 #include <algorithm>
 
-const QString CColDoc::kLoadSaveFailed =
-    QStringLiteral("Unable to load/save specified file.\nFile can be corrupted.\nPlease, contact "
-                   "VM Support Team.");
+const QString CColDoc::kLoadSaveFailed = QStringLiteral("Unable to load/save specified file.");
 const QString CColDoc::kUnexpectedFormat = QStringLiteral("Unexpected file format.");
 
 namespace {
@@ -48,6 +46,24 @@ QString CreationFailure(const QString& path) {
     if (!folder.isWritable())
         return QStringLiteral("The folder %1 is not writable.").arg(folderName);
     return QStringLiteral("The folder %1 does not accept new files.").arg(folderName);
+}
+
+// The message of a failed load or save: what failed, why, and what became of the
+// file on disk.
+QString Failure(const QString& firstSentence, const QString& reason, const QString& outcome) {
+    return firstSentence + u'\n' + reason + u'\n' + outcome;
+}
+
+QString LeftAsItWas(const QString& path) {
+    return QStringLiteral("The file %1 on disk was left as it was.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// The system's reason, with its sentence closed.
+QString Sentence(QString text) {
+    if (!text.isEmpty() && !text.endsWith(u'.'))
+        text += u'.';
+    return text;
 }
 
 // Reads a whole file, mapped where the system allows it.
@@ -157,8 +173,14 @@ bool CColDoc::Store(CDocArchive& ar) {
 bool CColDoc::Load(CDocArchive& ar) {
     Clear();
     m_fileVersion = ar.ReadByte();
-    if (m_fileVersion != kVersionWithoutContacts && m_fileVersion != kVersionWithContacts)
+    if (m_fileVersion != kVersionWithoutContacts && m_fileVersion != kVersionWithContacts) {
+        m_loadProblem = QStringLiteral("The file is of format version %1; this program reads "
+                                       "versions %2 and %3.")
+                            .arg(m_fileVersion)
+                            .arg(kVersionWithoutContacts)
+                            .arg(kVersionWithContacts);
         return false;
+    }
     DocOptions& options = Options();
     options.comments = ar.ReadString();
     options.owner = ar.ReadString();
@@ -169,12 +191,24 @@ bool CColDoc::Load(CDocArchive& ar) {
         m_progress->Start(static_cast<int>(total & 0xFFFF));
     ar.ReadByte(); // the view at saving time is not restored
     const std::uint8_t kind = ar.ReadByte();
-    if (!IsValidKind(kind))
+    if (!IsValidKind(kind)) {
+        m_loadProblem =
+            QStringLiteral("The file holds a collection of kind %1, which this program does not "
+                           "know.")
+                .arg(kind);
         return false;
+    }
     SetKind(static_cast<CollectibleKind>(kind));
     const bool withContacts = m_fileVersion == kVersionWithContacts;
-    if (!SerializeLists(ar, withContacts))
+    if (!SerializeLists(ar, withContacts)) {
+        // Every record marks its layout with a version: an unknown one stops the read.
+        m_loadProblem = QStringLiteral("At byte %1 of %2 the file holds a record this program "
+                                       "cannot read: the file is damaged or was written by a "
+                                       "newer program.")
+                            .arg(ar.Position())
+                            .arg(ar.Position() + ar.Remaining());
         return false;
+    }
     SortAfterLoad(withContacts);
     return true;
 }
@@ -199,27 +233,31 @@ COutcome CColDoc::SaveToFile(const QString& path) {
     if (!file.open(QIODevice::WriteOnly))
         return Fail(QStringLiteral("Unable to create the file:\n\n%1\n\n%2")
                         .arg(path, CreationFailure(path)));
-    bool ok = false;
+    const bool existed = QFileInfo::exists(path);
+    QString problem;
     {
         CBusyScope busy(m_busy);
         try {
             CDocArchive ar(file);
             ar.SetProgress(m_progress);
-            ok = Serialize(ar);
-            if (ok)
+            if (Serialize(ar))
                 ar.Close();
+            else
+                problem = QStringLiteral("A picture holds no data or is too large to be stored.");
         } catch (const CArchiveException&) {
-            ok = false;
+            problem = Sentence(file.errorString());
         }
         // Only a complete file replaces the previous one.
-        ok = ok && file.commit();
-        if (!ok)
+        if (problem.isEmpty() && !file.commit())
+            problem = Sentence(file.errorString());
+        if (!problem.isEmpty())
             file.cancelWriting();
         if (m_progress)
             m_progress->End();
     }
-    if (!ok)
-        return Fail(kLoadSaveFailed);
+    if (!problem.isEmpty())
+        return Fail(Failure(kLoadSaveFailed, problem,
+                            existed ? LeftAsItWas(path) : QStringLiteral("No file was written.")));
     m_pathName = path;
     SetModified(false);
     PlaySound(QStringLiteral("DocSave"));
@@ -233,17 +271,25 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         return Fail(
             QStringLiteral("Unable to open the file:\n\n%1\n\n%2").arg(path, bytes.ErrorString()));
     bool ok = false;
-    QString failure = kLoadSaveFailed;
+    QString failure;
+    m_loadProblem.clear();
     ++m_contentsReplaced;
     {
         CBusyScope busy(m_busy);
+        CDocArchive ar(bytes.Bytes());
+        ar.SetProgress(m_progress);
         try {
-            CDocArchive ar(bytes.Bytes());
-            ar.SetProgress(m_progress);
             ok = Serialize(ar);
             m_readCompleted = true;
+            if (!ok)
+                failure = Failure(kLoadSaveFailed, m_loadProblem, LeftAsItWas(path));
         } catch (const CArchiveException&) {
-            failure = kUnexpectedFormat;
+            failure = Failure(kUnexpectedFormat,
+                              QStringLiteral("The data breaks off at byte %1 of %2: the file is "
+                                             "cut short or damaged.")
+                                  .arg(ar.Position())
+                                  .arg(bytes.Bytes().size()),
+                              LeftAsItWas(path));
         }
         if (m_progress)
             m_progress->End();

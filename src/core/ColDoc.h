@@ -45,6 +45,8 @@ struct SSearchResults {
 // through which it reaches the user.
 class CColDoc : public CCollection {
 public:
+    // The first sentences of a failed load or save; the reason and what became of
+    // the file on disk follow on lines of their own.
     static const QString kLoadSaveFailed;
     static const QString kUnexpectedFormat;
 
@@ -174,5 +176,7 @@ private:
     std::uint32_t m_listRowCount = 0;
     // The last load ran to its end (successfully or with a reported failure), not aborted.
     bool m_readCompleted = false;
+    // Why the last load stopped, when the data itself said so.
+    QString m_loadProblem;
     std::uint64_t m_contentsReplaced = 0;
 };

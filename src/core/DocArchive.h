@@ -81,6 +81,8 @@ public:
     void IoTime(std::int64_t& value) { m_storing ? WriteTime(value) : void(value = ReadTime()); }
 
     qsizetype Remaining() const { return m_input.size() - m_pos; }
+    // Bytes read so far.
+    qsizetype Position() const { return m_pos; }
     // Flushes a storing archive to its device.
     void Close();
 

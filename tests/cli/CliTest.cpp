@@ -526,7 +526,11 @@ TEST_F(CliTest, UnreadableFilesExitWithOneLineOnStderr) {
     const std::string corrupt = Path("corrupt.col");
     WriteFile(QString::fromStdString(corrupt), QByteArray::fromHex("07000000"));
     const std::string corruptMessage =
-        CColDoc::kLoadSaveFailed.split(u'\n').join(u' ').toStdString() + "\n";
+        (CColDoc::kLoadSaveFailed +
+         " The file is of format version 7; this program reads versions 5 and 6. The file " +
+         QString::fromStdString(corrupt) + " on disk was left as it was.")
+            .toStdString() +
+        "\n";
     for (const char* command : {"info", "dump", "rewrite", "verify"}) {
         const SRun missingRun = RunTool({command, missing});
         EXPECT_EQ(missingRun.code, kExitError) << command;

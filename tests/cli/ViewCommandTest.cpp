@@ -91,6 +91,41 @@ TEST_F(ViewCommandTest, OtherViews) {
     EXPECT_EQ(Lines(empty).size(), 1u);
 }
 
+// Without --view the collection shows; only its shown columns are searched, though
+// the hidden ones print.
+TEST_F(ViewCommandTest, FiltersAsTheBoxOverTheListDoes) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"country:peru", {"Peru"}},
+        {"year:999-1000", {"Peru", "Chile"}},
+        {"-chile YEAR:>999", {"Peru", "Japan"}},
+        {"coin", {}},
+    };
+    for (const auto& [filter, countries] : cases) {
+        const SRun run = RunTool({"view", m_file, "--filter", filter});
+        ASSERT_EQ(run.code, kExitOk) << run.err;
+        EXPECT_EQ(Column(Lines(run), "Country"), countries) << filter;
+    }
+    const SRun sorted =
+        RunTool({"view", m_file, "--filter", "-chile", "--sort", "Year:desc", "--view", "0"});
+    ASSERT_EQ(sorted.code, kExitOk) << sorted.err;
+    EXPECT_EQ(Column(Lines(sorted), "Country"), QStringList({"Japan", "Peru"}));
+    EXPECT_EQ(Column(Lines(sorted), "#"), QStringList({"1", "2"}));
+
+    const SRun unknown = RunTool({"view", m_file, "--filter", "peru mint:royal"});
+    EXPECT_EQ(unknown.code, kExitUsage);
+    EXPECT_TRUE(unknown.out.empty());
+    EXPECT_NE(unknown.err.find("No shown column is called \"mint\"."), std::string::npos)
+        << unknown.err;
+
+    const SRun save = RunTool({"save-view", m_file, Path("filtered.csv"), "--view", "collection",
+                               "--filter", "year:<1000"});
+    ASSERT_EQ(save.code, kExitOk) << save.err;
+    EXPECT_EQ(Text(save.out), "Saved 1 of 3 rows\n");
+    const QString written = QString::fromUtf8(ReadFile(Path("filtered.csv")));
+    EXPECT_TRUE(written.contains(QStringLiteral("Chile"))) << written.toStdString();
+    EXPECT_FALSE(written.contains(QStringLiteral("Peru"))) << written.toStdString();
+}
+
 TEST_F(ViewCommandTest, SearchPrintsTheResultRows) {
     const SRun run = RunTool({"search", m_file, "pe"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
@@ -113,7 +148,6 @@ TEST_F(ViewCommandTest, UsageErrors) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"view", m_file, "--view", "by-colour"},
           {"view", m_file, "--view", "31"},
-          {"view", m_file},
           {"view", m_file, "--view", "collection", "--sort", "Colour"},
           {"search", m_file, "pe", "--in", "items,colours"}}) {
         const SRun run = RunTool(args);

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "FileSizeLimit.h"
 
 #include "core/Book.h"
 #include "core/Coin.h"
@@ -7,6 +8,7 @@
 #include "core/Country.h"
 #include "core/QualityLevel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -142,22 +144,41 @@ TEST_F(ColDocTest, EveryKindRoundTripsToTheSameBytes) {
     }
 }
 
-TEST_F(ColDocTest, AnUnknownVersionOrKindFailsWithTheLoadSaveMessage) {
+// A load that stops says why in the data's own terms and that the file is untouched.
+TEST_F(ColDocTest, AnUnreadableFileSaysWhatWasFound) {
     MakeBare(doc, CollectibleKind::Coin);
-    QByteArray bytes = SaveBytes(doc);
-    bytes[0] = 7;
-    WriteFile("v7.col", bytes);
-    bytes[0] = 5;
-    bytes[11] = 5;
-    WriteFile("kind5.col", bytes);
-    for (const char* name : {"v7.col", "kind5.col"}) {
+    const QByteArray saved = SaveBytes(doc);
+    struct SCase {
+        const char* name;
+        int offset;
+        char value;
+        QString reason;
+    };
+    // Byte 16 is the item list's version, after 2 bytes of slot count.
+    const SCase cases[] = {
+        {"v7.col", 0, 7, "The file is of format version 7; this program reads versions 5 and 6."},
+        {"kind5.col", 11, 5,
+         "The file holds a collection of kind 5, which this program does not "
+         "know."},
+        {"list.col", 14, 9, "At byte 15 of 304 the file holds a record this program cannot read"},
+    };
+    for (const SCase& c : cases) {
+        QByteArray bytes = saved;
+        bytes[c.offset] = c.value;
+        WriteFile(c.name, bytes);
         CColDoc other;
         other.SetPrompts(&prompts);
         other.SetPathName("previous.col");
-        const COutcome loaded = other.LoadFromFile(Path(name));
-        EXPECT_FALSE(loaded);
-        EXPECT_EQ(loaded.Message(), CColDoc::kLoadSaveFailed);
-        EXPECT_EQ(prompts.errors.last(), CColDoc::kLoadSaveFailed);
+        const COutcome loaded = other.LoadFromFile(Path(c.name));
+        EXPECT_FALSE(loaded) << c.name;
+        const QStringList lines = loaded.Message().split(u'\n');
+        ASSERT_GE(lines.size(), 3) << c.name;
+        EXPECT_EQ(lines[0], CColDoc::kLoadSaveFailed) << c.name;
+        EXPECT_TRUE(lines[1].startsWith(c.reason)) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], QStringLiteral("The file %1 on disk was left as it was.")
+                                .arg(QDir::toNativeSeparators(Path(c.name))));
+        EXPECT_FALSE(loaded.Message().contains("Support")) << c.name;
+        EXPECT_EQ(prompts.errors.last(), loaded.Message());
         EXPECT_TRUE(other.PathName().isEmpty());
         EXPECT_FALSE(other.IsBusy());
     }
@@ -174,7 +195,10 @@ TEST_F(ColDocTest, ATruncatedFileKeepsWhatWasReadButForgetsItsName) {
     back.SetPrompts(&prompts);
     back.SetPathName(Path("doc.col"));
     EXPECT_FALSE(back.LoadFromFile(Path("cut.col")));
-    EXPECT_EQ(prompts.errors.last(), CColDoc::kUnexpectedFormat);
+    EXPECT_TRUE(prompts.errors.last().startsWith(CColDoc::kUnexpectedFormat +
+                                                 "\nThe data breaks off at byte "));
+    EXPECT_TRUE(prompts.errors.last().contains(
+        QString(" of %1: the file is cut short").arg(bytes.size() - 250)));
     EXPECT_TRUE(back.PathName().isEmpty());
     EXPECT_EQ(back.Items().Count(), 3);
     back.SetCurrentView(ViewKind::Gallery, true); // not left busy
@@ -192,12 +216,43 @@ TEST_F(ColDocTest, AFailedSaveLeavesThePreviousFile) {
     const QByteArray before = SaveBytes(doc);
     doc.Items().Append(CItemList::CreateItem(CollectibleKind::Coin));
     doc.Items().At(0)->AppendImage(CItemImage()); // a picture without bytes cannot be stored
-    EXPECT_EQ(doc.SaveToFile(Path("doc.col")).Message(), CColDoc::kLoadSaveFailed);
-    EXPECT_EQ(prompts.errors.last(), CColDoc::kLoadSaveFailed);
+    EXPECT_EQ(doc.SaveToFile(Path("doc.col")).Message(),
+              CColDoc::kLoadSaveFailed +
+                  "\nA picture holds no data or is too large to be stored.\nThe file " +
+                  QDir::toNativeSeparators(Path("doc.col")) + " on disk was left as it was.");
+    EXPECT_EQ(prompts.errors.last(), doc.SaveToFile(Path("doc.col")).Message());
     QFile file(Path("doc.col"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_FALSE(doc.SaveToFile(Path("no/such/folder/doc.col")));
+}
+
+// A disk that fills up during the save: the system's reason, and the earlier file
+// kept whole, or no file at all where there was none.
+TEST_F(ColDocTest, AFullDiskSaysWhyAndKeepsTheFile) {
+    MakeBare(doc, CollectibleKind::Coin);
+    const QByteArray before = SaveBytes(doc);
+    for (int i = 0; i < 200; ++i) {
+        auto coin = CItemList::CreateItem(CollectibleKind::Coin);
+        coin->SetComments(QString(100, u'x'));
+        doc.Items().Append(std::move(coin));
+    }
+    doc.SetModified(true);
+    QString existing, fresh;
+    {
+        const CFileSizeLimit diskFull(4096);
+        existing = doc.SaveToFile(Path("doc.col")).Message();
+        fresh = doc.SaveToFile(Path("new.col")).Message();
+    }
+    EXPECT_EQ(existing, CColDoc::kLoadSaveFailed + "\nFile too large.\nThe file " +
+                            QDir::toNativeSeparators(Path("doc.col")) +
+                            " on disk was left as it was.");
+    EXPECT_EQ(fresh, CColDoc::kLoadSaveFailed + "\nFile too large.\nNo file was written.");
+    QFile file(Path("doc.col"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_FALSE(QFile::exists(Path("new.col")));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(ColDocTest, ModifiedFlagAndViewChangesNotifyObservers) {

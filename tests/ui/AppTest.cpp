@@ -232,7 +232,6 @@ private slots:
         CColApp app(dialogs.Dialogs());
         QVERIFY(app.Start({}));
         CColMainFrame& frame = app.Frame();
-        QCOMPARE(frame.size(), QSize(600, 500));
         app.ShowFrame();
         frame.setGeometry(110, 120, 700, 560);
         frame.setWindowState(static_cast<Qt::WindowState>(state));

@@ -1,10 +1,12 @@
 #include "ui/frame/InfoBar.h"
 #include "ui/frame/MainBar.h"
+#include "ui/frame/SizingBar.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -293,6 +295,34 @@ private slots:
     }
 
     // A screen reader finds the lines, the buttons and their state, and can press them.
+    // The tree's bar keeps a size per state: docked at a side, at the top or bottom,
+    // and floating; docked it never gets narrower than its minimum.
+    void sizingBarKeepsASizePerState() {
+        QMainWindow frame;
+        frame.setCentralWidget(new QWidget);
+        frame.resize(900, 800);
+        CSizingBar bar(QStringLiteral("Collection Tree"), frame);
+        bar.setWidget(new QWidget);
+        bar.DockAt(Qt::LeftDockWidgetArea);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTRY_COMPARE(bar.width(), CSizingBar::kInitialWidth);
+
+        bar.setFloating(true);
+        QTRY_COMPARE(bar.size(), CSizingBar::kFloatingSize);
+        bar.setFloating(false);
+        QTRY_COMPARE(bar.width(), CSizingBar::kInitialWidth);
+
+        frame.resizeDocks({&bar}, {300}, Qt::Horizontal);
+        QTRY_COMPARE(bar.width(), 300);
+        bar.DockAt(Qt::TopDockWidgetArea);
+        QTRY_COMPARE(bar.height(), CSizingBar::kInitialHeight);
+        frame.resizeDocks({&bar}, {5}, Qt::Vertical);
+        QTRY_COMPARE(bar.height(), CSizingBar::kMinimumDocked);
+        bar.DockAt(Qt::LeftDockWidgetArea);
+        QTRY_COMPARE(bar.width(), 300);
+    }
+
     void screenReaderReadsTheMainBar() {
         CMainBar bar;
         bar.resize(800, bar.height());

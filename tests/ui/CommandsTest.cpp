@@ -174,6 +174,36 @@ private slots:
             QVERIFY(!Enabled(id, state));
     }
 
+    // Save and Copy Image act on the chart of a histogram view only while the bar
+    // shows it; the statistics view has no picture at all.
+    void imageCommandsNeedAPicture_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("barShown");
+        QTest::addColumn<int>("imageEntries");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("by year with the chart") << int(ViewKind::ByYear) << true << 0 << true;
+        QTest::newRow("by year without the bar") << int(ViewKind::ByYear) << false << 0 << false;
+        QTest::newRow("by century") << int(ViewKind::ByCentury) << true << 0 << true;
+        QTest::newRow("statistics") << int(ViewKind::Statistics) << true << 3 << false;
+        QTest::newRow("by country") << int(ViewKind::ByCountry) << true << 3 << false;
+        QTest::newRow("gallery empty") << int(ViewKind::Gallery) << true << 0 << false;
+        QTest::newRow("gallery") << int(ViewKind::Gallery) << true << 2 << true;
+        QTest::newRow("collection") << int(ViewKind::Collection) << true << 1 << true;
+    }
+
+    void imageCommandsNeedAPicture() {
+        QFETCH(int, view);
+        QFETCH(bool, barShown);
+        QFETCH(int, imageEntries);
+        SCommandState state;
+        state.view = static_cast<ViewKind>(view);
+        state.imageBarWanted = barShown;
+        state.imageEntries = imageEntries;
+        state.rows = 3;
+        QTEST(Enabled(CommandId::SaveImage, state), "enabled");
+        QTEST(Enabled(CommandId::CopyImage, state), "enabled");
+    }
+
     void viewSwitchesAndCurrencies() {
         SCommandState state;
         state.kind = CollectibleKind::Poster;

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "FileSizeLimit.h"
 #include "UiTestSupport.h"
 #include "browse/ColumnSet.h"
 #include "browse/ListModel.h"
@@ -25,10 +26,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <deque>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -100,28 +99,6 @@ private:
     SScriptedDialogs m_lifecycle;
     CColApp m_app;
     std::unique_ptr<CExchangeCommands> m_commands;
-};
-
-// A disk that fills up while the file is written.
-class CFileSizeLimit {
-public:
-    explicit CFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~CFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
 };
 
 // A coin with a comment and a year; year 0 is a known year until the import says otherwise.

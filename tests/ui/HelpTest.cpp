@@ -3,6 +3,8 @@
 #include "ui/app/ColApp.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/CommandTable.h"
+#include "ui/dialogs/NewCollectionDialog.h"
+#include "ui/dialogs/settings/SettingsPageTable.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/frame/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
@@ -143,6 +145,18 @@ private slots:
         contents->trigger();
         QCOMPARE(ShownTopic(*window), HelpTopic::kContents);
         QCOMPARE(window->windowTitle(), u"Contents - Vellumark Help"_s);
+    }
+
+    // F1 in the dialogs of starting up opens the program's help over them.
+    void f1InTheNewCollectionDialog() {
+        CNewCollectionDialog dialog({});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_F1);
+        auto* window = dialog.findChild<CHelpWindow*>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(ShownTopic(*window), HelpTopic::kMain);
     }
 
     // A modal dialog blocks other windows, so its help window belongs to it.

@@ -13,6 +13,7 @@
 #include "ui/view/ImageCtrl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -481,8 +482,19 @@ private slots:
         QVERIFY(commands.Trigger(CommandId::CopyImage));
         QCOMPARE(QGuiApplication::clipboard()->image(), bar.ImageCtrl().ShownImage());
 
+        // Focus in the list follows to the pictures, where the arrows browse them.
+        app.ShowFrame();
+        QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+        view.ListCtrl().setFocus();
         doc.SetCurrentView(ViewKind::Gallery, true);
         app.Frame().UpdateCommands();
+        QVERIFY(bar.ImageList().hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(bar.ImageList().currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        app.Frame().TreeDock().widget()->setFocus();
+        view.setFocus();
+        QVERIFY(bar.ImageList().hasFocus());
         QVERIFY(!view.ListCtrl().isVisibleTo(&view));
         QVERIFY(bar.isVisibleTo(&view));
         QCOMPARE(bar.ImageEntries(), 4);

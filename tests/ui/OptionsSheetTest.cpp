@@ -298,6 +298,8 @@ private slots:
         COptionsHarness harness;
         // A file keeps the contacts' names only with its contact list.
         harness.Doc().Contacts().Append(harness.Doc().Contacts().CreateElement());
+        harness.Doc().SetCurrentView(ViewKind::Countries, true);
+        const CListModel& list = harness.App().Frame().View().List();
         harness.Run(
             [](CPropertySheetOptionDlg& sheet) {
                 sheet.Tabs().setCurrentIndex(
@@ -333,6 +335,8 @@ private slots:
         CColDoc& doc = harness.Doc();
         QVERIFY(doc.IsModified());
         QCOMPARE(doc.Countries().Names().GetCustomField(1), QStringLiteral("Capital"));
+        // The list's header shows the new name at once.
+        QVERIFY(list.ColumnTitles().contains(QStringLiteral("Capital")));
         QVERIFY(!doc.Contacts().Names().GetPageFlag());
         QVERIFY(!doc.Items().Names().GetFieldFlag(2));
         QVERIFY(doc.Items().Names().GetFieldFlag(1));

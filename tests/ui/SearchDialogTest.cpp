@@ -208,18 +208,30 @@ private slots:
                  true);
     }
 
-    // Cancel before a search leaves the view and the earlier hits as they were.
+    // The earlier hits are gone once the dialog opens; Cancel before a search keeps
+    // the view, and the results view then shows no rows of hits that are gone.
+    void cancelBeforeSearching_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("collection") << int(ViewKind::Collection) << kItems;
+        QTest::newRow("search results") << int(ViewKind::SearchResults) << 0;
+    }
+
     void cancelBeforeSearching() {
+        QFETCH(int, view);
+        QFETCH(int, rows);
         CTestSettings settings;
         CSearchWindow window;
         window.Doc().SearchResults().items = {1, 2};
+        window.Doc().SetCurrentView(static_cast<ViewKind>(view), true);
         CSearchDialog dialog(window.Doc());
+        QVERIFY(window.Doc().SearchResults().items.empty());
         Type(dialog, QStringLiteral("found"));
         QTest::mouseClick(&Child<QPushButton>(dialog, "cancel"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(window.Doc().CurrentView(), ViewKind::Collection);
-        QCOMPARE(window.Doc().SearchResults().items.size(), size_t(2));
-        QCOMPARE(window.List().RowCount(), kItems);
+        QCOMPARE(window.Doc().CurrentView(), static_cast<ViewKind>(view));
+        QVERIFY(window.Doc().SearchResults().items.empty());
+        QCOMPARE(window.List().RowCount(), rows);
     }
 
     // Cancel while the search runs ends it at once; the dialog closes after it and the

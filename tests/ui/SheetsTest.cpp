@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -987,6 +988,61 @@ private slots:
         CCurrencyCombo none;
         none.Fill(QStringLiteral("Thaler"), CEntryCombo::Unlisted::Fallback, empty, icons);
         QCOMPARE(none.Value(), QStringLiteral("Thaler"));
+    }
+
+    // The calculator opened from a modal sheet takes keys typed into its window (a
+    // window the sheet blocked would drop them), closes with Escape and with its
+    // button, and never outlives the sheet.
+    void datesCalculatorAnswersOverTheSheet() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        QPointer<QDialog> leftOpen;
+        QString shifted;
+        bool closedByEscape = false;
+        bool closedByButton = false;
+        OnNextSheet([&](CItemSheet& sheet) {
+            auto open = [&sheet]() -> QDialog* {
+                auto* button = Field<QPushButton>(sheet, QStringLiteral("datesCalculator"));
+                ShowPageOf(sheet, button);
+                QTest::mouseClick(button, Qt::LeftButton);
+                auto* calculator = sheet.findChild<QDialog*>(QStringLiteral("datesCalculator"));
+                if (calculator && QTest::qWaitForWindowActive(calculator))
+                    return calculator;
+                return nullptr;
+            };
+            QDialog* calculator = open();
+            QVERIFY(calculator);
+            auto* offset = calculator->findChild<QSpinBox*>(QStringLiteral("dayOffset"));
+            auto* start = calculator->findChild<QDateEdit*>(QStringLiteral("startDate"));
+            start->setDate(QDate(2000, 1, 1));
+            offset->setFocus();
+            offset->selectAll();
+            for (const char key : {'3', '1'})
+                QTest::keyClick(calculator->windowHandle(), key);
+            QTest::keyClick(calculator->windowHandle(), Qt::Key_Up);
+            shifted = calculator->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text();
+            QTest::keyClick(calculator->windowHandle(), Qt::Key_Escape);
+            closedByEscape = !calculator->isVisible();
+
+            calculator = open();
+            QVERIFY(calculator);
+            auto* close =
+                calculator->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+            QTest::mouseClick(close, Qt::LeftButton);
+            closedByButton = !calculator->isVisible();
+
+            leftOpen = open();
+            sheet.reject();
+        });
+        QVERIFY(app.Frame().Commands().Trigger(app.Doc().Kind() == CollectibleKind::Banknote
+                                                   ? CommandId::NewBanknote
+                                                   : CommandId::NewCoin));
+        QCOMPARE(shifted, QLocale().toString(QDate(2000, 2, 2), QLocale::LongFormat));
+        QVERIFY(closedByEscape);
+        QVERIFY(closedByButton);
+        QTRY_VERIFY(!leftOpen || !leftOpen->isVisible());
     }
 
     // Duplicate in the Duplicates view returns to the root view, selects the copy and

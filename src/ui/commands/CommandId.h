@@ -67,9 +67,11 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
+    // Not a legacy command: the filter box over the list.
+    FilterList = 32900,
     // The picture menu of the edit sheets; the page acts on them itself.
-    SheetAddImage = 32900,
-    SheetDeleteImage = 32901,
+    SheetAddImage = 32901,
+    SheetDeleteImage = 32902,
 
     FileNew = 57600,
     FileOpen = 57601,

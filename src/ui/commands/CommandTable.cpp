@@ -61,16 +61,22 @@ bool HasImage(const S& s) {
     return s.imageEntries > 0;
 }
 
-// The histogram views act on their chart, the others on the image shown.
+// The histogram views act on their chart, which is there only while the image bar
+// shows it; the other views act on the image shown.
 bool CanSaveOrCopyImage(const S& s) {
     const ViewGroup group = GroupOfView(s.view);
     if (group == ViewGroup::Histogram)
-        return true;
+        return s.imageBarWanted;
     return (group == ViewGroup::Gallery || group == ViewGroup::Collectibles) && HasImage(s);
 }
 
 bool HasRows(const S& s) {
     return s.rows > 0;
+}
+
+// Every view with a list pane: not Gallery, whose pane is the image bar.
+bool HasListPane(const S& s) {
+    return s.view != ViewKind::Gallery;
 }
 
 bool CanShowPie(const S& s) {
@@ -302,6 +308,9 @@ const std::vector<SCommand>& Table() {
             {FullScreen, QT_TRANSLATE_NOOP("CommandTable", "&Full Screen"), "F11", "full-screen",
              QT_TRANSLATE_NOOP("CommandTable", "Show the collection on the whole screen"), nullptr,
              Of<IsFullScreen>},
+            {FilterList, QT_TRANSLATE_NOOP("CommandTable", "Fi&lter"), "Ctrl+E", "filter",
+             QT_TRANSLATE_NOOP("CommandTable", "Show only the rows that hold the words you type"),
+             Of<HasListPane>},
             {ViewCoins, QT_TRANSLATE_NOOP("CommandTable", "Coi&ns"), "Alt+1", "view-collection",
              QT_TRANSLATE_NOOP("CommandTable", "Show the coins"), Of<NotIn<ViewKind::Collection>>,
              Of<In<ViewKind::Collection>>},

@@ -79,6 +79,8 @@ MenuLayout MainMenu() {
                                                          Sep(),
                                                          Cmd(FullScreen),
                                                          Sep(),
+                                                         Cmd(FilterList),
+                                                         Sep(),
                                                          Cmd(ViewCoins),
                                                          Cmd(ViewBanknotes),
                                                          Cmd(ViewBooks),

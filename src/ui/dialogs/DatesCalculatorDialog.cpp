@@ -2,6 +2,7 @@
 
 #include "ui/view/Pictures.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -99,10 +100,14 @@ CDatesCalculatorDialog::CDatesCalculatorDialog(QWidget* parent)
 }
 
 void CDatesCalculatorDialog::ShowFor(QWidget* window) {
-    auto* dialog =
-        window->findChild<CDatesCalculatorDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    // A modal sheet blocks every other window but its own children: the calculator
+    // opened from it belongs to it, takes input and goes when the sheet goes.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = window;
+    auto* dialog = owner->findChild<CDatesCalculatorDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog) {
-        dialog = new CDatesCalculatorDialog(window);
+        dialog = new CDatesCalculatorDialog(owner);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
     dialog->show();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ExchangeCommands.h"
 
+#include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "core/ColDoc.h"
 #include "exchange/CollectionExport.h"
@@ -41,7 +42,11 @@ void CExchangeCommands::SaveView() {
         return;
     filters.RememberChoice(target->filter);
     CAppSettings::Write(Settings::OpenSaveViewFile, target->openCreated ? 1 : 0);
-    if (SaveView::Run(m_doc, m_frame.View().List(), target->path) && target->openCreated)
+    const CListModel& list = m_frame.View().ShownList();
+    if (!SaveView::Run(m_doc, list, target->path))
+        return;
+    m_frame.ShowStatus(tr("Saved %1").arg(RowsText(list)));
+    if (target->openCreated)
         m_dialogs.openFile(target->path);
 }
 

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -64,9 +63,8 @@ CImportDialog::CImportDialog(const CCollection& imported, QWidget* parent)
     setTabOrder(m_help, m_import);
     setTabOrder(m_import, m_cancel);
 
-    const auto help = [this] { OpenHelpTopic(this, HelpTopic::kMain); };
-    connect(m_help, &QPushButton::clicked, this, help);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
+    connect(m_help, &QPushButton::clicked, this, [this] { OpenHelpTopic(this, HelpTopic::kMain); });
+    BindHelpKey(*this, HelpTopic::kMain);
     connect(m_import, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     RestorePlacement();

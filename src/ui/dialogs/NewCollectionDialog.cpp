@@ -2,6 +2,7 @@
 
 #include "core/KindNames.h"
 #include "ui/dialogs/DialogBanner.h"
+#include "ui/frame/HelpTopics.h"
 #include "ui/view/Pictures.h"
 
 #include <QButtonGroup>
@@ -106,6 +107,7 @@ CNewCollectionDialog::CNewCollectionDialog(FileChooser chooseFile, QWidget* pare
 
     m_kinds->button(static_cast<int>(CollectibleKind::Coin))->setChecked(true);
     ChooseKind(CollectibleKind::Coin);
+    BindHelpKey(*this, HelpTopic::kMain);
 }
 
 void CNewCollectionDialog::ChooseKind(CollectibleKind kind) {

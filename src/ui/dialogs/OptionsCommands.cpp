@@ -20,7 +20,9 @@ void COptionsCommands::ShowOptions() {
     CPropertySheetOptionDlg sheet(m_doc, m_dialogs.askPassword, &m_frame);
     if (!m_dialogs.runSheet(sheet))
         return;
-    if (sheet.WriteBackPages().empty())
+    // The names are written first, as the list's column titles follow them.
+    const bool namesChanged = !sheet.Custom().WriteBack().empty();
+    if (sheet.WriteBackPages().empty() && !namesChanged)
         return;
     const DocOptions chosen = sheet.General().Options();
     const bool titleChanged = chosen.title != m_doc.Options().title;
@@ -28,4 +30,7 @@ void COptionsCommands::ShowOptions() {
     m_doc.SetModified(true);
     if (titleChanged)
         m_doc.UpdateAllViews(UpdateHint::TitleChanged);
+    // The list's column titles carry the names: it fills itself again.
+    if (namesChanged)
+        m_doc.UpdateAllViews(UpdateHint::ViewChanged);
 }

@@ -1,8 +1,9 @@
 #include "ui/dialogs/SearchDialog.h"
 
-#include "core/AppSettings.h"
+#include "core/ColDoc.h"
 #include "ui/dialogs/DialogBanner.h"
 #include "ui/frame/HelpTopics.h"
+#include "ui/sheets/DialogShell.h"
 #include "ui/view/Pictures.h"
 
 #include <QCheckBox>
@@ -14,14 +15,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-const QString kPositionSection = QStringLiteral("DlgSearch");
+const SDialogPosition kPosition{Settings::SearchDialogX, Settings::SearchDialogY};
 // Paint updates of the progress bar per search.
 constexpr int kPaintsPerSearch = 100;
 constexpr int kBodyMargin = 12;
@@ -42,6 +42,8 @@ CSearchDialog::CSearchDialog(CColDoc& doc, QWidget* parent)
       m_find(new QPushButton(tr("&Find"))), m_cancel(new QPushButton(tr("&Cancel"))) {
     setObjectName(QStringLiteral("searchDialog"));
     setWindowTitle(tr("Search"));
+    // A new search starts from nothing, whether it runs or not.
+    m_doc.SearchResults().Clear();
     setWindowIcon(DataIcon(QStringLiteral("find")));
 
     m_keyword->setObjectName(QStringLiteral("keyword"));
@@ -92,8 +94,7 @@ CSearchDialog::CSearchDialog(CColDoc& doc, QWidget* parent)
     connect(m_find, &QPushButton::clicked, this, &CSearchDialog::Find);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_keyword, &QComboBox::editTextChanged, this, &CSearchDialog::UpdateFindButton);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { OpenHelpTopic(this, HelpTopic::kFind); });
+    BindHelpKey(*this, HelpTopic::kFind);
 
     auto* keywordRow = new QHBoxLayout;
     keywordRow->addWidget(keywordLabel);
@@ -112,10 +113,7 @@ CSearchDialog::CSearchDialog(CColDoc& doc, QWidget* parent)
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    move(CAppSettings::ReadInt(kPositionSection, QStringLiteral("x"),
-                               Settings::kDialogPositionDefault),
-         CAppSettings::ReadInt(kPositionSection, QStringLiteral("y"),
-                               Settings::kDialogPositionDefault));
+    kPosition.Restore(*this);
     UpdateFindButton();
     m_keyword->setFocus();
 }
@@ -146,6 +144,7 @@ void CSearchDialog::Find() {
     const QString keyword = m_keyword->currentText();
     const SSearchOptions options = Options();
     m_searching = true;
+    m_searched = true;
     m_stopRequested = false;
     UpdateFindButton();
     m_keyword->setEnabled(false);
@@ -166,8 +165,10 @@ void CSearchDialog::done(int result) {
         m_stopRequested = true;
         return;
     }
-    CAppSettings::WriteInt(kPositionSection, QStringLiteral("x"), pos().x());
-    CAppSettings::WriteInt(kPositionSection, QStringLiteral("y"), pos().y());
+    kPosition.Store(*this);
+    // Rows of hits the document no longer holds would lead nowhere.
+    if (!m_searched && m_doc.CurrentView() == ViewKind::SearchResults)
+        m_doc.UpdateAllViews(UpdateHint::SearchFinished);
     QDialog::done(result);
 }
 

@@ -49,6 +49,7 @@ private:
     QPushButton* m_find;
     QPushButton* m_cancel;
     bool m_searching = false;
+    bool m_searched = false;
     bool m_stopRequested = false;
     int m_steps = 0;
     // Painting the bar at every record would cost more than the search.

@@ -2,6 +2,7 @@
 
 #include "browse/CollectionTree.h"
 #include "browse/CurrentView.h"
+#include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "core/ColDoc.h"
 #include "ui/app/SettingsNotifier.h"
@@ -15,6 +16,7 @@
 #include "ui/frame/InfoBar.h"
 #include "ui/frame/MainBar.h"
 #include "ui/frame/ProgressIndicator.h"
+#include "ui/frame/SizingBar.h"
 #include "ui/view/ColListCtrl.h"
 #include "ui/view/ColTreeCtrl.h"
 #include "ui/view/ColView.h"
@@ -31,7 +33,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -39,9 +43,9 @@
 namespace {
 
 constexpr QSize kMinimumSize(600, 500);
+constexpr double kFirstShare = 0.8;
 // A bar's stored visibility is the window's visible-style bit.
 constexpr int kShownBit = 0x10000000;
-constexpr int kTreeDockWidth = 229;
 
 // The local files of a drag, when it carries any.
 QStringList DroppedFiles(const QMimeData* data) {
@@ -52,6 +56,11 @@ QStringList DroppedFiles(const QMimeData* data) {
         if (url.isLocalFile())
             files << url.toLocalFile();
     return files;
+}
+
+bool IsStored(const SIntSetting& setting) {
+    return CAppSettings::HasValue(QString::fromLatin1(setting.section),
+                                  QString::fromLatin1(setting.name));
 }
 
 bool StoredShown(const SIntSetting& setting) {
@@ -74,7 +83,7 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
       m_menus(std::make_unique<CMenuBuilder>(*m_commands)), m_view(new CColView(doc, flags)),
       m_infoBar(new CInfoBar), m_mainBar(new CMainBar),
       m_toolBar(new QToolBar(tr("File/Edit Toolbar"))),
-      m_treeDock(new QDockWidget(tr("Collection Tree"))), m_counter(new QLabel),
+      m_treeDock(new CSizingBar(tr("Collection Tree"), *this)), m_counter(new QLabel),
       m_calculator(std::make_unique<CCalculatorLauncher>()) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(DataIcon(QStringLiteral("vellumark")));
@@ -100,14 +109,17 @@ CColMainFrame::CColMainFrame(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
     m_treeDock->setWidget(&m_view->Tree());
     m_treeDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                             QDockWidget::DockWidgetFloatable);
-    addDockWidget(Qt::LeftDockWidgetArea, m_treeDock);
-    resizeDocks({m_treeDock}, {kTreeDockWidth}, Qt::Horizontal);
+    m_treeDock->DockAt(Qt::LeftDockWidgetArea);
 
     m_treeDock->setVisible(StoredShown(Settings::CollectionTree));
     m_infoBar->setVisible(StoredShown(Settings::InfoBar));
     m_mainBar->setVisible(StoredShown(Settings::MainBar));
 
     connect(m_view, &CColView::Updated, this, &CColMainFrame::OnViewUpdated);
+    connect(m_view, &CColView::RowsFiltered, this, [this] {
+        UpdateCounters();
+        UpdateMainBarLines();
+    });
     connect(&m_view->ListCtrl(), &CColListCtrl::RowsMenuRequested, this,
             &CColMainFrame::ShowRowsMenu);
     connect(&m_view->Tree(), &CColTreeCtrl::MenuRequested, this, &CColMainFrame::ShowRowsMenu);
@@ -245,12 +257,19 @@ void CColMainFrame::OnViewUpdated(UpdateHint hint) {
     default:
         break;
     }
+    UpdateCounters();
+}
+
+void CColMainFrame::UpdateCounters() {
     m_infoBar->SetView(m_doc.CurrentView(), m_doc.SearchResults().keyword, m_doc.Items().Count(),
                        m_doc.Kind());
     // Gallery keeps the list of the view before; its counter counts the pictures.
     if (m_doc.CurrentView() == ViewKind::Gallery)
         m_doc.SetListRowCount(static_cast<std::uint32_t>(m_view->ImageBar().ImageEntries()));
-    m_counter->setText(CounterText(m_doc));
+    const CListModel& list = m_view->List();
+    const QString counter = CounterText(m_doc, list);
+    m_counter->setText(counter);
+    m_infoBar->SetFilteredCount(FilteredTotal(m_doc, list) ? counter.trimmed() : QString());
     UpdateCommands();
 }
 
@@ -346,9 +365,18 @@ void CColMainFrame::ApplyListColours() {
 }
 
 void CColMainFrame::RestorePlacement() {
-    move(CAppSettings::Read(Settings::PosX), CAppSettings::Read(Settings::PosY));
-    resize(QSize(CAppSettings::Read(Settings::Width), CAppSettings::Read(Settings::Height))
-               .expandedTo(kMinimumSize));
+    // Until a placement is stored the window takes most of the screen it opens on:
+    // a fixed small default leaves a large screen empty and the list a few rows high.
+    const QRect available = screen()->availableGeometry();
+    const QSize stored(CAppSettings::Read(Settings::Width), CAppSettings::Read(Settings::Height));
+    const QSize size = (IsStored(Settings::Width) ? stored : available.size() * kFirstShare)
+                           .expandedTo(kMinimumSize);
+    resize(size);
+    if (IsStored(Settings::PosX))
+        move(CAppSettings::Read(Settings::PosX), CAppSettings::Read(Settings::PosY));
+    else
+        move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, frameSize(), available)
+                 .topLeft());
 }
 
 void CColMainFrame::StorePlacement() const {

@@ -4,6 +4,8 @@
 #include "ui/commands/CommandState.h"
 #include "ui/commands/MenuLayout.h"
 
+#include "ui/frame/SizingBar.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -17,7 +19,6 @@ class CMainBar;
 class CMenuBuilder;
 class CProgressIndicator;
 class CCalculatorLauncher;
-class QDockWidget;
 class QLabel;
 class QToolBar;
 
@@ -37,7 +38,7 @@ public:
     CProgressIndicator& Progress() { return *m_progress; }
     CInfoBar& InfoBar() { return *m_infoBar; }
     CMainBar& MainBar() { return *m_mainBar; }
-    QDockWidget& TreeDock() { return *m_treeDock; }
+    CSizingBar& TreeDock() { return *m_treeDock; }
 
     // The menu bar and the toolbar for the document's kind.
     void RebuildMenus();
@@ -77,6 +78,8 @@ private:
     void BuildStatusBar();
     void BindFrameCommands();
     void OnViewUpdated(UpdateHint hint);
+    // The status bar counter, the info bar and the commands after the rows changed.
+    void UpdateCounters();
     void UpdateMainBarLines();
     void OpenWebPage(const QString& address);
     void ShowMenu(MenuLayout layout, const QPoint& globalPos);
@@ -88,7 +91,7 @@ private:
     CInfoBar* m_infoBar;
     CMainBar* m_mainBar;
     QToolBar* m_toolBar;
-    QDockWidget* m_treeDock;
+    CSizingBar* m_treeDock;
     QLabel* m_counter;
     std::unique_ptr<CProgressIndicator> m_progress;
     std::unique_ptr<CCalculatorLauncher> m_calculator;

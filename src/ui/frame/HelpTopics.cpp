@@ -43,3 +43,7 @@ void AddHelpKey(QWidget& window, std::function<void()> openHelp) {
     auto* key = new QShortcut(QKeySequence::HelpContents, &window);
     QObject::connect(key, &QShortcut::activated, &window, std::move(openHelp));
 }
+
+void BindHelpKey(QWidget& window, const QString& topic) {
+    AddHelpKey(window, [&window, topic] { OpenHelpTopic(&window, topic); });
+}

@@ -37,3 +37,5 @@ void OpenHelpTopic(QWidget* parent, const QString& topic);
 
 // F1 in a window runs what opens its help.
 void AddHelpKey(QWidget& window, std::function<void()> openHelp);
+// F1 inside the window opens the topic.
+void BindHelpKey(QWidget& window, const QString& topic);

@@ -99,16 +99,29 @@ QString CInfoBar::Caption() const {
     return ViewCaption(m_view, m_keyword);
 }
 
+void CInfoBar::SetFilteredCount(const QString& text) {
+    if (text == m_filteredCount)
+        return;
+    m_filteredCount = text;
+    UpdateAccessibleText();
+    update();
+}
+
 QString CInfoBar::CountText() const {
     if (!m_told)
         return {};
+    if (!m_filteredCount.isEmpty())
+        return m_filteredCount;
     return QStringLiteral("%1 %2").arg(m_items).arg(
         KindName(static_cast<int>(m_kind), m_items != 1, false));
 }
 
+QString CInfoBar::CountLabel() const {
+    return m_filteredCount.isEmpty() ? tr("Collection on") : tr("Showing");
+}
+
 void CInfoBar::UpdateAccessibleText() {
-    setAccessibleDescription(Caption() + QStringLiteral(". ") + tr("Collection on") + u' ' +
-                             CountText());
+    setAccessibleDescription(Caption() + QStringLiteral(". ") + CountLabel() + u' ' + CountText());
 }
 
 void CInfoBar::paintEvent(QPaintEvent*) {
@@ -121,7 +134,7 @@ void CInfoBar::paintEvent(QPaintEvent*) {
     if (m_told) {
         QFont small = font();
         small.setPixelSize(kCountPixelSize);
-        const QString onText = tr("Collection on") + QStringLiteral("  ");
+        const QString onText = CountLabel() + QStringLiteral("  ");
         const QString countText = CountText() + QStringLiteral("  ");
         painter.setFont(small);
         countWidth = painter.fontMetrics().horizontalAdvance(onText);

@@ -13,10 +13,13 @@ public:
 
     // What the bar shows; it repaints only when something changed.
     void SetView(ViewKind view, const QString& searchKeyword, int items, CollectibleKind kind);
+    // "12 of 300 coins" while a filter hides rows of the list, shown in place of the
+    // collection's count; empty otherwise.
+    void SetFilteredCount(const QString& text);
 
     // The caption shown for the view told last.
     QString Caption() const;
-    // "300 coins"; empty until a document was told.
+    // "300 coins", or the filtered count; empty until a document was told.
     QString CountText() const;
 
 protected:
@@ -24,12 +27,15 @@ protected:
 
 private:
     void UpdateAccessibleText();
+    // "Collection on" or "Showing", above the count.
+    QString CountLabel() const;
 
     bool m_told = false;
     ViewKind m_view = ViewKind::Collection;
     QString m_keyword;
     int m_items = 0;
     CollectibleKind m_kind = CollectibleKind::Coin;
+    QString m_filteredCount;
 };
 
 // The data/icons picture the bar shows for a view.

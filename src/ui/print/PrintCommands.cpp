@@ -1,5 +1,6 @@
 #include "ui/print/PrintCommands.h"
 
+#include "browse/ListModel.h"
 #include "core/ColDoc.h"
 #include "print/ListPrinter.h"
 #include "ui/commands/CommandRegistry.h"
@@ -42,7 +43,7 @@ QPrinter& CPrintCommands::Printer() {
 
 void CPrintCommands::Print() {
     QPrinter& printer = Printer();
-    const int pages = CListPrinter(m_frame.View().List(), printer).PageCount();
+    const int pages = CListPrinter(m_frame.View().ShownList(), printer).PageCount();
     if (m_dialogs.print(printer, pages, &m_frame))
         PrintJob();
 }
@@ -53,7 +54,8 @@ void CPrintCommands::PrintDirect() {
 }
 
 void CPrintCommands::Preview() {
-    CPrintPreviewDialog dialog(m_frame.View().List(), Printer(), m_dialogs.pageSetup, &m_frame);
+    CPrintPreviewDialog dialog(m_frame.View().ShownList(), Printer(), m_dialogs.pageSetup,
+                               &m_frame);
     if (dialog.exec() == QDialog::Accepted)
         Print();
 }
@@ -64,7 +66,8 @@ void CPrintCommands::PrintSetup() {
 
 void CPrintCommands::PrintJob() {
     QPrinter& printer = Printer();
-    const CListPrinter job(m_frame.View().List(), printer);
+    const CListModel& list = m_frame.View().ShownList();
+    const CListPrinter job(list, printer);
     int first = 1;
     int last = job.PageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -84,7 +87,10 @@ void CPrintCommands::PrintJob() {
         if (progress)
             progress->End();
     }
-    if (!printed && m_doc.Prompts())
+    if (printed)
+        m_frame.ShowStatus(
+            QCoreApplication::translate("CPrintCommands", "Printed %1").arg(RowsText(list)));
+    else if (m_doc.Prompts())
         m_doc.Prompts()->ShowError(
             QCoreApplication::translate("CPrintCommands", "Unable to print the list."));
 }

@@ -90,7 +90,7 @@ void CColListCtrl::ShowSortArrow() {
 void CColListCtrl::ToggleColumn(int dataColumn) {
     CListModel& list = m_model.List();
     const bool visible = !list.Columns().Column(dataColumn).visible;
-    list.SetColumnVisible(dataColumn, visible);
+    m_model.SetColumnVisible(dataColumn, visible);
     QScopedValueRollback applying(m_applying, true);
     horizontalHeader()->setSectionHidden(dataColumn, !visible);
     if (visible)
@@ -121,19 +121,17 @@ void CColListCtrl::OnSectionMoved() {
 }
 
 void CColListCtrl::OnSectionClicked(int column) {
+    const CListModel& list = m_model.List();
     const int row = SelectedRow();
-    const std::uint32_t key = row >= 0 ? m_model.List().RowData(row) : 0;
+    const std::optional<int> source = row >= 0 ? std::optional(list.RowSource(row)) : std::nullopt;
     {
         CWaitCursor wait;
         m_model.ClickHeader(column);
     }
     // The selection follows its row to the new place.
-    if (row >= 0)
-        for (int i = 0; i < m_model.rowCount(); ++i)
-            if (m_model.List().RowData(i) == key) {
-                SelectRow(i);
-                break;
-            }
+    if (source)
+        if (const std::optional<int> moved = list.RowOfSource(*source))
+            SelectRow(*moved);
 }
 
 int CColListCtrl::SelectedRow() const {

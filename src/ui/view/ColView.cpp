@@ -5,8 +5,11 @@
 #include "core/AppSettings.h"
 #include "ui/view/ColListCtrl.h"
 #include "ui/view/ColTreeCtrl.h"
+#include "ui/view/FilterBox.h"
 #include "ui/view/ImageBar.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QSet>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -48,7 +51,8 @@ bool IsItemChange(UpdateHint hint) {
 
 CColView::CColView(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_icons(flags), m_list(doc), m_adapter(m_list, m_icons),
-      m_listCtrl(new CColListCtrl(m_adapter)), m_tree(new CColTreeCtrl(m_icons)),
+      m_listCtrl(new CColListCtrl(m_adapter)), m_filterBox(new CFilterBox), m_listPane(new QWidget),
+      m_filterRunner(m_adapter, *m_listCtrl), m_tree(new CColTreeCtrl(m_icons)),
       m_imageBar(new CImageBar(doc, [this] { return SelectedElement().item; })),
       m_splitter(new QSplitter(Qt::Vertical, this)) {
     setObjectName(QStringLiteral("mainView"));
@@ -59,9 +63,15 @@ CColView::CColView(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
     m_splitter->setObjectName(QStringLiteral("viewSplitter"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setHandleWidth(5);
-    m_splitter->addWidget(m_listCtrl);
+    m_listPane->setObjectName(QStringLiteral("listPane"));
+    auto* paneLayout = new QVBoxLayout(m_listPane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->setSpacing(0);
+    paneLayout->addWidget(m_filterBox);
+    paneLayout->addWidget(m_listCtrl, 1);
+    m_splitter->addWidget(m_listPane);
     m_splitter->addWidget(m_imageBar);
-    m_listCtrl->setMinimumHeight(kMinimumPane);
+    m_listPane->setMinimumHeight(kMinimumPane);
     m_imageBar->setMinimumHeight(kMinimumPane);
     // The list's height is read, never written: dragging lasts for this run only.
     const int listHeight = CAppSettings::Read(Settings::SplitterPosition);
@@ -77,6 +87,17 @@ CColView::CColView(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
             [this](ViewKind view) { m_doc.SetCurrentView(view, true); });
     connect(m_listCtrl, &CColListCtrl::CurrentRowChanged, this, &CColView::OnCurrentRowChanged);
     connect(m_imageBar, &CImageBar::CloseRequested, this, &CColView::HideImageBar);
+    connect(m_filterBox, &CFilterBox::TextTyped, this, &CColView::OnFilterTyped);
+    connect(m_filterBox, &CFilterBox::FocusGained, &m_filterRunner, &CListFilterRunner::Prepare);
+    connect(m_filterBox, &CFilterBox::ListRequested, this, [this] {
+        m_listCtrl->setFocus(Qt::OtherFocusReason);
+        if (m_listCtrl->SelectedRow() < 0)
+            m_listCtrl->SelectRow(0);
+    });
+    connect(&m_filterRunner, &CListFilterRunner::RowsChanged, this, [this] {
+        m_filterBox->ShowNote(UnknownFieldsNote(m_list.UnknownFilterFields()));
+        emit RowsFiltered();
+    });
     m_doc.AddObserver(this);
 }
 
@@ -89,6 +110,7 @@ CColView::~CColView() {
 void CColView::InitialUpdate() {
     m_imageBar->ResetGalleryRow();
     m_list.ForgetRows();
+    m_filterTexts.fill({});
     OnUpdate(UpdateHint::Rebuild);
     OnUpdate(UpdateHint::ViewChanged);
 }
@@ -122,6 +144,7 @@ void CColView::RefreshList(UpdateHint hint) {
         m_adapter.headerDataChanged(Qt::Horizontal, 0, std::max(0, m_adapter.columnCount() - 1));
     } else if (IsItemChange(hint)) {
         m_adapter.Refresh();
+        m_filterRunner.Resume();
         if (GroupOfView(view) == ViewGroup::Histogram)
             m_imageBar->SetHistogram(HistogramData(m_doc, view));
     } else if ((hint == UpdateHint::ViewChanged && view != ViewKind::Gallery) ||
@@ -132,7 +155,11 @@ void CColView::RefreshList(UpdateHint hint) {
         if (GroupOfView(view) == ViewGroup::Histogram)
             m_imageBar->SetHistogram(HistogramData(m_doc, view));
     } else if (hint == UpdateHint::EntryEdited) {
-        m_adapter.RefreshRow(m_listCtrl->SelectedRow());
+        const int row = m_listCtrl->SelectedRow();
+        const std::optional<int> source =
+            row >= 0 ? std::optional(m_list.RowSource(row)) : std::nullopt;
+        m_adapter.RefreshRow(row);
+        m_filterRunner.Resume(source);
     } else if (hint == UpdateHint::Closing) {
         m_list.SaveLayouts();
     }
@@ -148,6 +175,44 @@ void CColView::FillList() {
         m_listCtrl->SelectRow(*row);
     else
         m_listCtrl->clearSelection();
+    ApplyViewFilter();
+}
+
+void CColView::ApplyViewFilter() {
+    const QString& text = m_filterTexts[static_cast<size_t>(m_doc.CurrentView())];
+    m_filterBox->SetText(text);
+    if (text.isEmpty())
+        m_filterBox->ShowNote({});
+    else
+        OnFilterTyped(text);
+}
+
+void CColView::OnFilterTyped(const QString& text) {
+    m_filterTexts[static_cast<size_t>(m_doc.CurrentView())] = text;
+    m_filterRunner.Apply(CListFilter::Parse(text));
+}
+
+const CListModel& CColView::ShownList() {
+    m_filterRunner.Finish();
+    return m_list;
+}
+
+void CColView::FocusFilter() {
+    if (m_listPane->isVisibleTo(this))
+        m_filterBox->TakeFocus();
+}
+
+bool CColView::SelectRowOf(std::uint32_t rowData) {
+    m_filterRunner.Finish();
+    std::optional<int> row = m_list.RowOfData(rowData);
+    if (!row && m_list.IsFiltered()) {
+        m_filterBox->SetText({});
+        OnFilterTyped({});
+        row = m_list.RowOfData(rowData);
+    }
+    if (row)
+        m_listCtrl->SelectRow(*row);
+    return row.has_value();
 }
 
 void CColView::LayOutPanes() {
@@ -157,10 +222,19 @@ void CColView::LayOutPanes() {
                           group == ViewGroup::Gallery) &&
                          m_imageBarWanted[static_cast<size_t>(view)];
     const bool withList = !withBar || group != ViewGroup::Gallery;
-    if (m_listCtrl->isVisibleTo(this) != withList)
-        m_listCtrl->setVisible(withList);
+    // Focus given to the view goes to what the arrows browse: the pictures in Gallery.
+    QWidget* focusTarget = withList ? static_cast<QWidget*>(m_listCtrl) : &m_imageBar->ImageList();
+    QWidget* focused = QApplication::focusWidget();
+    // The filter box keeps the keys while the list is shown.
+    const bool focusInside =
+        isAncestorOf(focused) && !(withList && m_filterBox->isAncestorOf(focused));
+    setFocusProxy(focusTarget);
+    if (m_listPane->isVisibleTo(this) != withList)
+        m_listPane->setVisible(withList);
     if (m_imageBar->isVisibleTo(this) != withBar)
         m_imageBar->setVisible(withBar);
+    if (focusInside && !focusTarget->hasFocus())
+        focusTarget->setFocus();
 }
 
 void CColView::OnCurrentRowChanged(int row) {
@@ -180,6 +254,9 @@ void CColView::RefreshKeepingSelection() {
     const std::optional<std::uint32_t> currentKey =
         current >= 0 ? std::optional(m_list.RowData(current)) : std::nullopt;
     m_adapter.Refresh();
+    // The selection is found again among every row the filter lets through.
+    m_filterRunner.Resume();
+    m_filterRunner.Finish();
     std::vector<int> rows;
     for (int row = 0; row < m_list.RowCount() && !selected.isEmpty(); ++row)
         if (selected.contains(m_list.RowData(row)))

@@ -4,6 +4,7 @@
 #include "browse/ListModel.h"
 #include "core/ColDoc.h"
 #include "core/Interfaces.h"
+#include "ui/view/ListFilterRunner.h"
 #include "ui/view/ListTableModel.h"
 #include "ui/view/RowIcons.h"
 
@@ -13,13 +14,15 @@
 
 class CColListCtrl;
 class CColTreeCtrl;
+class CFilterBox;
 class CFlagsDb;
 class CImageBar;
 class QSplitter;
 
-// The main view: the list above the image bar, and the collection tree that the
-// frame docks beside them. It takes every refresh of the document, passes it to the
-// tree, the list and the image bar, lays out its panes and then tells the frame.
+// The main view: the filter box over the list above the image bar, and the
+// collection tree that the frame docks beside them. It takes every refresh of the
+// document, passes it to the tree, the list and the image bar, lays out its panes
+// and then tells the frame. Each view keeps the filter typed for it.
 class CColView : public QWidget, public IDocObserver {
     Q_OBJECT
 public:
@@ -31,8 +34,12 @@ public:
     CColTreeCtrl& Tree() { return *m_tree; }
     CColListCtrl& ListCtrl() { return *m_listCtrl; }
     CListModel& List() { return m_list; }
+    // The list once the filter's pass is over: what printing and saving read.
+    const CListModel& ShownList();
     CListTableModel& ListAdapter() { return m_adapter; }
     CImageBar& ImageBar() { return *m_imageBar; }
+    CFilterBox& FilterBox() { return *m_filterBox; }
+    CListFilterRunner& FilterRunner() { return m_filterRunner; }
 
     // After a document was created or opened.
     void InitialUpdate();
@@ -48,16 +55,26 @@ public:
     // Flips the wish of the current view and lays out the panes again.
     void ToggleImageBar();
     void HideImageBar();
+    // Ctrl+E: the filter box takes the keys.
+    void FocusFilter();
+    // Selects the row of an item or entry, once the filter's pass is over; a filter
+    // that hides the row is emptied. False when the list has no such row.
+    bool SelectRowOf(std::uint32_t rowData);
 
 signals:
     // After the view's own part of a refresh: the frame's part.
     void Updated(UpdateHint hint);
+    // The filter changed the rows shown: the frame's counters follow.
+    void RowsFiltered();
 
 private:
     void RefreshList(UpdateHint hint);
     // The whole list again, with the items that were selected still selected.
     void RefreshKeepingSelection();
     void FillList();
+    void OnFilterTyped(const QString& text);
+    // Shows the filter the current view keeps, in the box and in the list.
+    void ApplyViewFilter();
     void LayOutPanes();
     void OnCurrentRowChanged(int row);
 
@@ -66,6 +83,11 @@ private:
     CListModel m_list;
     CListTableModel m_adapter;
     CColListCtrl* m_listCtrl;
+    CFilterBox* m_filterBox;
+    // The filter box over the list.
+    QWidget* m_listPane;
+    CListFilterRunner m_filterRunner;
+    std::array<QString, kViewKindCount> m_filterTexts;
     CColTreeCtrl* m_tree;
     CImageBar* m_imageBar;
     QSplitter* m_splitter;

@@ -1,6 +1,5 @@
 #include "ui/view/ListTableModel.h"
 
-#include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "ui/view/RowIcons.h"
 #include "ui/view/StoredColour.h"
@@ -61,12 +60,15 @@ QVariant CListTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void CListTableModel::sort(int column, Qt::SortOrder order) {
+    // The whole pass is sorted.
+    FinishFilter();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_list.SortByColumn(column, order == Qt::AscendingOrder);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void CListTableModel::ClickHeader(int column) {
+    FinishFilter();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_list.ClickHeader(column);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -85,9 +87,46 @@ void CListTableModel::Refresh() {
 }
 
 void CListTableModel::RefreshRow(int row) {
+    if (m_list.IsFiltered()) {
+        beginResetModel();
+        m_list.RefreshRow(row);
+        endResetModel();
+        return;
+    }
     m_list.RefreshRow(row);
     if (row >= 0 && row < rowCount())
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void CListTableModel::SetColumnVisible(int dataColumn, bool visible) {
+    // The filter searches the shown columns, so it finds its rows again.
+    const bool refilter = !m_list.Filter().IsEmpty();
+    if (refilter)
+        beginResetModel();
+    m_list.SetColumnVisible(dataColumn, visible);
+    if (refilter)
+        endResetModel();
+}
+
+void CListTableModel::SetFilter(CListFilter filter) {
+    beginResetModel();
+    m_list.SetFilter(std::move(filter));
+    endResetModel();
+}
+
+void CListTableModel::ShowFoundRows() {
+    const int shown = m_list.RowCount();
+    const int found = m_list.FoundRowCount();
+    if (found <= shown)
+        return;
+    beginInsertRows({}, shown, found - 1);
+    m_list.ShowFoundRows();
+    endInsertRows();
+}
+
+void CListTableModel::FinishFilter() {
+    m_list.ExamineRows(CListModel::Clock::time_point::max());
+    ShowFoundRows();
 }
 
 void CListTableModel::ReadRowColours() {

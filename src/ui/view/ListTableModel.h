@@ -1,11 +1,11 @@
 #pragma once
 
+#include "browse/ListModel.h"
 #include "core/Types.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 
-class CListModel;
 class CRowIcons;
 
 // The Qt face of the main list: rows and cells come from CListModel when the view
@@ -25,10 +25,18 @@ public:
     CListModel& List() { return m_list; }
     const CListModel& List() const { return m_list; }
 
-    // The list's refreshes, each announced to the views as Qt expects.
+    // The list's refreshes, each announced to the views as Qt expects. While filtered,
+    // a refreshed row starts the filter's pass again, which resets the rows.
     void Fill(ViewKind view);
     void Refresh();
     void RefreshRow(int row);
+    void SetColumnVisible(int dataColumn, bool visible);
+    // A new filter resets the rows; the rows its pass found are inserted below the
+    // others when shown.
+    void SetFilter(CListFilter filter);
+    void ShowFoundRows();
+    // Runs the pass to its end and shows its rows.
+    void FinishFilter();
     // A header click: the next direction of the column's sort.
     void ClickHeader(int column);
     // Rereads the row colours from the settings.

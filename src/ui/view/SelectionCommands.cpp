@@ -158,7 +158,8 @@ void CSelectionCommands::DuplicateSelected() {
         m_doc.SetCurrentView(ViewKind::Collection, true);
     else
         m_doc.UpdateAllViews(UpdateHint::ViewChanged);
-    m_view.ListCtrl().SelectRow(m_view.List().RowCount() - 1);
+    // The copy, wherever the sort and the filter put it.
+    m_view.SelectRowOf(*copy);
     m_frame.Commands().Trigger(CommandId::Edit);
 }
 

@@ -20,6 +20,7 @@ CViewCommands::CViewCommands(CColDoc& doc, CColMainFrame& frame)
     commands.SetHandler(ViewQualityLevels, show(ViewKind::QualityLevels));
     commands.SetHandler(ViewContacts, show(ViewKind::Contacts));
     commands.SetHandler(PieChart, [this] { ShowPieChart(); });
+    commands.SetHandler(FilterList, [this] { m_frame.View().FocusFilter(); });
 }
 
 void CViewCommands::ShowPieChart() {
