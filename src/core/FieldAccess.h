@@ -54,7 +54,8 @@ template <auto Member> constexpr SFieldAccess Text() {
         .contains = [](const CEntryBase& r, const QString& keyword,
                        bool matchCase) { return ContainsText(Get<Member>(r), keyword, matchCase); },
         .edit = {[](const CEntryBase& r) { return QVariant(Get<Member>(r)); },
-                 [](CEntryBase& r, const QVariant& v) { Ref<Member>(r) = v.toString(); }},
+                 [](CEntryBase& r, const QVariant& v) { Ref<Member>(r) = v.toString(); },
+                 [](const CEntryBase& r) { return Get<Member>(r); }},
     };
 }
 
@@ -156,7 +157,8 @@ template <int Index> constexpr SFieldAccess CustomField() {
         .text = [](const CEntryBase& r) { return r.GetCustomField(Index); },
         .read = [](CEntryBase& r, const QString& text) { r.SetCustomField(Index, text); },
         .edit = {[](const CEntryBase& r) { return QVariant(r.GetCustomField(Index)); },
-                 [](CEntryBase& r, const QVariant& v) { r.SetCustomField(Index, v.toString()); }},
+                 [](CEntryBase& r, const QVariant& v) { r.SetCustomField(Index, v.toString()); },
+                 [](const CEntryBase& r) { return r.GetCustomField(Index); }},
     };
 }
 

@@ -17,6 +17,9 @@ enum class EntryType;
 struct SFieldEdit {
     QVariant (*get)(const CEntryBase& record) = nullptr;
     void (*set)(CEntryBase& record, const QVariant& value) = nullptr;
+    // A text field's value without a QVariant: the lists of values in use read it
+    // from every record of the document.
+    QString (*text)(const CEntryBase& record) = nullptr;
 };
 
 namespace FieldEditDetail {

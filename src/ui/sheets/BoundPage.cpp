@@ -238,9 +238,15 @@ QFormLayout* CBoundPage::FormOf(const QString& objectName) const {
 
 QStringList CBoundPage::ValuesInUse(const SPageRow& row) const {
     CDistinctValues values(row.values != ValueList::Field);
-    if (const SFieldEdit* field = Resolve(row.bind))
-        ForEachRecord(m_targets,
-                      [&](const CEntryBase& record) { values.Add(field->get(record).toString()); });
+    if (const SFieldEdit* field = Resolve(row.bind)) {
+        if (field->text)
+            ForEachRecord(m_targets,
+                          [&](const CEntryBase& record) { values.Add(field->text(record)); });
+        else
+            ForEachRecord(m_targets, [&](const CEntryBase& record) {
+                values.Add(field->get(record).toString());
+            });
+    }
     if (row.values == ValueList::DonatorsAndContacts && m_context.doc) {
         const CEntryList& contacts = m_context.doc->Contacts();
         for (int i = 0; i < contacts.Count(); ++i)

@@ -70,10 +70,11 @@ void CValueCombo::Fill(const QStringList& values, const QString& current) {
 void CDistinctValues::Add(const QString& value) {
     if (m_skipEmpty && value.isEmpty())
         return;
-    if (m_seen.contains(value))
-        return;
+    // One lookup: the set grows only for a value not seen before.
+    const qsizetype seen = m_seen.size();
     m_seen.insert(value);
-    m_values.append(value);
+    if (m_seen.size() != seen)
+        m_values.append(value);
 }
 
 const SFieldEdit kYearKnown{[](const CEntryBase& record) {
