@@ -2,22 +2,11 @@
 
 #include <QFile>
 
-#include <fstream>
-#include <string>
-
 namespace {
 
 using bench::FillCoins;
 using bench::kItems;
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
+using bench::ResidentKiB;
 
 void BM_SaveCoins(benchmark::State& state) {
     QTemporaryDir dir;

@@ -49,7 +49,7 @@ void BM_ImportPreviewShown(benchmark::State& state) {
     QElapsedTimer timer;
     int rows = 0;
     SExchangeDialogs dialogs = StandardExchangeDialogs();
-    dialogs.importFile = [](QWidget*) { return Files().exported; };
+    dialogs.importFile = [](QWidget*, const QString&) { return Files().exported; };
     double built = 0;
     dialogs.preview = [&](CImportDialog& dialog) {
         built += static_cast<double>(timer.nsecsElapsed()) / 1e6;

@@ -17,12 +17,12 @@ namespace {
 
 using CommandAdder = SCliCommand (*)(CLI::App&);
 
-constexpr std::array<CommandAdder, 18> kCommands{
+constexpr std::array<CommandAdder, 19> kCommands{
     &AddNewCommand,      &AddInfoCommand,       &AddDumpCommand,         &AddRewriteCommand,
     &AddGenerateCommand, &AddAddBuiltinCommand, &AddRemoveUnusedCommand, &AddPasswdCommand,
     &AddVerifyCommand,   &AddChartCommand,      &AddViewCommand,         &AddExportCommand,
-    &AddSaveViewCommand, &AddImportCommand,     &AddStatsCommand,        &AddRenderCommand,
-    &AddSearchCommand,   &AddPrintCommand,
+    &AddSaveViewCommand, &AddImportCommand,     &AddConvertCommand,      &AddStatsCommand,
+    &AddRenderCommand,   &AddSearchCommand,     &AddPrintCommand,
 };
 
 // Used when the "CodePage" setting names a code page the system does not know.
@@ -93,7 +93,7 @@ std::shared_ptr<std::string> AddFileArgument(CLI::App& command) {
     return file;
 }
 
-std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command) {
+std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command, bool required) {
     auto kind = std::make_shared<CollectibleKind>(CollectibleKind::Coin);
     std::vector<std::string> keys;
     for (int code = 0; code < kCollectibleKindCount; ++code)
@@ -106,7 +106,7 @@ std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command) {
                 *kind = KindFromKey(QString::fromStdString(key)).value_or(CollectibleKind::Coin);
             },
             "Kind of collectible")
-        ->required()
+        ->required(required)
         ->check(CLI::IsMember(keys));
     return kind;
 }

@@ -66,8 +66,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 // Adds the document argument FILE that most commands take.
 std::shared_ptr<std::string> AddFileArgument(CLI::App& command);
-// Adds the required option --kind coin|banknote|poster|stamp|book.
-std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command);
+// Adds the option --kind coin|banknote|poster|stamp|book, required unless said otherwise.
+std::shared_ptr<CollectibleKind> AddKindOption(CLI::App& command, bool required = true);
 // Adds an option that takes a text; the value stays empty unless it was given.
 std::shared_ptr<std::optional<QString>> AddTextOption(CLI::App& command, const std::string& name,
                                                       const std::string& description);

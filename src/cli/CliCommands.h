@@ -19,5 +19,6 @@ SCliCommand AddSaveViewCommand(CLI::App& app);
 SCliCommand AddRenderCommand(CLI::App& app);
 SCliCommand AddSearchCommand(CLI::App& app);
 SCliCommand AddImportCommand(CLI::App& app);
+SCliCommand AddConvertCommand(CLI::App& app);
 SCliCommand AddStatsCommand(CLI::App& app);
 SCliCommand AddPrintCommand(CLI::App& app);

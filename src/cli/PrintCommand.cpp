@@ -19,6 +19,7 @@ struct SPrintArgs {
     std::string file;
     std::string output;
     QPageSize pageSize{QPageSize::A4};
+    bool allColumns = false;
 };
 
 // A page size by its usual name ("A4", "Letter", "Legal", ...), in any case.
@@ -39,7 +40,8 @@ int RunPrint(const SCliContext& context, const SPrintArgs& args, const SViewArgs
     if (!ShowView(context, list, view))
         return kExitUsage;
     const QString output = PathArg(args.output);
-    const std::optional<int> pages = PrintListToPdf(list, output, args.pageSize);
+    const std::optional<int> pages = PrintListToPdf(
+        list, output, args.pageSize, args.allColumns ? PrintedColumns::All : PrintedColumns::Shown);
     if (!pages)
         throw CCliError(QStringLiteral("Unable to write %1").arg(output));
     PrintLine(context.out, QStringLiteral("Printed ") + Counted(*pages, "page", "pages"));
@@ -76,6 +78,9 @@ SCliCommand AddPrintCommand(CLI::App& app) {
                 return ParsePageSize(text) ? std::string() : "unknown page size: " + text;
             },
             "SIZE"));
+    command->add_flag("--all-columns", args->allColumns,
+                      "Every column of the view in data order, hidden ones too, squeezed "
+                      "into the width of an upright page");
     // Without --view the collection itself prints.
     const SViewArgs view = AddViewOptions(*command, "collection");
     return {command,

@@ -121,6 +121,10 @@ public:
     void UpdateCurrenciesFromBuiltin();
     // A contact for every donator that has none.
     void AppendContactsFromDonators();
+    // The countries, currencies, quality levels and contacts (donators) that the items
+    // from a position on name and no entry has, each added once; "N/A" names none.
+    // Returns how many were added; the lists that grew are sorted.
+    int AddEntriesNamedByItems(int firstItem);
     // The grading scale of the current kind.
     void AddBuiltinQualityScale();
     // Shows the statistics page.

@@ -9,6 +9,10 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct SEntryTexts {
@@ -351,6 +355,38 @@ void CColDoc::AppendContactsFromDonators() {
         SortEntries(EntryType::Contact);
         SetModified(true);
     }
+}
+
+int CColDoc::AddEntriesNamedByItems(int firstItem) {
+    using NameOf = const QString& (CCollectible::*)() const;
+    std::vector<std::pair<EntryType, NameOf>> lists{
+        {EntryType::Country, &CCollectible::GetCountry},
+        {EntryType::QualityLevel, &CCollectible::GetQuality},
+        {EntryType::Contact, &CCollectible::GetDonator}};
+    if (KindHasCurrencies(Kind()))
+        lists.emplace_back(EntryType::Currency, &CCollectible::GetCurrency);
+    const CItemList& items = Items();
+    int added = 0;
+    for (const auto& [type, nameOf] : lists) {
+        CEntryList& entries = Entries(type);
+        QSet<QString> known;
+        for (int i = 0; i < entries.Count(); ++i)
+            known.insert(entries.At(i)->GetTitle());
+        const int before = added;
+        for (int i = std::max(firstItem, 0); i < items.Count(); ++i) {
+            const QString& name = (items.At(i)->*nameOf)();
+            if (name.isEmpty() || name == u"N/A" || known.contains(name))
+                continue;
+            std::unique_ptr<CEntryBase> entry = entries.CreateElement();
+            entry->SetTitle(name);
+            entries.Append(std::move(entry));
+            known.insert(name);
+            ++added;
+        }
+        if (added > before)
+            SortEntries(type);
+    }
+    return added;
 }
 
 void CColDoc::AddBuiltinQualityScale() {

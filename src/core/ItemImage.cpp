@@ -23,6 +23,10 @@ constexpr std::uint8_t kListVersion = 1;
 // Largest image file LoadFromFile accepts; far above any scan a collector keeps.
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 
+// A PNG's zlib level (the tens) and filter (the units, 5 adaptive) as GraphicsMagick
+// takes them through the quality.
+constexpr std::size_t kFastPngQuality = 15;
+
 // GraphicsMagick resource limits for every decode.
 constexpr std::int64_t kMaxPixels = 100LL * 1000 * 1000;
 constexpr std::int64_t kMaxSide = 65535;
@@ -120,6 +124,37 @@ bool HasDecoder(const char* magick) {
 
 void InitImagingKit() {
     InitMagickOnce();
+}
+
+ImageType ImageTypeOfBytes(const QByteArray& bytes) {
+    InitMagickOnce();
+    return TypeOfMagick(DetectMagick(bytes).toStdString());
+}
+
+std::optional<QByteArray> WebpAsPng(const QByteArray& bytes) {
+    InitMagickOnce();
+    // The magic number is checked first, so no other coder sees the bytes.
+    if (DetectMagick(bytes) != "WEBP" || !HasDecoder("WEBP"))
+        return std::nullopt;
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        image.subRange(1);
+        image.magick("WEBP");
+        image.read(Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size())));
+        if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
+            return std::nullopt;
+        Magick::Blob png;
+        image.magick("PNG");
+        // zlib level 1 with adaptive filters: a sixth of the default's time for a file
+        // a sixth larger.
+        image.quality(kFastPngQuality);
+        image.write(&png);
+        return QByteArray(static_cast<const char*>(png.data()),
+                          static_cast<qsizetype>(png.length()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -41,6 +41,13 @@ const QList<SImageTypeRow>& ImageTypeTable();
 const SImageTypeRow* FindImageTypeRow(ImageType type);
 // Type from the text after the last "." of a file name; None when unknown or absent.
 ImageType ImageTypeFromFileName(const QString& fileName);
+// Type from the magic number at the start of the bytes; None when it names no type
+// of the table (WebP among them).
+ImageType ImageTypeOfBytes(const QByteArray& bytes);
+// A WebP picture decoded under the resource limits and written as PNG, for pictures
+// of other programs that no type of the table holds; nothing when the bytes are not
+// a WebP picture that decodes.
+std::optional<QByteArray> WebpAsPng(const QByteArray& bytes);
 
 // Initialises GraphicsMagick once per process (thread-safe) with the resource
 // limits every decode runs under; call before any other use of Magick++.

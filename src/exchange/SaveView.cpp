@@ -16,7 +16,7 @@ std::vector<SViewColumn> ColumnsOf(const CListModel& list) {
     std::vector<SViewColumn> columns;
     for (int position = 0; position < list.ColumnCount(); ++position) {
         const ColumnSpec& spec = list.Columns().Column(list.DataColumn(position));
-        columns.push_back({list.ColumnTitle(position), spec.id, spec.width});
+        columns.push_back({list.ColumnTitle(position), spec.id, spec.width, spec.visible});
     }
     return columns;
 }
@@ -29,13 +29,18 @@ COutcome Run(CColDoc& doc, const CListModel& list, const QString& path) {
         const auto writer = CViewWriter::Make(SaveViewFormatOf(path), ColumnsOf(list));
         if (!writer)
             return;
-        writer->Start(sink.Text());
         std::vector<QString> cells(static_cast<size_t>(list.ColumnCount()));
-        WriteRows(sink, doc.Progress(), list.RowCount(), [&](QString& out, int row) {
+        const auto readRow = [&](int row) {
             for (int position = 0; position < list.ColumnCount(); ++position)
                 cells[static_cast<size_t>(position)] = list.Cell(row, position);
-            writer->Row(out, row, cells);
-        });
+            return std::span<const QString>(cells);
+        };
+        if (writer->MeasuresRows())
+            for (int row = 0; row < list.RowCount(); ++row)
+                writer->MeasureRow(readRow(row));
+        writer->Start(sink.Text());
+        WriteRows(sink, doc.Progress(), list.RowCount(),
+                  [&](QString& out, int row) { writer->Row(out, row, readRow(row)); });
         writer->End(sink.Text());
     });
 }

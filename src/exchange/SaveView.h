@@ -10,8 +10,10 @@ class CColDoc;
 class CListModel;
 
 // The Save View command: the list as shown for the current view, its columns in
-// display order (hidden ones included) and its rows in their current order, in the
-// format the file name chooses (.xml .rtf .xls .htm .html .txt .csv).
+// display order (hidden ones included, but for the rich-text table, which a word
+// processor lays out on a page and holds the columns shown) and its rows in their
+// current order, in the format the file name chooses (.xml .rtf .xls .htm .html .txt
+// .csv).
 namespace SaveView {
 
 // Writes the file, steps the document's progress once per row and plays the

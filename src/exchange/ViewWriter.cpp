@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "exchange/ExportText.h"
+#include "exchange/RtfTableLayout.h"
 #include "exchange/XlsFrame.h"
 
 #include <QSet>
@@ -54,20 +55,39 @@ private:
     std::vector<QString> m_names;
 };
 
+// A table of the columns the list shows, at 8 points, as wide as the list shows them
+// and no narrower than their longest words, on an A4 page turned as the table needs.
 class CRtfViewWriter final : public CViewWriter {
 public:
-    using CViewWriter::CViewWriter;
+    explicit CRtfViewWriter(std::vector<SViewColumn> columns)
+        : CViewWriter(std::move(columns)), m_table(ShownWidths()) {
+        for (size_t i = 0; i < Columns().size(); ++i)
+            if (Columns()[i].visible) {
+                m_table.Fit(m_shown.size(), Columns()[i].title);
+                m_shown.push_back(i);
+            }
+    }
+
+    bool MeasuresRows() const override { return true; }
+
+    void MeasureRow(std::span<const QString> cells) override {
+        for (size_t i = 0; i < m_shown.size(); ++i)
+            m_table.Fit(i, cells[m_shown[i]]);
+    }
 
     void Start(QString& out) override {
         out += "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204{\\*\\fname "
                "Arial;}Arial CYR;}}{\\colortbl "
-               ";\\red0\\green0\\blue255;\\red0\\green0\\blue0;}\\viewkind4\\uc1\\pard\\cf1"
-               "\\lang1049\\f0\\fs26\\qc Collection\\cf2\\i0\\par\\par\\fs20\r\n"_L1;
+               ";\\red0\\green0\\blue255;\\red0\\green0\\blue0;}"_L1;
+        AppendPage(out);
+        out += "\\viewkind4\\uc1\\pard\\cf1\\lang1049\\f0\\fs26\\qc "
+               "Collection\\cf2\\i0\\par\\par\\fs20\r\n"_L1;
         AppendInfoRow(out, "Created:"_L1);
         AppendInfoRow(out, "Comments:"_L1);
-        out += "\\par\\par\r\r\r\n"_L1;
-        m_rowEnd = "\r\n\\trowd\\trhdr\\trautofit1\\trgaph90\\trleft0\\trrh100"_L1;
-        for (const int boundary : CellBoundaries()) {
+        out += "\\par\\par\r\r\r\n\\fs"_L1;
+        ExportText::AppendInteger(out, CRtfTableLayout::kFontHalfPoints);
+        m_rowEnd = "\r\n\\trowd\\trhdr\\trgaph90\\trleft0\\trrh100"_L1;
+        for (const int boundary : m_table.Boundaries()) {
             m_rowEnd += "\\clbrdrt\\brdrs\\brdrw15\\brdrcf11\\clbrdrl\\brdrs\\brdrw15\\brdrcf11"
                         "\\clbrdrb\\brdrs\\brdrw15\\brdrcf11\\clbrdrr\\brdrs\\brdrw15\\brdrcf11"
                         "\\cellx"_L1;
@@ -75,40 +95,45 @@ public:
         }
         out += m_rowEnd;
         m_rowEnd += "\\row\\pard\r\n"_L1;
-        for (const SViewColumn& column : Columns())
-            AppendCell(out, column.title);
+        for (const size_t column : m_shown)
+            AppendCell(out, Columns()[column].title);
         out += m_rowEnd;
     }
 
     void Row(QString& out, int, std::span<const QString> cells) override {
-        for (const QString& cell : cells)
-            AppendCell(out, cell.isEmpty() ? u" "_s : cell);
+        for (const size_t column : m_shown)
+            AppendCell(out, cells[column].isEmpty() ? u" "_s : cells[column]);
         out += m_rowEnd;
     }
 
     void End(QString& out) override { out += "\\par\\par }"_L1; }
 
 private:
-    // The right edge of each cell in twips: the columns share the width of the info
-    // rows in proportion to their widths in the list. Word processors draw a row
-    // whose cells share one edge as a single cell.
-    std::vector<int> CellBoundaries() const {
-        constexpr std::int64_t kPageWidth = 9000;
-        // A column of no width still gets a readable cell.
-        constexpr int kNarrowestColumn = 20;
-        std::int64_t total = 0;
+    std::vector<int> ShownWidths() const {
+        std::vector<int> widths;
         for (const SViewColumn& column : Columns())
-            total += std::max(column.width, kNarrowestColumn);
-        std::vector<int> boundaries;
-        std::int64_t left = 0;
-        int previous = 0;
-        for (const SViewColumn& column : Columns()) {
-            left += std::max(column.width, kNarrowestColumn);
-            // Each edge lies right of the one before, however many columns share the page.
-            previous = std::max(previous + 1, static_cast<int>(kPageWidth * left / total));
-            boundaries.push_back(previous);
+            if (column.visible)
+                widths.push_back(column.width);
+        return widths;
+    }
+
+    // An A4 page with margins of 2 cm, on its side when the table is wider than the
+    // upright page.
+    void AppendPage(QString& out) const {
+        const bool landscape = m_table.Landscape();
+        out += "\\paperw"_L1;
+        ExportText::AppendInteger(out, landscape ? CRtfTableLayout::kPaperLongSide
+                                                 : CRtfTableLayout::kPaperShortSide);
+        out += "\\paperh"_L1;
+        ExportText::AppendInteger(out, landscape ? CRtfTableLayout::kPaperShortSide
+                                                 : CRtfTableLayout::kPaperLongSide);
+        for (const QLatin1StringView margin :
+             {"\\margl"_L1, "\\margr"_L1, "\\margt"_L1, "\\margb"_L1}) {
+            out += margin;
+            ExportText::AppendInteger(out, CRtfTableLayout::kMargin);
         }
-        return boundaries;
+        if (landscape)
+            out += "\\landscape"_L1;
     }
 
     static void AppendInfoRow(QString& out, QLatin1StringView label) {
@@ -126,6 +151,9 @@ private:
         out += "\\cell"_L1;
     }
 
+    CRtfTableLayout m_table;
+    // The columns the list shows, by their place among all columns.
+    std::vector<size_t> m_shown;
     QString m_rowEnd;
 };
 

@@ -9,12 +9,13 @@
 #include <span>
 #include <vector>
 
-// One column of a saved view: its header title, its kind and its width in the list
-// (kept while the column is hidden).
+// One column of a saved view: its header title, its kind, its width in the list
+// (kept while the column is hidden) and whether the list shows it.
 struct SViewColumn {
     QString title;
     ColumnId kind;
     int width = 0;
+    bool visible = true;
 };
 
 // Writes a view's header and rows in one Save View format.
@@ -23,6 +24,9 @@ public:
     explicit CViewWriter(std::vector<SViewColumn> columns) : m_columns(std::move(columns)) {}
     virtual ~CViewWriter() = default;
 
+    // Whether the writer sees every row through MeasureRow before Start.
+    virtual bool MeasuresRows() const { return false; }
+    virtual void MeasureRow(std::span<const QString> /*cells*/) {}
     // The frame start and the header.
     virtual void Start(QString& out) = 0;
     // One row (index from 0), one cell per column.

@@ -123,6 +123,21 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
     doc.UpdateAllViews(UpdateHint::CollectibleAdded);
 }
 
+std::optional<CollectibleKind> KindOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray text = AsUtf8(file.readAll());
+    pugi::xml_document document;
+    if (!document.load_buffer_inplace(text.data(), static_cast<std::size_t>(text.size()),
+                                      kParseOptions, pugi::encoding_utf8))
+        return std::nullopt;
+    for (int code = 0; code < kCollectibleKindCount; ++code)
+        if (!ItemElements(document, KindKey(code).toStdString()).empty())
+            return static_cast<CollectibleKind>(code);
+    return std::nullopt;
+}
+
 COutcome Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown) {
     CCollection imported;
     COutcome read = ReadFile(doc, path, imported);

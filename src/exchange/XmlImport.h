@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/Outcome.h"
+#include "core/Types.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 #include <pugixml.hpp>
 
@@ -38,5 +41,8 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown);
 
 // Both steps, without the preview in between.
 COutcome Run(CColDoc& doc, const QString& path, bool zeroYearAsUnknown);
+
+// The kind of the first item in the file; nothing for a file without items.
+std::optional<CollectibleKind> KindOf(const QString& path);
 
 } // namespace XmlImport

@@ -6,7 +6,7 @@
 #include <QSaveFile>
 
 std::optional<int> PrintListToPdf(const CListModel& list, const QString& path,
-                                  const QPageSize& pageSize) {
+                                  const QPageSize& pageSize, PrintedColumns which) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
@@ -16,7 +16,8 @@ std::optional<int> PrintListToPdf(const CListModel& list, const QString& path,
         writer.setCreator(QString::fromLatin1(CListPrinter::kHeaderTitle));
         writer.setPageSize(pageSize);
         writer.setPageMargins(QMarginsF());
-        const CListPrinter printer(list, writer);
+        writer.setPageOrientation(CListPrinter::Orientation(list, which, writer));
+        const CListPrinter printer(list, writer, which);
         pages = printer.PageCount();
         if (!printer.Print(writer, 1, pages))
             return std::nullopt;

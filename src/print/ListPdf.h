@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/PrintLayout.h"
+
 #include <QPageSize>
 #include <QString>
 
@@ -8,7 +10,9 @@
 class CListModel;
 
 // Prints the list to a PDF file with pages of a size and no margins of the writer's
-// own (the printer keeps its 10 mm). The file is replaced whole or left as it was.
-// The number of pages, or nothing when the file cannot be written.
+// own (the printer keeps its 10 mm), turned as the columns need. The file is replaced
+// whole or left as it was. The number of pages, or nothing when the file cannot be
+// written.
 std::optional<int> PrintListToPdf(const CListModel& list, const QString& path,
-                                  const QPageSize& pageSize);
+                                  const QPageSize& pageSize,
+                                  PrintedColumns which = PrintedColumns::Shown);

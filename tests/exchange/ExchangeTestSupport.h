@@ -3,11 +3,13 @@
 #include "Fakes.h"
 
 #include "core/Banknote.h"
+#include "core/Book.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
 #include "core/Collection.h"
 #include "core/Interfaces.h"
 #include "core/ItemList.h"
+#include "core/Poster.h"
 #include "core/PrintedItem.h"
 #include "core/Stamp.h"
 
@@ -17,6 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Failures show texts as text rather than as UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Items and files shared by the exchange tests.
 namespace ExchangeTest {
@@ -106,6 +114,29 @@ inline std::unique_ptr<CCollectible> FullItem(CollectibleKind kind) {
     item->AppendImage(CItemImage(QStringLiteral("Not decodable"), ImageType::Jpg,
                                  QByteArray("\xff\xd8 broken", 9)));
     return item;
+}
+
+template <class T> bool Same(const CCollectible& a, const CCollectible& b) {
+    return static_cast<const T&>(a) == static_cast<const T&>(b);
+}
+
+// Whole records compared, so that a field added later is covered without being listed.
+inline bool SameItem(const CCollectible& a, const CCollectible& b) {
+    if (a.Kind() != b.Kind())
+        return false;
+    switch (a.Kind()) {
+    case CollectibleKind::Coin:
+        return Same<CCoin>(a, b);
+    case CollectibleKind::Banknote:
+        return Same<CBanknote>(a, b);
+    case CollectibleKind::Poster:
+        return Same<CPoster>(a, b);
+    case CollectibleKind::Stamp:
+        return Same<CStamp>(a, b);
+    case CollectibleKind::Book:
+        return Same<CBook>(a, b);
+    }
+    return false;
 }
 
 // Two coins: one with every field set, accents, markup characters, separators,

@@ -6,6 +6,7 @@
 #include "core/Country.h"
 #include "exchange/ExportFormat.h"
 #include "exchange/FileFilters.h"
+#include "exchange/RtfTableLayout.h"
 #include "exchange/SaveView.h"
 #include "exchange/ViewWriter.h"
 
@@ -42,7 +43,7 @@ void HideColumn(const CColDoc& doc, ViewKind view, ColumnId id) {
 
 // The right cell edges of a rich-text table's row definition.
 std::vector<int> CellBoundaries(const QString& rtf) {
-    const QString definition = rtf.section(u"\\trautofit1"_s, 1).section(u"\\pard"_s, 0, 0);
+    const QString definition = rtf.section(u"\\trgaph90"_s, 1).section(u"\\pard"_s, 0, 0);
     std::vector<int> boundaries;
     for (const QRegularExpressionMatch& match :
          QRegularExpression(u"\\\\cellx(\\d+)"_s).globalMatch(definition))
@@ -74,7 +75,8 @@ protected:
 } // namespace
 
 // One byte-exact file per format of the Collection view, with its Comments column
-// hidden: frames, header, cells and escaping.
+// hidden: frames, header, cells and escaping. The rich-text table holds only the
+// columns shown.
 TEST_P(SaveViewFixture, WritesTheFixtureByteForByte) {
     HideColumn(m_doc, ViewKind::Collection, ColumnId::Comments);
     Show(ViewKind::Collection);
@@ -85,7 +87,8 @@ TEST_P(SaveViewFixture, WritesTheFixtureByteForByte) {
     const QByteArray expected = ReadBytes(TestDataPath("exchange/") + name);
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(written.toStdString(), expected.toStdString());
-    EXPECT_TRUE(written.contains(u"Second line"_s)) << "the hidden comments are written";
+    EXPECT_EQ(written.contains(u"Second line"_s), name != u"view.rtf"_s)
+        << "the hidden comments are written";
     EXPECT_EQ(m_sounds.played, QStringList{u"SaveView"_s});
     EXPECT_EQ(m_progress.range, 2);
     EXPECT_EQ(m_progress.steps, 2);
@@ -163,37 +166,60 @@ TEST_F(SaveViewFixture, TheXmlElementNamesOfOneHeaderAreUnique) {
     }
 }
 
-// Each cell ends right of the one before, the row spans the page as the info rows do,
-// and the columns share it in proportion to their widths in the list.
-TEST(RtfViewWriterTest, CellsEndAtIncreasingBoundariesFromTheColumnWidths) {
+// The rich-text table holds the columns shown, at their widths in the list (15 twips a
+// pixel), at 8 points, on a page turned on its side when the table is wider than
+// the upright page.
+TEST(RtfViewWriterTest, TheColumnsShownAtTheirListWidths) {
     struct SCase {
-        std::vector<int> widths;
+        std::vector<std::pair<int, bool>> columns;
         std::vector<int> boundaries;
+        bool landscape;
     };
     const SCase cases[] = {
-        {{100, 200, 300}, {1500, 4500, 9000}},
-        {{45}, {9000}},
-        // Hidden or collapsed columns still get a readable cell.
-        {{0, 180}, {900, 9000}},
-        {{250, 250, 250, 250}, {2250, 4500, 6750, 9000}},
+        {{{100, true}, {200, false}, {300, true}}, {1500, 6000}, false},
+        {{{400, true}, {400, true}}, {6000, 12000}, true},
     };
     for (const SCase& c : cases) {
         std::vector<SViewColumn> columns;
-        for (const int width : c.widths)
-            columns.push_back({u"Title"_s, ColumnId::Title, width});
+        for (const auto& [width, visible] : c.columns)
+            columns.push_back({u"Title"_s, ColumnId::Title, width, visible});
         QString rtf;
         CViewWriter::Make(SaveViewFormat::Rtf, std::move(columns))->Start(rtf);
         EXPECT_EQ(CellBoundaries(rtf), c.boundaries) << rtf.toStdString();
+        EXPECT_EQ(rtf.contains(u"\\landscape"_s), c.landscape);
+        EXPECT_TRUE(rtf.contains(c.landscape ? u"\\paperw16838\\paperh11906"_s
+                                             : u"\\paperw11906\\paperh16838"_s));
+        EXPECT_EQ(rtf.count(u"\\pard\\intbl Title\\cell"_s), c.boundaries.size());
+        EXPECT_TRUE(rtf.contains(u"\\fs16\r\n\\trowd"_s));
     }
+}
+
+// A row's words widen their columns, even when the writer saw them only in the rows.
+TEST_F(SaveViewFixture, TheRtfColumnsHoldTheLongestWordOfTheirRows) {
+    m_doc.Items().At(0)->SetCountry(u"Liechtensteinliechtenstein"_s);
+    Show(ViewKind::Collection);
+    const std::vector<int> boundaries = CellBoundaries(SaveAs(u"view.rtf"_s));
+    const int country = static_cast<int>(m_list.ColumnTitles().indexOf(u"Country"_s));
+    std::vector<int> shown;
+    for (int position = 0; position < m_list.ColumnCount(); ++position)
+        if (m_list.Columns().Column(m_list.DataColumn(position)).visible)
+            shown.push_back(position);
+    ASSERT_EQ(boundaries.size(), shown.size());
+    const size_t at = static_cast<size_t>(std::ranges::find(shown, country) - shown.begin());
+    ASSERT_LT(at, shown.size());
+    const int width = boundaries[at] - (at > 0 ? boundaries[at - 1] : 0);
+    EXPECT_GE(width, 2 * RtfTextTwips(u"Liechtenstein"));
 }
 
 TEST_F(SaveViewFixture, TheRtfRowOfEveryViewHasIncreasingBoundaries) {
     for (const ViewKind view : {ViewKind::Collection, ViewKind::Statistics, ViewKind::ByCountry}) {
         Show(view);
         const std::vector<int> boundaries = CellBoundaries(SaveAs(u"view.rtf"_s));
-        ASSERT_EQ(boundaries.size(), static_cast<size_t>(m_list.ColumnCount()));
+        int shown = 0;
+        for (int column = 0; column < m_list.Columns().Count(); ++column)
+            shown += m_list.Columns().Column(column).visible ? 1 : 0;
+        ASSERT_EQ(boundaries.size(), static_cast<size_t>(shown));
         EXPECT_EQ(std::ranges::adjacent_find(boundaries, std::greater_equal<>()), boundaries.end());
-        EXPECT_EQ(boundaries.back(), 9000);
     }
 }
 

@@ -38,29 +38,6 @@ ExportFieldList Columns(const CCollectible& item) {
     return columns;
 }
 
-template <class T> bool Same(const CCollectible& a, const CCollectible& b) {
-    return static_cast<const T&>(a) == static_cast<const T&>(b);
-}
-
-// Whole records compared, so that a field added later is covered without being listed.
-bool SameItem(const CCollectible& a, const CCollectible& b) {
-    if (a.Kind() != b.Kind())
-        return false;
-    switch (a.Kind()) {
-    case CollectibleKind::Coin:
-        return Same<CCoin>(a, b);
-    case CollectibleKind::Banknote:
-        return Same<CBanknote>(a, b);
-    case CollectibleKind::Poster:
-        return Same<CPoster>(a, b);
-    case CollectibleKind::Stamp:
-        return Same<CStamp>(a, b);
-    case CollectibleKind::Book:
-        return Same<CBook>(a, b);
-    }
-    return false;
-}
-
 class XmlRoundTripTest : public ::testing::TestWithParam<CollectibleKind> {};
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/ExchangeCommands.h"
 #include "ui/dialogs/ImportDialog.h"
+#include "ui/dialogs/ImportMappingDialog.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/view/ColListCtrl.h"
 #include "ui/view/ColView.h"
@@ -17,9 +18,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -50,9 +53,14 @@ struct SScriptedExchange {
     // One answer per dialog shown; a dialog beyond them is cancelled.
     std::deque<std::optional<SSaveFileAnswer>> answers;
     QString importFile;
+    QStringList importCaptions;
+    std::function<int(CImportMappingDialog&)> mapping = [](CImportMappingDialog&) {
+        return int(QDialog::Rejected);
+    };
     std::function<int(CImportDialog&)> preview = [](CImportDialog&) {
         return int(QDialog::Rejected);
     };
+    std::optional<CollectibleKind> kind;
     QStringList opened;
 
     SExchangeDialogs Dialogs() {
@@ -65,8 +73,13 @@ struct SScriptedExchange {
                     }
                     return answer;
                 },
-                [this](QWidget*) { return importFile; },
+                [this](QWidget*, const QString& caption) {
+                    importCaptions << caption;
+                    return importFile;
+                },
+                [this](CImportMappingDialog& dialog) { return mapping(dialog); },
                 [this](CImportDialog& dialog) { return preview(dialog); },
+                [this](QWidget*) { return kind; },
                 [this](const QString& path) { opened << path; }};
     }
 };
@@ -83,6 +96,7 @@ public:
     }
 
     CColDoc& Doc() { return m_app.Doc(); }
+    CExchangeCommands& Commands() { return *m_commands; }
     CColView& View() { return m_app.Frame().View(); }
     bool Trigger(CommandId id) { return m_app.Frame().Commands().Trigger(id); }
     bool Enabled(CommandId id) { return m_app.Frame().Commands().Action(id)->isEnabled(); }
@@ -112,6 +126,32 @@ std::unique_ptr<CCoin> Coin(std::uint32_t index, int year, const QString& commen
 
 QCheckBox& ZeroYearBox(CImportDialog& dialog) {
     return *dialog.findChild<QCheckBox*>(QStringLiteral("zeroYear"));
+}
+
+QString TestData(const char* relative) {
+    return QStringLiteral(VELLUMARK_TEST_DATA_DIR "/") + QLatin1StringView(relative);
+}
+
+QComboBox& Combo(QDialog& dialog, const char* name) {
+    return *dialog.findChild<QComboBox*>(QLatin1StringView(name));
+}
+
+// As the user picks an entry: the combo's activated signal follows.
+void Choose(QComboBox& combo, const QString& text) {
+    const int index = combo.findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo.setCurrentIndex(index);
+    emit combo.activated(index);
+}
+
+int ClickNext(QDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("next"))->click();
+    return dialog.result();
+}
+
+int ClickImport(CImportDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("import"))->click();
+    return dialog.result();
 }
 
 } // namespace
@@ -503,6 +543,123 @@ private slots:
         QVERIFY(window.Trigger(CommandId::Import));
         QCOMPARE(shownWidth, kWidth);
         QCOMPARE(window.Doc().Items().Count(), kGeneratedItems);
+    }
+
+    // A spreadsheet's CSV: the mapping step shows what was matched by name, a sample and
+    // the warning of a column; a pair changed there fills the items, and the choices come
+    // back for a file of the same columns.
+    void importsATableThroughTheMappingStep() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
+        CExchangeWindow window;
+        window.exchange.importFile = TestData("csv/libreoffice-semicolon-de.csv");
+        QString country;
+        QString sample;
+        QString warning;
+        QString title;
+        window.exchange.mapping = [&](CImportMappingDialog& dialog) {
+            title = dialog.windowTitle();
+            country = Combo(dialog, "column_Country").currentText();
+            sample = dialog.findChild<QLabel*>(QStringLiteral("sample_Country"))->text();
+            const auto* label = dialog.findChild<QLabel*>(QStringLiteral("warning_Year"));
+            warning = label->isVisibleTo(&dialog) ? label->text() : QString();
+            Choose(Combo(dialog, "column_Income"), QStringLiteral("Bought on"));
+            Choose(Combo(dialog, "unused_9"), QStringLiteral("Added to the comments"));
+            return ClickNext(dialog);
+        };
+        int rows = 0;
+        window.exchange.preview = [&](CImportDialog& dialog) {
+            rows = dialog.ListCtrl().model()->rowCount();
+            return ClickImport(dialog);
+        };
+
+        QVERIFY(window.Trigger(CommandId::Import));
+
+        QCOMPARE(title, QStringLiteral("Import into Collection, Fields"));
+        QCOMPARE(country, QStringLiteral("Country"));
+        QCOMPARE(sample, QStringLiteral("France"));
+        QCOMPARE(warning, QStringLiteral("1 of 3 values in Year are not a year: 'circa 1780'"));
+        QCOMPARE(rows, 3);
+        QCOMPARE(window.Doc().Items().Count(), 3);
+        const CCollectible& france = *window.Doc().Items().At(0);
+        QCOMPARE(france.GetIncomeDate(),
+                 QDateTime(QDate(2003, 5, 1), QTime(0, 0)).toSecsSinceEpoch());
+        QVERIFY(france.GetComments().endsWith(QStringLiteral("\r\nMintage: 1000000")));
+        QVERIFY(window.Doc().Countries().FindByName(QStringLiteral("Roman Republic")));
+        QCOMPARE(window.View().List().RowCount(), 3);
+
+        QString income;
+        QString mintage;
+        window.exchange.mapping = [&](CImportMappingDialog& dialog) {
+            income = Combo(dialog, "column_Income").currentText();
+            mintage = Combo(dialog, "unused_9").currentText();
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(window.Trigger(CommandId::Import));
+        QCOMPARE(income, QStringLiteral("Bought on"));
+        QCOMPARE(mintage, QStringLiteral("Added to the comments"));
+        QCOMPARE(window.Doc().Items().Count(), 3);
+    }
+
+    // The separator, the encoding and the header row are read again when changed.
+    void theTablesFormatCanBeChanged() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
+        CExchangeWindow window;
+        window.exchange.importFile = TestData("csv/libreoffice-comma.csv");
+        QStringList before;
+        QStringList after;
+        window.exchange.mapping = [&](CImportMappingDialog& dialog) {
+            before << Combo(dialog, "separator").currentText()
+                   << Combo(dialog, "encoding").currentText()
+                   << Combo(dialog, "column_Country").currentText();
+            dialog.findChild<QCheckBox*>(QStringLiteral("header"))->click();
+            after << Combo(dialog, "column_Country").currentText()
+                  << Combo(dialog, "column_Country").itemText(1);
+            Choose(Combo(dialog, "separator"), QStringLiteral("Semicolon"));
+            after << QString::number(dialog.Mapping().Table().ColumnCount());
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(window.Trigger(CommandId::Import));
+        QCOMPARE(before, QStringList({QStringLiteral("Comma"), QStringLiteral("UTF-8"),
+                                      QStringLiteral("Country")}));
+        QCOMPARE(after, QStringList({QStringLiteral("(not filled)"), QStringLiteral("Column 1"),
+                                     QStringLiteral("2")}));
+        QCOMPARE(window.Doc().Items().Count(), 0);
+    }
+
+    // New from File: a collection of the file's kind, or of the kind asked for a table.
+    void newFromFileMakesACollectionOfTheFilesKind() {
+        CTestSettings settings;
+        CExchangeWindow window;
+        QList<CollectibleKind> made;
+        window.Commands().SetDocumentMaker([&](CollectibleKind kind) {
+            made << kind;
+            window.Doc().NewDocument(kind);
+            return true;
+        });
+        window.exchange.mapping = ClickNext;
+        window.exchange.preview = ClickImport;
+        window.exchange.importFile = TestData("tellico/stamps.tc");
+        window.Commands().NewFromFile();
+        QCOMPARE(window.Doc().Kind(), CollectibleKind::Stamp);
+        QCOMPARE(window.Doc().Items().Count(), 2);
+        QCOMPARE(window.Doc().Items().At(0)->ImageCount(), 1);
+        QCOMPARE(window.Doc().Items().At(0)->GetTitle(), QStringLiteral("1840 Penny Black 1"));
+
+        window.exchange.importFile = TestData("csv/libreoffice-utf16.txt");
+        window.exchange.kind = CollectibleKind::Coin;
+        window.Commands().NewFromFile();
+        QCOMPARE(made, QList<CollectibleKind>({CollectibleKind::Stamp, CollectibleKind::Coin}));
+        QCOMPARE(window.Doc().Items().Count(), 3);
+        QCOMPARE(window.exchange.importCaptions,
+                 QStringList({QStringLiteral("New from File"), QStringLiteral("New from File")}));
+
+        // Cancelled when asked for the kind: the collection stays.
+        window.exchange.kind.reset();
+        window.Commands().NewFromFile();
+        QCOMPARE(made.size(), 2);
+        QCOMPARE(window.Doc().Items().Count(), 3);
     }
 
     // The list fills the dialog above the line of controls; the buttons keep 10 pixels

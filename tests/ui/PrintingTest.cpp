@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "PdfText.h"
 #include "UiTestSupport.h"
+#include "browse/ListModel.h"
 #include "print/ListPrinter.h"
 #include "ui/app/ColApp.h"
 #include "ui/commands/CommandRegistry.h"
@@ -46,6 +47,8 @@ struct SPrintRig {
                 [this](QPrinter& printer, QWidget*) {
                     ++setupAsked;
                     printer.setPageSize(QPageSize(setupSize));
+                    if (setupOrientation)
+                        printer.setPageOrientation(*setupOrientation);
                     return true;
                 }};
     }
@@ -69,6 +72,7 @@ struct SPrintRig {
     QList<int> offeredPages;
     int setupAsked = 0;
     QPageSize::PageSizeId setupSize = QPageSize::A5;
+    std::optional<QPageLayout::Orientation> setupOrientation;
 };
 
 // Runs a modal dialog's test once it shows, and closes it if the test left it open.
@@ -187,6 +191,26 @@ private slots:
         QVERIFY(rig.Trigger(CommandId::PrintPreview));
         QCOMPARE(rig.offeredPages.size(), 1);
         QCOMPARE_GT(rig.offeredPages[0], pages);
+    }
+
+    // Columns wider than an upright page turn it on its side, until the user turns
+    // it back in Page Setup.
+    void turnsThePageForWideColumns() {
+        SPrintRig rig(20);
+        CListModel& list = rig.app.Frame().View().List();
+        for (int column = 0; column < list.Columns().Count(); ++column)
+            list.SetColumnVisible(column, true);
+        rig.setupSize = QPageSize::A4;
+        QVERIFY(rig.Trigger(CommandId::Print));
+        QCOMPARE(rig.commands->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+        const std::optional<QStringList> texts = PdfPageTexts(rig.pdf);
+        QVERIFY(texts);
+        QVERIFY(texts->value(0).contains(QStringLiteral("Page 1 of ")));
+
+        rig.setupOrientation = QPageLayout::Portrait;
+        QVERIFY(rig.Trigger(CommandId::PrintSetup));
+        QVERIFY(rig.Trigger(CommandId::Print));
+        QCOMPARE(rig.commands->Printer().pageLayout().orientation(), QPageLayout::Portrait);
     }
 
     // Print Setup keeps its paper for the jobs that follow.

@@ -55,6 +55,8 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_viewCommands.push_back(std::make_unique<CColumnCommands>(m_doc, *m_frame));
     m_viewCommands.push_back(std::make_unique<CImageCommands>(*m_frame));
     m_exchangeCommands = std::make_unique<CExchangeCommands>(m_doc, *m_frame);
+    m_exchangeCommands->SetDocumentMaker(
+        [this](CollectibleKind kind) { return SaveModified() && CreateDocument(kind); });
     m_searchCommands = std::make_unique<CSearchCommands>(m_doc, *m_frame);
     m_viewUsingCommands = std::make_unique<CViewUsingCommands>(m_doc, *m_frame);
     m_printCommands = std::make_unique<CPrintCommands>(m_doc, *m_frame);

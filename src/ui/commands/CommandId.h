@@ -67,11 +67,12 @@ enum class CommandId : int {
     NewContact = 32897,
     ViewContacts = 32898,
     ViewInExcel = 32899,
-    // Not a legacy command: the filter box over the list.
+    // Not legacy commands: the filter box over the list, New from File.
     FilterList = 32900,
+    NewFromFile = 32901,
     // The picture menu of the edit sheets; the page acts on them itself.
-    SheetAddImage = 32901,
-    SheetDeleteImage = 32902,
+    SheetAddImage = 32902,
+    SheetDeleteImage = 32903,
 
     FileNew = 57600,
     FileOpen = 57601,

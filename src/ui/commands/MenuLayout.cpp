@@ -49,6 +49,7 @@ MenuLayout MainMenu() {
     return {
         Sub(QT_TRANSLATE_NOOP("CommandTable", "&File"), {Cmd(FileNew),
                                                          Cmd(FileOpen),
+                                                         Cmd(NewFromFile),
                                                          Sep(),
                                                          Cmd(FileSave),
                                                          Cmd(FileSaveAs),

@@ -5,12 +5,15 @@
 #include "core/ColDoc.h"
 #include "exchange/CollectionExport.h"
 #include "exchange/FileFilters.h"
+#include "exchange/ImportItems.h"
 #include "exchange/SaveView.h"
 #include "exchange/XmlImport.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/ImportDialog.h"
+#include "ui/dialogs/ImportMappingDialog.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/view/ColView.h"
+#include "ui/view/WaitCursor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,6 +33,7 @@ CExchangeCommands::CExchangeCommands(CColDoc& doc, CColMainFrame& frame, SExchan
     commands.SetHandler(CommandId::SaveView, [this] { SaveView(); });
     commands.SetHandler(CommandId::Export, [this] { Export(); });
     commands.SetHandler(CommandId::Import, [this] { Import(); });
+    commands.SetHandler(CommandId::NewFromFile, [this] { NewFromFile(); });
 }
 
 void CExchangeCommands::SaveView() {
@@ -62,19 +66,100 @@ void CExchangeCommands::Export() {
 }
 
 void CExchangeCommands::Import() {
-    const QString path = m_dialogs.importFile(&m_frame);
+    const QString path = m_dialogs.importFile(&m_frame, tr("Import into Collection, Step 1 of 2"));
     if (path.isEmpty())
         return;
+    const ImportType type = FileImport::TypeOf(path);
+    if (type == ImportType::VellumarkXml) {
+        ImportXml(path);
+        return;
+    }
+    SImportSource source;
+    if (ReadSource(path, type, source))
+        ImportTable(path, source);
+}
+
+void CExchangeCommands::NewFromFile() {
+    const QString path = m_dialogs.importFile(&m_frame, tr("New from File"));
+    if (path.isEmpty())
+        return;
+    const ImportType type = FileImport::TypeOf(path);
+    SImportSource source;
+    std::optional<CollectibleKind> kind;
+    if (type == ImportType::VellumarkXml) {
+        kind = XmlImport::KindOf(path);
+        if (!kind) {
+            if (IUserPrompts* prompts = m_doc.Prompts())
+                prompts->ShowInfo(
+                    tr("There's no collection data to import in specified file!\n\n") + path);
+            return;
+        }
+    } else {
+        if (!ReadSource(path, type, source))
+            return;
+        kind = source.kind ? source.kind : m_dialogs.chooseKind(&m_frame);
+        if (!kind)
+            return;
+    }
+    if (!m_makeDocument || !m_makeDocument(*kind))
+        return;
+    if (type == ImportType::VellumarkXml)
+        ImportXml(path);
+    else
+        ImportTable(path, source);
+}
+
+void CExchangeCommands::ImportXml(const QString& path) {
     CCollection imported;
     imported.SetKind(m_doc.Kind());
     // The preview titles its custom columns as the main list does.
     imported.Items().Names() = m_doc.Items().Names();
     if (!XmlImport::ReadFile(m_doc, path, imported))
         return;
+    bool zeroYearAsUnknown = true;
+    if (Preview(imported, zeroYearAsUnknown))
+        XmlImport::AddItems(m_doc, imported, zeroYearAsUnknown);
+}
+
+void CExchangeCommands::ImportTable(const QString& path, SImportSource& source) {
+    if (const COutcome fits = FileImport::CheckKind(m_doc.Kind(), source); !fits) {
+        if (IUserPrompts* prompts = m_doc.Prompts())
+            prompts->ShowError(fits.Message());
+        return;
+    }
+    CCollection imported;
+    imported.SetKind(m_doc.Kind());
+    imported.Items().Names() = m_doc.Items().Names();
+    {
+        CImportMappingDialog mapping(imported.Items(), source, path, &m_frame);
+        if (m_dialogs.mapping(mapping) != QDialog::Accepted)
+            return;
+        const CWaitCursor wait;
+        ImportItems::Build(mapping.Mapping(), imported.Items(), m_doc.Progress());
+    }
+    bool zeroYearAsUnknown = true;
+    if (Preview(imported, zeroYearAsUnknown))
+        FileImport::AddItems(m_doc, imported, zeroYearAsUnknown);
+}
+
+bool CExchangeCommands::ReadSource(const QString& path, ImportType type, SImportSource& source) {
+    COutcome read;
+    {
+        const CWaitCursor wait;
+        read = FileImport::ReadSource(path, type, {}, source);
+    }
+    if (!read)
+        if (IUserPrompts* prompts = m_doc.Prompts())
+            prompts->ShowError(read.Message());
+    return read.Succeeded();
+}
+
+bool CExchangeCommands::Preview(const CCollection& imported, bool& zeroYearAsUnknown) {
     CImportDialog preview(imported, &m_frame);
     if (m_dialogs.preview(preview) != QDialog::Accepted)
-        return;
-    XmlImport::AddItems(m_doc, imported, preview.ZeroYearAsUnknown());
+        return false;
+    zeroYearAsUnknown = preview.ZeroYearAsUnknown();
+    return true;
 }
 
 std::optional<SSaveFileAnswer> CExchangeCommands::AskTarget(SSaveFileRequest request) {

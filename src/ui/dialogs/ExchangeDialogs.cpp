@@ -1,6 +1,9 @@
 #include "ui/dialogs/ExchangeDialogs.h"
 
+#include "core/KindNames.h"
+#include "exchange/FileImport.h"
 #include "ui/dialogs/ImportDialog.h"
+#include "ui/dialogs/ImportMappingDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -64,14 +68,31 @@ std::optional<SSaveFileAnswer> AskSaveFile(QWidget* parent, const SSaveFileReque
                            openCreated && openCreated->isChecked()};
 }
 
-QString AskImportFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, Tr("Import into Collection, Step 1 of 2"), {},
-                                        QStringLiteral("XML Table (*.xml)"));
+QString AskImportFile(QWidget* parent, const QString& caption) {
+    return QFileDialog::getOpenFileName(parent, caption, {},
+                                        FileImport::FileFilters().join(QStringLiteral(";;")));
+}
+
+std::optional<CollectibleKind> AskKind(QWidget* parent) {
+    QStringList kinds;
+    for (int code = 0; code < kCollectibleKindCount; ++code)
+        kinds << KindName(code, true, true);
+    bool chosen = false;
+    const QString kind = QInputDialog::getItem(
+        parent, Tr("New from File"),
+        Tr("The file does not say what it holds. Make a collection of:"), kinds, 0, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<CollectibleKind>(kinds.indexOf(kind));
 }
 
 } // namespace
 
 SExchangeDialogs StandardExchangeDialogs() {
-    return {AskSaveFile, AskImportFile, [](CImportDialog& dialog) { return dialog.exec(); },
+    return {AskSaveFile,
+            AskImportFile,
+            [](CImportMappingDialog& dialog) { return dialog.exec(); },
+            [](CImportDialog& dialog) { return dialog.exec(); },
+            AskKind,
             [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Types.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +9,7 @@
 #include <optional>
 
 class CImportDialog;
+class CImportMappingDialog;
 class QWidget;
 
 // What the save dialog of Save View or Export offers.
@@ -33,10 +36,14 @@ struct SSaveFileAnswer {
 struct SExchangeDialogs {
     // Nothing when cancelled. The question before overwriting is the command's.
     std::function<std::optional<SSaveFileAnswer>(QWidget*, const SSaveFileRequest&)> saveFile;
-    // Step 1 of the import: the XML file; empty when cancelled.
-    std::function<QString(QWidget*)> importFile;
+    // Step 1 of the import: the file, under a caption; empty when cancelled.
+    std::function<QString(QWidget*, const QString& caption)> importFile;
+    // The field mapping of a table: runs the dialog modally; QDialog::Accepted goes on.
+    std::function<int(CImportMappingDialog&)> mapping;
     // Step 2: runs the preview modally; QDialog::Accepted imports.
     std::function<int(CImportDialog&)> preview;
+    // The kind of the collection New from File makes of a table; nothing when cancelled.
+    std::function<std::optional<CollectibleKind>(QWidget*)> chooseKind;
     // Shows a created file in the desktop's program for its type.
     std::function<void(const QString& path)> openFile;
 };

@@ -42,6 +42,7 @@ QPrinter& CPrintCommands::Printer() {
 }
 
 void CPrintCommands::Print() {
+    TurnPage();
     QPrinter& printer = Printer();
     const int pages = CListPrinter(m_frame.View().ShownList(), printer).PageCount();
     if (m_dialogs.print(printer, pages, &m_frame))
@@ -49,19 +50,41 @@ void CPrintCommands::Print() {
 }
 
 void CPrintCommands::PrintDirect() {
+    TurnPage();
     Printer().setPrintRange(QPrinter::AllPages);
     PrintJob();
 }
 
 void CPrintCommands::Preview() {
-    CPrintPreviewDialog dialog(m_frame.View().ShownList(), Printer(), m_dialogs.pageSetup,
-                               &m_frame);
+    TurnPage();
+    CPrintPreviewDialog dialog(
+        m_frame.View().ShownList(), Printer(),
+        [this](QPrinter& printer, QWidget* parent) { return PageSetup(printer, parent); },
+        &m_frame);
     if (dialog.exec() == QDialog::Accepted)
         Print();
 }
 
 void CPrintCommands::PrintSetup() {
-    m_dialogs.pageSetup(Printer(), &m_frame);
+    TurnPage();
+    PageSetup(Printer(), &m_frame);
+}
+
+void CPrintCommands::TurnPage() {
+    if (m_orientationChosen)
+        return;
+    QPrinter& printer = Printer();
+    printer.setPageOrientation(
+        CListPrinter::Orientation(m_frame.View().ShownList(), PrintedColumns::Shown, printer));
+}
+
+bool CPrintCommands::PageSetup(QPrinter& printer, QWidget* parent) {
+    const QPageLayout::Orientation before = printer.pageLayout().orientation();
+    if (!m_dialogs.pageSetup(printer, parent))
+        return false;
+    if (printer.pageLayout().orientation() != before)
+        m_orientationChosen = true;
+    return true;
 }
 
 void CPrintCommands::PrintJob() {

@@ -21,7 +21,8 @@ struct SPrintDialogs {
 SPrintDialogs StandardPrintDialogs();
 
 // Print, direct print, Print Preview and Print Setup of the main list. One printer
-// keeps its settings for the whole run; each job paginates the list anew.
+// keeps its settings for the whole run; each job paginates the list anew, on a page
+// turned as its columns need until the user turns the page in Page Setup.
 class CPrintCommands {
 public:
     CPrintCommands(CColDoc& doc, CColMainFrame& frame,
@@ -39,9 +40,14 @@ public:
 private:
     // Prints the pages the printer's range names, driving the progress indicator.
     void PrintJob();
+    // Landscape when the columns the list shows are wider than an upright page.
+    void TurnPage();
+    // Page Setup; an orientation the user changes there is kept for the run.
+    bool PageSetup(QPrinter& printer, QWidget* parent);
 
     CColDoc& m_doc;
     CColMainFrame& m_frame;
     SPrintDialogs m_dialogs;
     std::unique_ptr<QPrinter> m_printer;
+    bool m_orientationChosen = false;
 };

@@ -55,14 +55,14 @@ void CPreviewPage::Show(const CListPrinter& printer, int page, double zoom) {
     m_page = page;
     m_zoom = zoom;
     setFixedSize((QSizeF(printer.PageSize()) * zoom).toSize());
-    const int first = (page - 1) * printer.RowsPerPage() + 1;
-    const int last = std::min(printer.RowCount(), page * printer.RowsPerPage());
-    setAccessibleDescription(first <= last
+    const int first = printer.FirstRow(page) + 1;
+    const int rows = printer.RowsOn(page);
+    setAccessibleDescription(rows > 0
                                  ? tr("Page %1 of %2, rows %3 to %4")
                                        .arg(page)
                                        .arg(printer.PageCount())
                                        .arg(first)
-                                       .arg(last)
+                                       .arg(first + rows - 1)
                                  : tr("Page %1 of %2, no rows").arg(page).arg(printer.PageCount()));
     update();
 }

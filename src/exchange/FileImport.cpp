@@ -1,0 +1,173 @@
+#include "exchange/FileImport.h"
+
+#include "core/ColDoc.h"
+#include "core/KindNames.h"
+#include "exchange/ImportItems.h"
+#include "exchange/ImportMapping.h"
+#include "exchange/OpenNumismatReader.h"
+#include "exchange/TellicoReader.h"
+#include "exchange/XmlImport.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace FileImport {
+
+namespace {
+
+// A text table is read whole; a larger file is no collection.
+constexpr qint64 kMaxTextBytes = 1024LL * 1024 * 1024;
+// Bytes read to tell the types apart.
+constexpr qint64 kSniffBytes = 4096;
+
+const QString kNoItems = u"There's no collection data to import in specified file!"_s;
+
+QString KindNoun(CollectibleKind kind) {
+    return KindName(static_cast<int>(kind), true, false);
+}
+
+COutcome Reported(CColDoc& doc, COutcome outcome) {
+    if (!outcome && doc.Prompts())
+        doc.Prompts()->ShowError(outcome.Message());
+    return outcome;
+}
+
+} // namespace
+
+ImportType TypeOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImportType::Csv; // its reader says what is wrong
+    const QByteArray head = file.read(kSniffBytes);
+    if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return ImportType::OpenNumismat;
+    if (head.startsWith("PK\x03\x04"))
+        return ImportType::Tellico;
+    // Text in any of the encodings a table may have, for a look at its first element.
+    QString text = QString::fromUtf8(head);
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+        text = QString::fromUtf16(reinterpret_cast<const char16_t*>(head.constData()),
+                                  head.size() / 2);
+    const QString lower = text.toLower();
+    if (lower.contains(u"<tellico"_s) || lower.contains(u"<bookcase"_s))
+        return ImportType::Tellico;
+    const QString start = text.trimmed().remove(QChar(0xFEFF));
+    if (start.startsWith(u'<'))
+        return ImportType::VellumarkXml;
+    return ImportType::Csv;
+}
+
+QStringList FileFilters() {
+    return {u"All importable files (*.xml *.csv *.tsv *.txt *.tc *.bc *.db)"_s,
+            u"XML Table (*.xml)"_s,
+            u"CSV or TSV table (*.csv *.tsv *.txt)"_s,
+            u"Tellico file (*.tc *.bc *.xml)"_s,
+            u"OpenNumismat collection (*.db)"_s,
+            u"All files (*)"_s};
+}
+
+COutcome ReadSource(const QString& path, ImportType type, const SCsvOptions& csv,
+                    SImportSource& source) {
+    source = SImportSource();
+    source.type = type;
+    switch (type) {
+    case ImportType::Tellico: {
+        CollectibleKind kind = CollectibleKind::Coin;
+        const COutcome read = TellicoReader::Read(path, source.table, kind);
+        if (read)
+            source.kind = kind;
+        return read;
+    }
+    case ImportType::OpenNumismat: {
+        const COutcome read = OpenNumismatReader::Read(path, source.table);
+        if (read)
+            source.kind = CollectibleKind::Coin;
+        return read;
+    }
+    case ImportType::Csv: {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return COutcome::Failure(u"Unable to open specified file.\nGiven file may be "
+                                     u"corrupted ..."_s);
+        if (file.size() > kMaxTextBytes)
+            return COutcome::Failure(u"The file is too large to import."_s);
+        return CsvReader::Read(file.readAll(), csv, source.table, &source.csv);
+    }
+    case ImportType::VellumarkXml:
+        break;
+    }
+    return COutcome::Failure(u"The XML form of Vellumark is read by its own import."_s);
+}
+
+COutcome CheckKind(CollectibleKind kind, const SImportSource& source) {
+    if (!source.kind || *source.kind == kind)
+        return {};
+    // OpenNumismat keeps coins and banknotes in one table.
+    if (source.type == ImportType::OpenNumismat && kind == CollectibleKind::Banknote)
+        return {};
+    return COutcome::Failure(u"The file holds %1, but this collection holds %2. Create a "
+                             u"collection of %1 with New from File to import it."_s.arg(
+                                 KindNoun(*source.kind), KindNoun(kind)));
+}
+
+COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request) {
+    for (const auto& [fieldName, columnName] : request.pairs) {
+        const std::optional<int> target = mapping.FindTarget(fieldName);
+        if (!target)
+            return COutcome::Failure(u"No field is named %1."_s.arg(fieldName));
+        if (columnName.isEmpty()) {
+            mapping.Assign(*target, std::nullopt);
+            continue;
+        }
+        const std::optional<int> column = mapping.FindColumn(columnName);
+        if (!column)
+            return COutcome::Failure(u"The file has no column %1."_s.arg(columnName));
+        mapping.Assign(*target, column);
+    }
+    return {};
+}
+
+void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
+    const CCustomFieldNames defaults;
+    for (int i = 0; i < CCustomFieldValues::kCount; ++i) {
+        const QString& name = imported.Items().Names().GetCustomField(i);
+        if (doc.Items().Names().GetCustomField(i) == defaults.GetCustomField(i))
+            doc.Items().Names().SetCustomField(i, name);
+    }
+    const int first = doc.Items().Count();
+    XmlImport::AddItems(doc, imported, zeroYearAsUnknown);
+    if (doc.AddEntriesNamedByItems(first) > 0)
+        doc.UpdateAllViews(UpdateHint::Rebuild);
+}
+
+COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes) {
+    const ImportType type = TypeOf(path);
+    if (type == ImportType::VellumarkXml)
+        return XmlImport::Run(doc, path, request.zeroYearAsUnknown);
+    SImportSource source;
+    if (const COutcome read = ReadSource(path, type, request.csv, source); !read)
+        return Reported(doc, read);
+    return Run(doc, source, request, notes);
+}
+
+COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
+             QStringList& notes) {
+    if (const COutcome fits = CheckKind(doc.Kind(), source); !fits)
+        return Reported(doc, fits);
+    CCollection imported;
+    imported.SetKind(doc.Kind());
+    imported.Items().Names() = doc.Items().Names();
+    CImportMapping mapping(imported.Items(), source.table);
+    mapping.MatchByName();
+    if (const COutcome paired = ApplyPairs(mapping, request); !paired)
+        return Reported(doc, paired);
+    notes << source.table.Notes() << mapping.Warnings();
+    ImportItems::Build(mapping, imported.Items(), doc.Progress());
+    if (imported.Items().IsEmpty())
+        return Reported(doc, COutcome::Failure(kNoItems));
+    AddItems(doc, imported, request.zeroYearAsUnknown);
+    return {};
+}
+
+} // namespace FileImport

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Outcome.h"
+#include "core/Types.h"
+#include "exchange/CsvReader.h"
+#include "exchange/ImportTable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CColDoc;
+class CCollection;
+class CImportMapping;
+
+// The files Import reads, told apart by their content rather than their name.
+enum class ImportType {
+    VellumarkXml, // the XML form of Export
+    Csv,          // a text table: CSV, TSV, Save View's text
+    Tellico,      // a Tellico data file, ZIP or XML
+    OpenNumismat, // an OpenNumismat collection, SQLite
+};
+
+// A file of another program or a spreadsheet, read into a table for the mapping.
+struct SImportSource {
+    ImportType type = ImportType::Csv;
+    CImportTable table;
+    // The kind the file holds, when it says (Tellico, OpenNumismat).
+    std::optional<CollectibleKind> kind;
+    // How a text table was read.
+    SCsvFormat csv;
+};
+
+// What the command line asks beside the file: the text table's format and field-column
+// pairs (an empty column leaves the field unfilled) over the matching by name.
+struct SImportRequest {
+    SCsvOptions csv;
+    std::vector<std::pair<QString, QString>> pairs;
+    bool zeroYearAsUnknown = true;
+};
+
+// Import of every type the program reads: the readers, the mapping and the adding.
+namespace FileImport {
+
+ImportType TypeOf(const QString& path);
+// The file dialog's filters for all of them, the first offering every type.
+QStringList FileFilters();
+
+// Reads a file that is not Vellumark's XML. The failure says why, with nothing read.
+COutcome ReadSource(const QString& path, ImportType type, const SCsvOptions& csv,
+                    SImportSource& source);
+// Whether a collection of the kind takes the items of the source; the failure says why.
+COutcome CheckKind(CollectibleKind kind, const SImportSource& source);
+
+// Applies the pairs of a request to a mapping matched by name; the failure names the
+// field or column that is not there.
+COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request);
+
+// Moves the imported items to the end of the document as the XML import does; then
+// the custom field names that the import gave and that the document had left at their
+// defaults, and the entries that the new items name (countries, currencies, quality
+// levels, contacts).
+void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown);
+
+// The whole import without a window: read, matched by name and the request's pairs,
+// built and added. The reader's notes and the mapping's warnings go to notes. A failure
+// is reported through the document's prompts as well.
+COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes);
+// The same from a source already read (the command line's convert reads it first to
+// learn its kind).
+COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
+             QStringList& notes);
+
+} // namespace FileImport

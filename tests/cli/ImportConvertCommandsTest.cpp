@@ -1,0 +1,137 @@
+#include "cli/CliFixture.h"
+
+#include "core/Coin.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string Fixture(const char* relative) {
+    return std::string(VELLUMARK_TEST_DATA_DIR "/") + relative;
+}
+
+class ImportConvertCommandsTest : public CliFixture {
+protected:
+    std::string EmptyCollection(const char* name, CollectibleKind kind) {
+        CColDoc doc;
+        doc.SetKind(kind);
+        return Save(doc, name);
+    }
+
+    static std::unique_ptr<CColDoc> Load(const std::string& path) {
+        auto doc = std::make_unique<CColDoc>();
+        EXPECT_TRUE(doc->LoadFromFile(QString::fromStdString(path)));
+        return doc;
+    }
+};
+
+} // namespace
+
+TEST_F(ImportConvertCommandsTest, ImportsATableWithTheColumnsItIsGiven) {
+    const std::string coins = EmptyCollection("coins.col", CollectibleKind::Coin);
+    const SRun run = RunTool({"import", coins, Fixture("csv/libreoffice-semicolon-de.csv"), "--map",
+                              "Income=Bought on", "--map", "CustomField1=Mintage", "--separator",
+                              "semicolon", "--encoding", "UTF-8"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "Imported 3 items\n");
+    EXPECT_EQ(run.err, "Note: 1 of 3 values in Year are not a year: 'circa 1780'\n");
+
+    const auto doc = Load(coins);
+    ASSERT_EQ(doc->Items().Count(), 3);
+    const auto& france = static_cast<const CCoin&>(*doc->Items().At(0));
+    EXPECT_FLOAT_EQ(france.GetNominal(), 0.5f);
+    EXPECT_FLOAT_EQ(france.Price().GetPrice(), 1234.5f);
+    EXPECT_EQ(france.GetCustomField(0), u"1000000"_s);
+    EXPECT_EQ(doc->Items().Names().GetCustomField(0), u"Mintage"_s);
+    EXPECT_TRUE(doc->Countries().FindByName(u"Österreich"_s));
+
+    // Told that the first row holds data, the header row becomes an item too.
+    ASSERT_EQ(
+        RunTool({"import", coins, Fixture("csv/libreoffice-comma.csv"), "--header", "no"}).code,
+        kExitOk);
+    EXPECT_EQ(Load(coins)->Items().Count(), 7);
+}
+
+TEST_F(ImportConvertCommandsTest, ConvertsTheOtherProgramsFilesIntoNewCollections) {
+    struct SCase {
+        const char* fixture;
+        std::vector<std::string> extra;
+        CollectibleKind kind;
+        int items;
+        int firstPictures;
+        // The country of the first item, which its list holds after the conversion.
+        const char* country;
+    };
+    const SCase cases[] = {
+        {"tellico/coins.tc", {}, CollectibleKind::Coin, 3, 2, "United States"},
+        {"tellico/stamps.tc", {}, CollectibleKind::Stamp, 2, 1, "Great Britain"},
+        {"tellico/books.tc", {}, CollectibleKind::Book, 2, 1, "N/A"},
+        {"opennumismat/schema-7.db", {}, CollectibleKind::Coin, 2, 2, "Germany"},
+        {"csv/libreoffice-utf16.txt",
+         {"--kind", "banknote"},
+         CollectibleKind::Banknote,
+         3,
+         0,
+         "France"},
+    };
+    int n = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string output = Path(("converted" + std::to_string(++n) + ".col").c_str());
+        std::vector<std::string> args{"convert", Fixture(c.fixture), "-o", output};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const SRun run = RunTool(args);
+        ASSERT_EQ(run.code, kExitOk) << run.err;
+        EXPECT_EQ(Text(run.out), u"Converted %1 items into %2\n"_s.arg(c.items).arg(
+                                     QString::fromStdString(output)));
+        const auto doc = Load(output);
+        EXPECT_EQ(doc->Kind(), c.kind);
+        ASSERT_EQ(doc->Items().Count(), c.items);
+        EXPECT_EQ(doc->Items().At(0)->ImageCount(), c.firstPictures);
+        EXPECT_EQ(doc->Items().At(0)->GetCountry(), QString::fromUtf8(c.country));
+        EXPECT_EQ(doc->Countries().FindByName(QString::fromUtf8(c.country)) != nullptr,
+                  QString::fromUtf8(c.country) != u"N/A"_s);
+    }
+}
+
+TEST_F(ImportConvertCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
+    const std::string coins = EmptyCollection("coins.col", CollectibleKind::Coin);
+    const std::string csv = Fixture("csv/libreoffice-comma.csv");
+    struct SCase {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const SCase cases[] = {
+        {{"import", coins, csv, "--map", "Colour=Grade"},
+         kExitError,
+         "No field is named Colour.\n"},
+        {{"import", coins, csv, "--map", "Grade"},
+         kExitError,
+         "--map takes FIELD=COLUMN, not Grade\n"},
+        {{"import", coins, csv, "--separator", "x"}, kExitUsage, ""},
+        {{"import", coins, Fixture("tellico/books.tc")},
+         kExitError,
+         "The file holds books, but this collection holds coins. Create a collection of books "
+         "with New from File to import it.\n"},
+        {{"import", coins, Fixture("opennumismat/protected.db")},
+         kExitError,
+         "The OpenNumismat collection is protected by a password. Remove the password in "
+         "OpenNumismat and import again.\n"},
+        {{"convert", csv, "-o", Path("new.col")},
+         kExitError,
+         "The file does not say which kind of collectibles it holds; give --kind\n"},
+        {{"convert", Fixture("tellico/coins.tc"), "-o", coins},
+         kExitError,
+         coins + " already exists\n"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const SRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, c.code);
+        if (c.code == kExitError) {
+            EXPECT_EQ(run.err, c.err);
+        }
+    }
+    EXPECT_TRUE(Load(coins)->Items().IsEmpty());
+}
