@@ -1,5 +1,6 @@
 #include "exchange/FileImport.h"
 
+#include "core/AppSettings.h"
 #include "core/ColDoc.h"
 #include "core/KindNames.h"
 #include "exchange/ImportItems.h"
@@ -128,6 +129,12 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request) {
     return {};
 }
 
+std::optional<std::uint32_t> FirstIndex(const CColDoc& doc) {
+    if (CAppSettings::Read(Settings::AutoCalcIndexID) == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(doc.Items().Count()) + 1;
+}
+
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
     const CCustomFieldNames defaults;
     for (int i = 0; i < CCustomFieldValues::kCount; ++i) {
@@ -163,7 +170,7 @@ COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
     if (const COutcome paired = ApplyPairs(mapping, request); !paired)
         return Reported(doc, paired);
     notes << source.table.Notes() << mapping.Warnings();
-    ImportItems::Build(mapping, imported.Items(), doc.Progress());
+    ImportItems::Build(mapping, imported.Items(), FirstIndex(doc), doc.Progress());
     if (imported.Items().IsEmpty())
         return Reported(doc, COutcome::Failure(kNoItems));
     AddItems(doc, imported, request.zeroYearAsUnknown);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -64,6 +65,9 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request);
 // defaults, and the entries that the new items name (countries, currencies, quality
 // levels, contacts).
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown);
+// Where imported items are numbered from when their file gives no index: after the
+// document's items, as the automatic index of new items does; none while that is off.
+std::optional<std::uint32_t> FirstIndex(const CColDoc& doc);
 
 // The whole import without a window: read, matched by name and the request's pairs,
 // built and added. The reader's notes and the mapping's warnings go to notes. A failure

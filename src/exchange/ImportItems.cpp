@@ -51,7 +51,8 @@ void NameCustomFields(const CImportMapping& mapping, CItemList& items) {
 
 } // namespace
 
-void Build(const CImportMapping& mapping, CItemList& items, IProgress* progress) {
+void Build(const CImportMapping& mapping, CItemList& items, std::optional<std::uint32_t> firstIndex,
+           IProgress* progress) {
     const CImportTable& table = mapping.Table();
     struct SFill {
         const SRecordField* field;
@@ -61,8 +62,11 @@ void Build(const CImportMapping& mapping, CItemList& items, IProgress* progress)
     std::vector<SFill> fills;
     for (int t = 0; t < static_cast<int>(mapping.Targets().size()); ++t) {
         const CImportMapping::STarget& target = mapping.Targets()[static_cast<std::size_t>(t)];
-        if (target.column)
-            fills.push_back({target.field, *target.column, mapping.ReaderFor(t)});
+        if (!target.column)
+            continue;
+        fills.push_back({target.field, *target.column, mapping.ReaderFor(t)});
+        if (target.field->column == ColumnId::Index)
+            firstIndex.reset();
     }
     std::vector<int> toComments;
     for (const int column : mapping.UnusedColumns())
@@ -74,6 +78,8 @@ void Build(const CImportMapping& mapping, CItemList& items, IProgress* progress)
         progress->Start(table.RowCount());
     for (int row = 0; row < table.RowCount(); ++row) {
         std::unique_ptr<CCollectible> item = items.CreateElement();
+        if (firstIndex)
+            item->SetIndex(*firstIndex + static_cast<std::uint32_t>(row));
         for (const SFill& fill : fills) {
             const QStringView cell = table.Cell(row, fill.column);
             if (fill.reader.Type() == ImportValueType::Text)

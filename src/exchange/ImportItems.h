@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class CImportMapping;
 class CItemList;
 class IProgress;
@@ -11,7 +14,9 @@ namespace ImportItems {
 // cell leaves the field as it is, except a text field, which takes it), the columns
 // meant for the comments added to them as "Title: value" lines, and the row's
 // pictures. A custom field filled from a column takes the column's title as its name
-// while it has its default name.
-void Build(const CImportMapping& mapping, CItemList& items, IProgress* progress = nullptr);
+// while it has its default name. Where no column fills the index and a first index is
+// given, the items are numbered from it, as new items are.
+void Build(const CImportMapping& mapping, CItemList& items,
+           std::optional<std::uint32_t> firstIndex = std::nullopt, IProgress* progress = nullptr);
 
 } // namespace ImportItems

@@ -184,3 +184,39 @@ TEST(ImportMappingTest, ColumnsForTheCommentsAreAddedAsLines) {
     ASSERT_EQ(coins.At(1)->ImageCount(), 1);
     EXPECT_EQ(coins.At(1)->ImageAt(0).GetTitle(), u"Obverse"_s);
 }
+
+// Items of a file without an index are numbered on from the document's, as new items
+// are; a column of indexes wins, and with no first index the default stays.
+TEST(ImportMappingTest, ItemsWithoutAnIndexAreNumberedOn) {
+    struct SCase {
+        const char* name;
+        bool indexColumn;
+        std::optional<std::uint32_t> firstIndex;
+        std::vector<std::uint32_t> indexes;
+    };
+    const SCase cases[] = {
+        {"numbered on", false, 13, {13, 14}},
+        {"the file's indexes", true, 13, {7, 9}},
+        {"automatic index off", false, std::nullopt, {1, 1}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CItemList coins(CollectibleKind::Coin);
+        CImportTable table;
+        table.AddColumn({u"Country"_s, {}, {}, false});
+        if (c.indexColumn)
+            table.AddColumn({u"Index"_s, {}, {}, false});
+        for (const char* index : {"7", "9"}) {
+            table.AddRow();
+            table.SetCell(0, u"Austria"_s);
+            if (c.indexColumn)
+                table.SetCell(1, QString::fromLatin1(index));
+        }
+        CImportMapping mapping(coins, table);
+        mapping.MatchByName();
+        ImportItems::Build(mapping, coins, c.firstIndex);
+        ASSERT_EQ(coins.Count(), 2);
+        EXPECT_EQ(coins.At(0)->GetIndex(), c.indexes[0]);
+        EXPECT_EQ(coins.At(1)->GetIndex(), c.indexes[1]);
+    }
+}

@@ -135,7 +135,8 @@ void CExchangeCommands::ImportTable(const QString& path, SImportSource& source) 
         if (m_dialogs.mapping(mapping) != QDialog::Accepted)
             return;
         const CWaitCursor wait;
-        ImportItems::Build(mapping.Mapping(), imported.Items(), m_doc.Progress());
+        ImportItems::Build(mapping.Mapping(), imported.Items(), FileImport::FirstIndex(m_doc),
+                           m_doc.Progress());
     }
     bool zeroYearAsUnknown = true;
     if (Preview(imported, zeroYearAsUnknown))
