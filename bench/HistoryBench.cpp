@@ -1,4 +1,5 @@
 #include "BenchFixtures.h"
+#include "Fakes.h"
 
 #include "exchange/XmlImport.h"
 #include "ui/app/ColApp.h"
@@ -32,12 +33,15 @@ double HeapBytes() {
     return static_cast<double>(mallinfo2().uordblks);
 }
 
+// An item's sheet confirmed with a new storage typed in.
 void ChangeStorage(CColDoc& doc, int position, const QString& storage) {
-    const std::uint32_t keys[] = {doc.Items().At(position)->GetKey()};
-    doc.EditItems(keys, [&storage](CCollectible& item) {
-        item.SetStorage(storage);
-        return true;
-    });
+    CFakeSheets sheets;
+    sheets.fill = [&storage](CEntryBase& item) {
+        static_cast<CCollectible&>(item).SetStorage(storage);
+    };
+    doc.SetEditSheetHost(&sheets);
+    doc.EditItem(doc.Items().At(position)->GetKey(), {});
+    doc.SetEditSheetHost(nullptr);
 }
 
 // One edit of one item with its step, against the same edit with no history kept.

@@ -8,6 +8,7 @@
 #include "ui/sheets/ItemSheet.h"
 #include "ui/view/ColListCtrl.h"
 #include "ui/view/ColView.h"
+#include "ui/view/ListTableModel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 // The edit sheet of a coin in a collection of 100,000 coins, in the real window.
 namespace {
@@ -29,7 +32,6 @@ CColApp& OpenApp() {
         opened->Frame().resize(1280, 800);
         opened->ShowFrame();
         opened->Doc().SetCurrentView(ViewKind::Collection, true);
-        opened->Frame().View().ListCtrl().SelectRow(500);
         QCoreApplication::processEvents();
         return opened;
     }();
@@ -45,9 +47,28 @@ void EditWithSheet(CColApp& app, const std::function<void(CItemSheet&)>& action)
     app.Frame().Commands().Trigger(CommandId::Edit);
 }
 
-void BM_OpenCoinSheet(benchmark::State& state) {
+// One coin's row chosen.
+void SelectOneRow(CColApp& app) {
+    app.Frame().View().ListCtrl().SelectRow(500);
+}
+
+// The first 10,000 rows of the list chosen, as Shift and a click would.
+constexpr int kSelectedItems = 10000;
+void SelectManyRows(CColApp& app) {
+    std::vector<int> rows(kSelectedItems);
+    std::iota(rows.begin(), rows.end(), 0);
+    app.Frame().View().ListCtrl().SelectRows(rows);
+    app.Frame().View().ListCtrl().selectionModel()->setCurrentIndex(
+        app.Frame().View().ListAdapter().index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+using Selection = void (*)(CColApp&);
+
+// From the Edit command to the sheet on the screen, over the rows chosen.
+void TimeOpening(benchmark::State& state, Selection select) {
     CColApp& app = OpenApp();
     for (auto _ : state) {
+        select(app);
         QElapsedTimer timer;
         timer.start();
         qint64 elapsed = 0;
@@ -61,17 +82,18 @@ void BM_OpenCoinSheet(benchmark::State& state) {
         state.counters["pages"] = pages;
     }
 }
-BENCHMARK(BM_OpenCoinSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_OkWithOneChangedFieldToRefreshedList(benchmark::State& state) {
+// From OK with one field changed to the list painted again, over the rows chosen.
+void TimeOk(benchmark::State& state, Selection select, const char* field) {
     CColApp& app = OpenApp();
     CColListCtrl& list = app.Frame().View().ListCtrl();
     int round = 0;
     for (auto _ : state) {
+        select(app);
         QElapsedTimer timer;
         EditWithSheet(app, [&](CItemSheet& sheet) {
-            sheet.findChild<QComboBox*>(QStringLiteral("mint"))
-                ->setEditText(QStringLiteral("Mint %1").arg(++round));
+            sheet.findChild<QComboBox*>(QLatin1String(field))
+                ->setEditText(QStringLiteral("Value %1").arg(++round));
             timer.start();
             sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
@@ -79,10 +101,34 @@ void BM_OkWithOneChangedFieldToRefreshedList(benchmark::State& state) {
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
 }
+
+void BM_OpenCoinSheet(benchmark::State& state) {
+    TimeOpening(state, SelectOneRow);
+}
+BENCHMARK(BM_OpenCoinSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OkWithOneChangedFieldToRefreshedList(benchmark::State& state) {
+    TimeOk(state, SelectOneRow, "mint");
+}
 BENCHMARK(BM_OkWithOneChangedFieldToRefreshedList)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// One sheet for 10,000 coins.
+void BM_OpenSheetOfManyItems(benchmark::State& state) {
+    TimeOpening(state, SelectManyRows);
+}
+BENCHMARK(BM_OpenSheetOfManyItems)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One field written to 10,000 coins, refresh of the list included.
+void BM_OkForManyItemsToRefreshedList(benchmark::State& state) {
+    TimeOk(state, SelectManyRows, "storage");
+}
+BENCHMARK(BM_OkForManyItemsToRefreshedList)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The coins of the shared fixture, with the lists and custom field values a
 // collection in use has, so every page of the sheet has something to fill.

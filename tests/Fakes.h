@@ -10,11 +10,13 @@
 #include "core/Interfaces.h"
 #include "core/Poster.h"
 #include "core/QualityLevel.h"
+#include "core/RecordField.h"
 #include "core/Stamp.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 // Records what the logic tells the user and answers questions with a fixed reply.
@@ -77,6 +79,23 @@ public:
     bool Edit(CCurrency& r, const SEditSheetArgs& a) override { return Run(r, a); }
     bool Edit(CQualityLevel& r, const SEditSheetArgs& a) override { return Run(r, a); }
     bool Edit(CContact& r, const SEditSheetArgs& a) override { return Run(r, a); }
+    // Gives every item the storage "Box 9" where it differs.
+    CFieldChanges EditItems(std::span<CCollectible* const> items) override {
+        edited.assign(items.begin(), items.end());
+        CFieldChanges changes;
+        if (!confirm)
+            return changes;
+        const SFieldEdit& storage =
+            items.front()->Fields().OfCell(QLatin1StringView("Storage"))->access.edit;
+        for (CCollectible* item : items) {
+            if (item->GetStorage() == QStringLiteral("Box 9"))
+                continue;
+            changes.Add({item->GetKey(), &storage, item->GetStorage(), QStringLiteral("Box 9")});
+            item->SetStorage(QStringLiteral("Box 9"));
+        }
+        return changes;
+    }
+    std::vector<CCollectible*> edited;
 
 private:
     bool Run(CEntryBase& record, const SEditSheetArgs& args) {

@@ -554,6 +554,51 @@ ViewKind ListViewOf(EntryType type) {
     return static_cast<ViewKind>(lists - kViews.begin());
 }
 
+EditTarget EditTargetOfView(ViewKind view) {
+    switch (GroupOfView(view)) {
+    case ViewGroup::Collectibles:
+    case ViewGroup::Gallery:
+        return EditTarget::Items;
+    case ViewGroup::Currencies:
+    case ViewGroup::Countries:
+    case ViewGroup::QualityLevels:
+    case ViewGroup::Contacts:
+        return EditTarget::Entries;
+    case ViewGroup::SearchResults:
+        return EditTarget::SearchHits;
+    default:
+        return EditTarget::Nothing;
+    }
+}
+
+DeleteTarget DeleteTargetOfView(ViewKind view) {
+    if (GroupOfView(view) == ViewGroup::Collectibles)
+        return DeleteTarget::Items;
+    const std::optional<EntryType> entries = EntriesOfView(view);
+    return entries && ListViewOf(*entries) == view ? DeleteTarget::Entries : DeleteTarget::Nothing;
+}
+
+bool ViewEditsComments(ViewKind view) {
+    const EditTarget target = EditTargetOfView(view);
+    return target == EditTarget::Items || target == EditTarget::Entries;
+}
+
+bool ViewAddsPictures(ViewKind view) {
+    return EditTargetOfView(view) == EditTarget::Items;
+}
+
+bool ViewDuplicatesItems(ViewKind view) {
+    return GroupOfView(view) == ViewGroup::Collectibles;
+}
+
+std::optional<EntryType> LinkedEntriesOfView(ViewKind view) {
+    if (GroupOfView(view) == ViewGroup::Countries)
+        return EntryType::Country;
+    if (view == ViewKind::Contacts)
+        return EntryType::Contact;
+    return std::nullopt;
+}
+
 QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows,
                     std::optional<std::uint32_t> total) {
     const QString counted = KindText(InfoOf(view).counter, kind);

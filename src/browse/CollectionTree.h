@@ -76,6 +76,21 @@ enum class GroupingForm {
     Continents,
 };
 
+// What Edit, Comments and Add Images act on in a view.
+enum class EditTarget {
+    Nothing,
+    Items,      // the collectible views and Gallery
+    Entries,    // the entry lists and the groupings by their entries
+    SearchHits, // found records of every list; only Edit works there
+};
+
+// What Delete removes in a view: only the lists delete, not the groupings of their entries.
+enum class DeleteTarget {
+    Nothing,
+    Items,
+    Entries,
+};
+
 // Icon number of a view without a tree node.
 constexpr int kNoIcon = -1;
 
@@ -96,6 +111,16 @@ std::optional<EntryType> EntriesOfView(ViewKind view);
 GroupingForm GroupingOfView(ViewKind view);
 // The view that lists the entries of a type.
 ViewKind ListViewOf(EntryType type);
+EditTarget EditTargetOfView(ViewKind view);
+DeleteTarget DeleteTargetOfView(ViewKind view);
+// Comments are edited wherever items or entries are, and pictures added to items.
+bool ViewEditsComments(ViewKind view);
+bool ViewAddsPictures(ViewKind view);
+// Items are copied only where they are listed as themselves.
+bool ViewDuplicatesItems(ViewKind view);
+// The entries whose selected one has a web address to open: the country views'
+// national banks and the contacts' web sites; nothing in other views.
+std::optional<EntryType> LinkedEntriesOfView(ViewKind view);
 // " Coins: 12" and the like: what the status bar counts in a view; " 12 of 300 coins"
 // while a filter hides some of the total.
 QString CounterText(ViewKind view, CollectibleKind kind, std::uint32_t rows,

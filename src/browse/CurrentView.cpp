@@ -2,6 +2,8 @@
 
 #include "browse/CollectionTree.h"
 #include "core/ColDoc.h"
+#include "core/Contact.h"
+#include "core/Country.h"
 
 namespace {
 
@@ -30,6 +32,19 @@ SRowElement ElementOfRow(CColDoc& doc, std::uint32_t number) {
         break;
     }
     return {};
+}
+
+QString LinkOf(const SRowElement& element) {
+    if (!element.entry)
+        return QString();
+    switch (element.entryType) {
+    case EntryType::Country:
+        return static_cast<const CCountry*>(element.entry)->GetBankUrl();
+    case EntryType::Contact:
+        return static_cast<const CContact*>(element.entry)->GetWebSite();
+    default:
+        return QString();
+    }
 }
 
 QString CounterText(const CColDoc& doc) {

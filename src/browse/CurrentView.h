@@ -20,5 +20,8 @@ struct SRowElement {
 
 // The element that the number a row carries stands for in the document's current view.
 SRowElement ElementOfRow(CColDoc& doc, std::uint32_t number);
+// The web address an element opens: a country's national bank, a contact's web site;
+// empty for every other element.
+QString LinkOf(const SRowElement& element);
 // " Coins: 12" and the like: the status bar's count of the current list.
 QString CounterText(const CColDoc& doc);

@@ -1,7 +1,6 @@
 #include "browse/ListModel.h"
 
 #include "browse/CollectionTree.h"
-#include "browse/EntryUse.h"
 #include "browse/Statistics.h"
 #include "core/AppSettings.h"
 #include "core/Coin.h"

@@ -60,7 +60,16 @@ const CFieldTable& CBanknote::Fields() const {
                                 note.SetPortrait();
                             else if (text.compare(u"landscape", Qt::CaseInsensitive) == 0)
                                 note.SetLandscape();
-                        }}},
+                        },
+                    // 0 landscape, 1 portrait.
+                    .edit = {[](const CEntryBase& r) {
+                                 return QVariant(static_cast<int>(
+                                     static_cast<const CBanknote&>(r).IsPortrait()));
+                             },
+                             [](CEntryBase& r, const QVariant& v) {
+                                 CBanknote& note = static_cast<CBanknote&>(r);
+                                 v.toInt() != 0 ? note.SetPortrait() : note.SetLandscape();
+                             }}}},
     };
     static const CFieldTable table{CommonFields(), MoneyFields(), kBanknoteFields};
     return table;

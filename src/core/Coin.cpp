@@ -92,10 +92,15 @@ const CFieldTable& CCoin::Fields() const {
                  },
              .text =
                  [](const CEntryBase& r) { return static_cast<const CCoin&>(r).CoinTypeName(); },
-             .read =
-                 [](CEntryBase& r, const QString& text) {
-                     static_cast<CCoin&>(r).SetCoinTypeFromText(text);
-                 }}},
+             .read = [](CEntryBase& r,
+                        const QString& text) { static_cast<CCoin&>(r).SetCoinTypeFromText(text); },
+             .edit = {[](const CEntryBase& r) {
+                          return QVariant(
+                              static_cast<int>(static_cast<const CCoin&>(r).m_coinType));
+                      },
+                      [](CEntryBase& r, const QVariant& v) {
+                          static_cast<CCoin&>(r).SetCoinTypeFromNumber(v.toInt());
+                      }}}},
     };
     static const CFieldTable table{CommonFields(), MoneyFields(), kCoinFields};
     return table;

@@ -128,10 +128,9 @@ public:
     // Opens the edit sheet of an existing item or entry; false when nothing changed.
     bool EditItem(std::uint32_t key, const SEditSheetArgs& args);
     bool EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs& args);
-    // Writes one change into several items as one step; write tells whether it
-    // changed the item. False when no item changed.
-    bool EditItems(std::span<const std::uint32_t> keys,
-                   const std::function<bool(CCollectible&)>& write);
+    // One sheet for the items of these keys; what the user changed in them, written to
+    // every one as one step. The views are refreshed once.
+    CFieldChanges EditItems(const std::vector<std::uint32_t>& keys);
     // Asks first; false when declined or when nothing was deleted.
     bool DeleteItem(std::uint32_t key);
     // Several items with one question and one step; one key asks as DeleteItem does.

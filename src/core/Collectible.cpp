@@ -325,20 +325,25 @@ RecordFields CCollectible::CommonFields() {
          .placeholder = {"[price]"_L1, PlaceholderRank::kCommon + 11},
          .column = ColumnId::Price,
          .search = Equals,
-         .access = {.value =
-                        [](const CEntryBase& r) {
-                            return NumberValue(Item(r).m_price.GetPrice(), ExportKind::Real);
-                        },
-                    .text = [](const CEntryBase& r) { return Item(r).PriceText(); },
-                    .read =
-                        [](CEntryBase& r, const QString& text) {
-                            Item(r).m_price.SetPrice(ImportText::Number(text));
-                        },
-                    .equals =
-                        [](const CEntryBase& r, const QString& keyword) {
-                            const CItemPrice& price = Item(r).m_price;
-                            return PriceMatches(price.GetPrice(), price.IsPriceKnown(), keyword);
-                        }}},
+         .access = {
+             .value =
+                 [](const CEntryBase& r) {
+                     return NumberValue(Item(r).m_price.GetPrice(), ExportKind::Real);
+                 },
+             .text = [](const CEntryBase& r) { return Item(r).PriceText(); },
+             .read =
+                 [](CEntryBase& r, const QString& text) {
+                     Item(r).m_price.SetPrice(ImportText::Number(text));
+                 },
+             .equals =
+                 [](const CEntryBase& r, const QString& keyword) {
+                     const CItemPrice& price = Item(r).m_price;
+                     return PriceMatches(price.GetPrice(), price.IsPriceKnown(), keyword);
+                 },
+             .edit = {[](const CEntryBase& r) { return QVariant(Item(r).m_price.GetPrice()); },
+                      [](CEntryBase& r, const QVariant& v) {
+                          Item(r).m_price.SetPrice(v.toFloat());
+                      }}}},
         // Off for a known real price of 0, unlike the RealPriceKnown cell.
         {.sql = {"IS_REAL_PRICE"_L1, SqlRank::kCommon + 12},
          .access = {.value =
@@ -353,21 +358,25 @@ RecordFields CCollectible::CommonFields() {
          .placeholder = {"[realprice]"_L1, PlaceholderRank::kCommon + 12},
          .column = ColumnId::RealPrice,
          .search = Equals,
-         .access = {.value =
-                        [](const CEntryBase& r) {
-                            return NumberValue(Item(r).m_price.GetRealPrice(), ExportKind::Real);
-                        },
-                    .text = [](const CEntryBase& r) { return Item(r).RealPriceText(); },
-                    .read =
-                        [](CEntryBase& r, const QString& text) {
-                            Item(r).m_price.SetRealPrice(ImportText::Number(text));
-                        },
-                    .equals =
-                        [](const CEntryBase& r, const QString& keyword) {
-                            const CItemPrice& price = Item(r).m_price;
-                            return PriceMatches(price.GetRealPrice(), price.IsRealPriceKnown(),
-                                                keyword);
-                        }}},
+         .access = {
+             .value =
+                 [](const CEntryBase& r) {
+                     return NumberValue(Item(r).m_price.GetRealPrice(), ExportKind::Real);
+                 },
+             .text = [](const CEntryBase& r) { return Item(r).RealPriceText(); },
+             .read =
+                 [](CEntryBase& r, const QString& text) {
+                     Item(r).m_price.SetRealPrice(ImportText::Number(text));
+                 },
+             .equals =
+                 [](const CEntryBase& r, const QString& keyword) {
+                     const CItemPrice& price = Item(r).m_price;
+                     return PriceMatches(price.GetRealPrice(), price.IsRealPriceKnown(), keyword);
+                 },
+             .edit = {[](const CEntryBase& r) { return QVariant(Item(r).m_price.GetRealPrice()); },
+                      [](CEntryBase& r, const QVariant& v) {
+                          Item(r).m_price.SetRealPrice(v.toFloat());
+                      }}}},
         {.sql = {"IS_YEAR"_L1, SqlRank::kCommon + 14},
          .access = {.value =
                         [](const CEntryBase& r) {
@@ -392,7 +401,11 @@ RecordFields CCollectible::CommonFields() {
                      Item(r).m_year.SetYear(static_cast<std::int32_t>(ImportText::Integer(text)));
                  },
              .equals = [](const CEntryBase& r,
-                          const QString& keyword) { return Item(r).m_year.Matches(keyword); }}},
+                          const QString& keyword) { return Item(r).m_year.Matches(keyword); },
+             .edit = {[](const CEntryBase& r) { return QVariant(Item(r).m_year.GetYear()); },
+                      [](CEntryBase& r, const QVariant& v) {
+                          Item(r).m_year.SetYear(v.toInt());
+                      }}}},
         {.cell = {"Comments"_L1, CellRank::kCommon + 13},
          .sql = {"COMMENTS"_L1, SqlRank::kCommon + 16},
          .placeholder = {"[comments]"_L1, PlaceholderRank::kCommon + 3, true},
@@ -435,18 +448,22 @@ RecordFields CCollectible::CommonFields() {
          .access = kTitle},
         {.cell = {"PriceKnown"_L1, CellRank::kAddedCommon + 1},
          .sql = {"IS_PRICE"_L1, SqlRank::kCommon + 10},
-         .access = {.value =
-                        [](const CEntryBase& r) {
-                            const bool known = Item(r).m_price.IsPriceKnown();
-                            return LabelledValue(DisplayFormats::Flag(known), known,
-                                                 ExportKind::Flag);
-                        },
-                    // Follows the price, which marks itself known: an older export
-                    // without the flag reads as before.
-                    .read =
-                        [](CEntryBase& r, const QString& text) {
-                            Item(r).m_price.SetPriceKnown(ImportText::IsYes(text));
-                        }}},
+         .access = {
+             .value =
+                 [](const CEntryBase& r) {
+                     const bool known = Item(r).m_price.IsPriceKnown();
+                     return LabelledValue(DisplayFormats::Flag(known), known, ExportKind::Flag);
+                 },
+             // Follows the price, which marks itself known: an older export
+             // without the flag reads as before.
+             .read =
+                 [](CEntryBase& r, const QString& text) {
+                     Item(r).m_price.SetPriceKnown(ImportText::IsYes(text));
+                 },
+             .edit = {[](const CEntryBase& r) { return QVariant(Item(r).m_price.IsPriceKnown()); },
+                      [](CEntryBase& r, const QVariant& v) {
+                          Item(r).m_price.SetPriceKnown(v.toBool());
+                      }}}},
         {.cell = {"RealPriceKnown"_L1, CellRank::kAddedCommon + 2},
          .access = {.value =
                         [](const CEntryBase& r) {
@@ -457,7 +474,13 @@ RecordFields CCollectible::CommonFields() {
                     .read =
                         [](CEntryBase& r, const QString& text) {
                             Item(r).m_price.SetRealPriceKnown(ImportText::IsYes(text));
-                        }}},
+                        },
+                    .edit = {[](const CEntryBase& r) {
+                                 return QVariant(Item(r).m_price.IsRealPriceKnown());
+                             },
+                             [](CEntryBase& r, const QVariant& v) {
+                                 Item(r).m_price.SetRealPriceKnown(v.toBool());
+                             }}}},
     };
     return kFields;
 }

@@ -124,27 +124,36 @@ int CCollection::CountCommemorative() const {
     return count;
 }
 
+const QString& EntryUsedBy(const CCollectible& item, EntryType type) {
+    switch (type) {
+    case EntryType::Currency:
+        return item.GetCurrency();
+    case EntryType::Country:
+        return item.GetCountry();
+    case EntryType::QualityLevel:
+        return item.GetQuality();
+    case EntryType::Contact:
+        break;
+    }
+    return item.GetDonator();
+}
+
 int CCollection::CountUsing(EntryType type, const QString& title) const {
     const CItemList& items = Items();
     int count = 0;
-    for (int i = 0; i < items.Count(); ++i) {
-        const CCollectible& item = *items.At(i);
-        switch (type) {
-        case EntryType::Currency:
-            count += item.GetCurrency() == title ? 1 : 0;
-            break;
-        case EntryType::Country:
-            count += item.GetCountry() == title ? 1 : 0;
-            break;
-        case EntryType::QualityLevel:
-            count += item.GetQuality() == title ? 1 : 0;
-            break;
-        case EntryType::Contact:
-            count += item.GetDonator() == title ? 1 : 0;
-            break;
-        }
-    }
+    for (int i = 0; i < items.Count(); ++i)
+        count += EntryUsedBy(*items.At(i), type) == title ? 1 : 0;
     return count;
+}
+
+std::vector<const CCollectible*> CCollection::ItemsUsing(EntryType type,
+                                                         const QString& title) const {
+    std::vector<const CCollectible*> users;
+    const CItemList& items = Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (EntryUsedBy(*items.At(i), type) == title)
+            users.push_back(items.At(i));
+    return users;
 }
 
 int CCollection::UsageCountAt(EntryType type, int position) const {

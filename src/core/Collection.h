@@ -6,6 +6,11 @@
 
 #include <array>
 #include <optional>
+#include <vector>
+
+// The text by which an item uses an entry of a reference list: its currency, country
+// or quality, and for contacts its donator.
+const QString& EntryUsedBy(const CCollectible& item, EntryType type);
 
 // Title, owner, comments and the stored form of the open password.
 struct DocOptions {
@@ -70,6 +75,8 @@ public:
 
     // Items that use the entry at a position of a list (contacts: as donator).
     int UsageCountAt(EntryType type, int position) const;
+    // The items that use an entry of a type by its title, in list order.
+    std::vector<const CCollectible*> ItemsUsing(EntryType type, const QString& title) const;
     int UsageCount(const CEntryBase& entry) const override;
     const CCountry* FindCountry(const QString& title) const override;
     const CCurrency* FindCurrency(const QString& title) const override;

@@ -146,12 +146,23 @@ bool CColDoc::AddNewItem() {
         return false;
     SEditSheetArgs args;
     args.listKind = ViewKind::Collection;
+    const auto count = static_cast<std::uint32_t>(Items().Count());
     {
         CChangeScope step(*this, {});
-        const std::optional<int> position = Items().AddNew(*m_sheets, args);
+        const std::optional<int> position =
+            Items().AddNew(*m_sheets, args, [count](CCollectible& item) {
+                if (CAppSettings::Read(Settings::AutoCalcIndexID) != 0)
+                    item.SetIndex(count + 1);
+            });
         if (!position)
             return false;
-        step.SetText(QStringLiteral("Add ") + Items().At(*position)->GetFullTitle());
+        const CCollectible& added = *Items().At(*position);
+        step.SetText(QStringLiteral("Add ") + added.GetFullTitle());
+        // The entry combos offer these first to the next new item.
+        if (!added.GetCountry().isEmpty())
+            CAppSettings::Write(Settings::LastCountry, added.GetCountry());
+        if (!added.GetCurrency().isEmpty())
+            CAppSettings::Write(Settings::LastCurrency, added.GetCurrency());
     }
     UpdateAllViews(UpdateHint::CollectibleAdded);
     return true;
@@ -203,30 +214,49 @@ bool CColDoc::EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs&
                       [type](const CEntryBase& entry) { return EntryStepName(type, entry); });
 }
 
-bool CColDoc::EditItems(std::span<const std::uint32_t> keys,
-                        const std::function<bool(CCollectible&)>& write) {
-    int edited = 0;
-    const CCollectible* single = nullptr;
+CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
+    if (!m_sheets)
+        return {};
+    const QSet<std::uint32_t> wanted(keys.begin(), keys.end());
+    CItemList& list = Items();
+    std::vector<int> positions;
+    std::vector<CCollectible*> items;
+    positions.reserve(keys.size());
+    items.reserve(keys.size());
+    for (int i = 0; i < list.Count(); ++i) {
+        if (wanted.contains(list.At(i)->GetKey())) {
+            positions.push_back(i);
+            items.push_back(list.At(i));
+        }
+    }
+    if (items.empty())
+        return {};
+    // Each item's own state before, so that an undo gives every one its own value back.
+    std::vector<std::unique_ptr<CCollectible>> before;
+    before.reserve(positions.size());
+    for (const int position : positions)
+        before.push_back(list.CopyAt(position));
+    CFieldChanges changes;
     {
         CChangeScope step(*this, {});
-        CItemList& items = Items();
-        for (const std::uint32_t key : keys) {
-            const int position = items.PositionOfKey(key);
-            if (position < 0)
-                continue;
-            std::unique_ptr<CCollectible> before = items.CopyAt(position);
-            if (!write(*items.At(position)))
-                continue;
-            items.Modified(position, std::move(before));
-            single = items.At(position);
-            ++edited;
+        changes = m_sheets->EditItems(items);
+        // The step keeps the former state of the items the edit changed, no others.
+        QSet<std::uint32_t> changed;
+        for (const SFieldChange& change : changes.Changes())
+            changed.insert(change.key);
+        const CCollectible* single = nullptr;
+        for (size_t i = 0; i < positions.size(); ++i) {
+            if (changed.contains(items[i]->GetKey())) {
+                list.Modified(positions[i], std::move(before[i]));
+                single = items[i];
+            }
         }
-        step.SetText(QStringLiteral("Edit ") + ItemsStepName(edited, single));
+        step.SetText(QStringLiteral("Edit ") +
+                     ItemsStepName(static_cast<int>(changed.size()), single));
     }
-    if (edited == 0)
-        return false;
-    UpdateAllViews(UpdateHint::EntryEdited);
-    return true;
+    if (!changes.IsEmpty())
+        UpdateAllViews(UpdateHint::ItemsEdited);
+    return changes;
 }
 
 bool CColDoc::DeleteItem(std::uint32_t key) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/FieldEdit.h"
 #include "core/Types.h"
+
+#include <span>
 
 class CCoin;
 class CBanknote;
@@ -11,6 +14,7 @@ class CCountry;
 class CCurrency;
 class CQualityLevel;
 class CContact;
+class CCollectible;
 
 struct SEditSheetArgs {
     bool isNew = false;
@@ -36,4 +40,7 @@ public:
     virtual bool Edit(CCurrency& record, const SEditSheetArgs& args) = 0;
     virtual bool Edit(CQualityLevel& record, const SEditSheetArgs& args) = 0;
     virtual bool Edit(CContact& record, const SEditSheetArgs& args) = 0;
+    // One sheet for several items of the document's kind: the fields the user changed
+    // are written to every item; what was written, nothing when cancelled.
+    virtual CFieldChanges EditItems(std::span<CCollectible* const> items) = 0;
 };

@@ -3,7 +3,10 @@
 #include "core/CustomFieldValues.h"
 #include "core/DisplayFormats.h"
 #include "core/EntryBase.h"
+#include "core/ItemImage.h"
 #include "core/RecordField.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <cstdint>
@@ -50,6 +53,9 @@ template <auto Member> constexpr SFieldAccess Text() {
         .read = [](CEntryBase& r, const QString& text) { Ref<Member>(r) = text; },
         .contains = [](const CEntryBase& r, const QString& keyword,
                        bool matchCase) { return ContainsText(Get<Member>(r), keyword, matchCase); },
+        .edit = {[](const CEntryBase& r) { return QVariant(Get<Member>(r)); },
+                 [](CEntryBase& r, const QVariant& v) { Ref<Member>(r) = v.toString(); },
+                 [](const CEntryBase& r) { return Get<Member>(r); }},
     };
 }
 
@@ -81,6 +87,8 @@ template <auto Member, ExportKind Kind = ExportKind::Real> constexpr SFieldAcces
             [](const CEntryBase& r, const QString& keyword) {
                 return DisplayFormats::IsNumberText(Get<Member>(r), keyword);
             },
+        .edit = {[](const CEntryBase& r) { return QVariant(Get<Member>(r)); },
+                 [](CEntryBase& r, const QVariant& v) { Ref<Member>(r) = v.toFloat(); }},
     };
 }
 
@@ -95,6 +103,8 @@ template <auto Member> constexpr SFieldAccess Flag() {
         .text = [](const CEntryBase& r) { return DisplayFormats::Flag(Get<Member>(r) != 0); },
         .read = [](CEntryBase& r,
                    const QString& text) { Ref<Member>(r) = ImportText::IsYes(text) ? 1 : 0; },
+        .edit = {[](const CEntryBase& r) { return QVariant(Get<Member>(r) != 0); },
+                 [](CEntryBase& r, const QVariant& v) { Ref<Member>(r) = v.toBool() ? 1 : 0; }},
     };
 }
 
@@ -111,6 +121,10 @@ template <auto Member> constexpr SFieldAccess Count() {
             [](const CEntryBase& r, const QString& keyword) {
                 return DisplayFormats::IsDecimalText(Get<Member>(r), keyword);
             },
+        .edit = {[](const CEntryBase& r) { return QVariant::fromValue(Get<Member>(r)); },
+                 [](CEntryBase& r, const QVariant& v) {
+                     Ref<Member>(r) = v.value<std::uint32_t>();
+                 }},
     };
 }
 
@@ -125,6 +139,14 @@ template <auto Member> constexpr SFieldAccess Time() {
             [](const CEntryBase& r, const QString& keyword, bool matchCase) {
                 return ContainsText(DisplayFormats::Date(Get<Member>(r)), keyword, matchCase);
             },
+        // Edited by its day: a new day keeps the time of day the record had.
+        .edit = {[](const CEntryBase& r) {
+                     return QVariant(QDateTime::fromSecsSinceEpoch(Get<Member>(r)).date());
+                 },
+                 [](CEntryBase& r, const QVariant& v) {
+                     const QDateTime before = QDateTime::fromSecsSinceEpoch(Ref<Member>(r));
+                     Ref<Member>(r) = QDateTime(v.toDate(), before.time()).toSecsSinceEpoch();
+                 }},
     };
 }
 
@@ -134,6 +156,9 @@ template <int Index> constexpr SFieldAccess CustomField() {
         .value = [](const CEntryBase& r) { return TextValue(r.GetCustomField(Index)); },
         .text = [](const CEntryBase& r) { return r.GetCustomField(Index); },
         .read = [](CEntryBase& r, const QString& text) { r.SetCustomField(Index, text); },
+        .edit = {[](const CEntryBase& r) { return QVariant(r.GetCustomField(Index)); },
+                 [](CEntryBase& r, const QVariant& v) { r.SetCustomField(Index, v.toString()); },
+                 [](const CEntryBase& r) { return r.GetCustomField(Index); }},
     };
 }
 
@@ -142,6 +167,8 @@ inline constexpr SFieldAccess kComments{
     .value = [](const CEntryBase& r) { return TextValue(r.GetComments()); },
     .text = [](const CEntryBase& r) { return r.GetComments(); },
     .read = [](CEntryBase& r, const QString& text) { r.SetComments(text); },
+    .edit = {[](const CEntryBase& r) { return QVariant(r.GetComments()); },
+             [](CEntryBase& r, const QVariant& v) { r.SetComments(v.toString()); }},
 };
 inline QString CommentsList(const CEntryBase& record) {
     return DisplayFormats::CommentsLine(record.GetComments());
@@ -162,6 +189,15 @@ template <class Record> constexpr SFieldAccess Pictures() {
             [](const CEntryBase& r, const QString& keyword, bool matchCase) {
                 return static_cast<const Record&>(r).ImagesMatch(keyword, matchCase);
             },
+        .edit = {[](const CEntryBase& r) {
+                     return QVariant::fromValue(static_cast<const Record&>(r).Images());
+                 },
+                 [](CEntryBase& r, const QVariant& v) {
+                     Record& record = static_cast<Record&>(r);
+                     record.ClearImages();
+                     for (const CItemImage& image : v.value<QList<CItemImage>>())
+                         record.AppendImage(image);
+                 }},
     };
 }
 
@@ -169,6 +205,8 @@ inline constexpr SFieldAccess kTitle{
     .value = [](const CEntryBase& r) { return TextValue(r.GetTitle()); },
     .text = [](const CEntryBase& r) { return r.GetTitle(); },
     .read = [](CEntryBase& r, const QString& text) { r.SetTitle(text); },
+    .edit = {[](const CEntryBase& r) { return QVariant(r.GetTitle()); },
+             [](CEntryBase& r, const QVariant& v) { r.SetTitle(v.toString()); }},
 };
 
 } // namespace FieldAccess

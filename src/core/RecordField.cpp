@@ -67,3 +67,10 @@ bool CFieldTable::AnyMatches(const CEntryBase& record, const QString& keyword,
         return field->Matches(record, keyword, matchCase);
     });
 }
+
+const SRecordField* CFieldTable::OfCell(QLatin1StringView tag) const {
+    for (const SRecordField& field : m_fields)
+        if (field.cell.tag == tag)
+            return &field;
+    return nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include "core/ColumnId.h"
 #include "core/ExportField.h"
+#include "core/FieldEdit.h"
 #include "core/Placeholders.h"
 #include "core/Types.h"
 
@@ -37,6 +38,8 @@ struct SFieldAccess {
     // The search's tests; each field offers those of its type.
     bool (*contains)(const CEntryBase& record, const QString& keyword, bool matchCase) = nullptr;
     bool (*equals)(const CEntryBase& record, const QString& keyword) = nullptr;
+    // What an edit sheet reads and writes; empty for a field no sheet edits.
+    SFieldEdit edit = {};
 };
 
 // Export cells, SQL columns and template placeholders each keep an order of their
@@ -127,6 +130,8 @@ public:
     }
     // The field whose cell tag is the lower-cased tag, when it reads imports.
     const SRecordField* OfImportTag(QStringView lowerTag) const;
+    // The field with this cell tag (exact case); nullptr when none has it.
+    const SRecordField* OfCell(QLatin1StringView tag) const;
 
     // Whether any searched field matches.
     bool AnyMatches(const CEntryBase& record, const QString& keyword, bool matchCase) const;

@@ -141,10 +141,13 @@ public:
     // Often enough for a prompt stop, seldom enough to cost nothing.
     static constexpr size_t kStopCheckInterval = 1024;
 
-    // Creates an element, lets the user fill it in its edit sheet and appends it on
-    // confirmation. Returns the new position; nothing when the user cancelled.
-    std::optional<int> AddNew(IEditSheetHost& host, const SEditSheetArgs& args) {
+    // Creates an element, prepares it, lets the user fill it in its edit sheet and
+    // appends it on confirmation. Returns the new position; nothing when the user cancelled.
+    std::optional<int> AddNew(IEditSheetHost& host, const SEditSheetArgs& args,
+                              const std::function<void(T&)>& prepare = {}) {
         std::unique_ptr<T> element = CreateElement();
+        if (prepare)
+            prepare(*element);
         SEditSheetArgs newArgs = args;
         newArgs.isNew = true;
         if (!element->ShowEditSheet(host, newArgs))

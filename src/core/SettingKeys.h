@@ -159,5 +159,9 @@ inline constexpr SIntSetting SettingsDialogX{"DlgSettings", "x", kDialogPosition
 inline constexpr SIntSetting SettingsDialogY{"DlgSettings", "y", kDialogPositionDefault};
 inline constexpr SIntSetting ItemSheetX{"DlgItem", "x", kDialogPositionDefault};
 inline constexpr SIntSetting ItemSheetY{"DlgItem", "y", kDialogPositionDefault};
+inline constexpr SIntSetting OptionsSheetX{"DlgOptions", "x", kDialogPositionDefault};
+inline constexpr SIntSetting OptionsSheetY{"DlgOptions", "y", kDialogPositionDefault};
+inline constexpr SIntSetting SearchDialogX{"DlgSearch", "x", kDialogPositionDefault};
+inline constexpr SIntSetting SearchDialogY{"DlgSearch", "y", kDialogPositionDefault};
 
 } // namespace Settings

@@ -77,6 +77,8 @@ enum class UpdateHint : int {
     EntryEdited = 202,
     SearchItemEdited = 203,
     TitleChanged = 204,
+    // Several items were edited at once; the selection stays.
+    ItemsEdited = 205,
     RowSelected = 224,
     ModifiedChanged = 225,
     ImageChosen = 227,

@@ -310,3 +310,54 @@ TEST_F(DocOperationsTest, OpeningAskForThePasswordAndRunsTheUpdates) {
 }
 
 } // namespace
+
+// A new item is numbered after the others and its country and currency are offered
+// first to the next one; these rules hold whatever window fills the sheet.
+TEST_F(DocOperationsTest, NewItemsAreNumberedAndTheirEntriesRemembered) {
+    for (int i = 0; i < 12; ++i)
+        AddCoin("Peru");
+    sheets.fill = [](CEntryBase& entry) {
+        auto& coin = static_cast<CCoin&>(entry);
+        EXPECT_EQ(coin.GetIndex(), 13u);
+        coin.SetCountry("Japan");
+        coin.SetCurrency("Yen");
+    };
+    EXPECT_TRUE(doc.AddNewItem());
+    EXPECT_EQ(CAppSettings::Read(Settings::LastCountry), QStringLiteral("Japan"));
+    EXPECT_EQ(CAppSettings::Read(Settings::LastCurrency), QStringLiteral("Yen"));
+
+    CAppSettings::Write(Settings::AutoCalcIndexID, 0);
+    sheets.fill = [](CEntryBase& entry) { EXPECT_EQ(static_cast<CCoin&>(entry).GetIndex(), 1u); };
+    EXPECT_TRUE(doc.AddNewItem());
+    for (const SStringSetting& key : {Settings::LastCountry, Settings::LastCurrency})
+        CAppSettings::RemoveValue(key.section, key.name);
+    CAppSettings::RemoveValue(Settings::AutoCalcIndexID.section, Settings::AutoCalcIndexID.name);
+}
+
+// One sheet for several items: the document hands it the items of the keys in list
+// order, marks itself modified and refreshes the views once; a cancelled sheet
+// changes nothing.
+TEST_F(DocOperationsTest, EditingSeveralItemsRefreshesOnce) {
+    CCoin& first = AddCoin("Peru");
+    CCoin& second = AddCoin("Chile");
+    CCoin& third = AddCoin("Japan");
+    third.SetStorage("Box 9");
+    AddCoin("Spain");
+
+    sheets.confirm = false;
+    EXPECT_TRUE(doc.EditItems({third.GetKey(), first.GetKey()}).IsEmpty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(observer.hints.empty());
+
+    sheets.confirm = true;
+    const CFieldChanges changes = doc.EditItems({third.GetKey(), second.GetKey(), first.GetKey()});
+    EXPECT_EQ(sheets.edited, (std::vector<CCollectible*>{&first, &second, &third}));
+    EXPECT_EQ(changes.RecordCount(), 2);
+    EXPECT_TRUE(doc.IsModified());
+    // The edit is one step of the history before the views are told.
+    EXPECT_EQ(observer.hints,
+              (std::vector<UpdateHint>{UpdateHint::ModifiedChanged, UpdateHint::HistoryChanged,
+                                       UpdateHint::ItemsEdited}));
+    EXPECT_EQ(first.GetStorage(), QStringLiteral("Box 9"));
+    EXPECT_EQ(second.GetStorage(), QStringLiteral("Box 9"));
+}

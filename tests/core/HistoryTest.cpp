@@ -159,11 +159,7 @@ const SOperation kOperations[] = {
      "Edit Country Peru"},
     {"EditSeveralItems",
      [](CColDoc& doc, CFakeSheets&) {
-         const std::uint32_t keys[] = {ItemKey(doc, 0), ItemKey(doc, 2)};
-         doc.EditItems(keys, [](CCollectible& item) {
-             item.SetStorage("Box 2");
-             return true;
-         });
+         doc.EditItems({ItemKey(doc, 0), ItemKey(doc, 2)});
      },
      "Edit 2 Coins"},
     {"DeleteItemWithPictures", [](CColDoc& doc, CFakeSheets&) { doc.DeleteItem(ItemKey(doc, 0)); },
@@ -256,8 +252,9 @@ TEST_F(HistoryTest, OperationsThatChangeNothingLeaveNoStep) {
             prompts.answer = true;
         },
         [this] {
-            const std::uint32_t keys[] = {ItemKey(doc, 0), ItemKey(doc, 1)};
-            doc.EditItems(keys, [](CCollectible&) { return false; });
+            sheets.confirm = false;
+            doc.EditItems({ItemKey(doc, 0), ItemKey(doc, 1)});
+            sheets.confirm = true;
         },
         [this] { doc.DeleteItem(9999); },
         [this] { CChangeScope step(doc, QStringLiteral("Nothing")); },
@@ -354,18 +351,16 @@ TEST_F(HistoryTest, TheLimitDropsTheOldestStepsAndCounts) {
 TEST_F(HistoryTest, EveryItemOfAMultiItemEditGetsItsOwnValueBack) {
     for (int i = 0; i < doc.Items().Count(); ++i)
         doc.Items().At(i)->SetStorage(QStringLiteral("Album %1").arg(i));
-    const std::uint32_t keys[] = {ItemKey(doc, 0), ItemKey(doc, 1), ItemKey(doc, 2)};
-    doc.EditItems(keys, [](CCollectible& item) {
-        item.SetStorage("Safe");
-        return true;
-    });
+    const std::vector<std::uint32_t> keys{ItemKey(doc, 0), ItemKey(doc, 1), ItemKey(doc, 2)};
+    EXPECT_FALSE(doc.EditItems(keys).IsEmpty());
+    EXPECT_EQ(doc.History().UndoText(), "Edit 3 Coins");
     for (int i = 0; i < doc.Items().Count(); ++i)
-        EXPECT_EQ(doc.Items().At(i)->GetStorage(), "Safe");
+        EXPECT_EQ(doc.Items().At(i)->GetStorage(), "Box 9");
     doc.Undo();
     for (int i = 0; i < doc.Items().Count(); ++i)
         EXPECT_EQ(doc.Items().At(i)->GetStorage(), QStringLiteral("Album %1").arg(i));
     EXPECT_EQ(doc.LastHistoryEffect().items,
-              std::vector<std::uint32_t>(std::rbegin(keys), std::rend(keys)));
+              std::vector<std::uint32_t>(keys.rbegin(), keys.rend()));
 }
 
 TEST_F(HistoryTest, DeletedPicturesComeBackAsTheSameBytesHeldOnce) {

@@ -166,8 +166,7 @@ private slots:
         dialog.setModal(true);
         dialog.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        OpenHelpTopic(&dialog, QString::fromLatin1(
-                                   SettingsPageTable()[int(SettingsPageId::Sounds)].helpTopic));
+        OpenHelpTopic(&dialog, u"settings_sounds.htm"_s);
         auto* window = dialog.findChild<CHelpWindow*>();
         QVERIFY(window);
         QCOMPARE(ShownTopic(*window), u"settings_sounds.htm"_s);

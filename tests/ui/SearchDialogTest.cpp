@@ -46,6 +46,7 @@ public:
     bool Edit(CCurrency& r, const SEditSheetArgs&) override { return Record(r); }
     bool Edit(CQualityLevel& r, const SEditSheetArgs&) override { return Record(r); }
     bool Edit(CContact& r, const SEditSheetArgs&) override { return Record(r); }
+    CFieldChanges EditItems(std::span<CCollectible* const>) override { return {}; }
 
 private:
     bool Record(const CEntryBase& record) {

@@ -6,12 +6,14 @@
 #include "core/ColDoc.h"
 #include "ui/app/ColApp.h"
 #include "ui/app/SettingsNotifier.h"
+#include "ui/app/UserMessages.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/DialogBanner.h"
 #include "ui/dialogs/settings/ColourSwatch.h"
 #include "ui/dialogs/settings/HistogramPreview.h"
 #include "ui/dialogs/settings/HistogramSettingsPage.h"
 #include "ui/dialogs/settings/SettingsPage.h"
+#include "ui/dialogs/settings/SettingsPageTable.h"
 #include "ui/dialogs/settings/WholeNumberField.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/view/ColListCtrl.h"
@@ -28,7 +30,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -62,17 +63,6 @@ private:
     std::function<void(W&)> m_answer;
     QTimer m_poll;
     bool m_answered = false;
-};
-
-// The text of the next message box; the box is closed.
-struct SCaughtMessage {
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    CModalAnswer<QMessageBox> answer{[this](QMessageBox& box) {
-        text = box.text();
-        icon = box.icon();
-        box.accept();
-    }};
 };
 
 void ChooseColour(QPushButton& button, const QColor& colour) {
@@ -111,13 +101,27 @@ template <class W> W& Control(const QWidget& dialog, const QString& name) {
     return *control;
 }
 
+// The place of a page in the page table, by its help topic's name.
+int PageIndex(const char* topic) {
+    const auto table = SettingsPageTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (QLatin1String(table[i].helpTopic) == QLatin1String(topic) + QStringLiteral(".htm"))
+            return static_cast<int>(i);
+    qFatal("no settings page %s", topic);
+}
+
+const int kMiscPage = PageIndex("settings_misc");
+const int kListViewPage = PageIndex("settings_list");
+const int kHistogramPage = PageIndex("settings_histogram");
+const int kDatabasePage = PageIndex("settings_database");
+const int kSoundsPage = PageIndex("settings_sounds");
+const int kAssociationPage = PageIndex("settings_assoc");
+
 // The page that holds a control.
-SettingsPageId PageOf(const CSettingsDialog& dialog, const QWidget& control) {
-    for (int i = 0; i < kSettingsPageCount; ++i) {
-        const auto id = static_cast<SettingsPageId>(i);
-        if (dialog.Page(id).isAncestorOf(&control))
-            return id;
-    }
+int PageOf(const CSettingsDialog& dialog, const QWidget& control) {
+    for (int i = 0; i < static_cast<int>(SettingsPageTable().size()); ++i)
+        if (dialog.Page(i).isAncestorOf(&control))
+            return i;
     qFatal("%s is on no page", qPrintable(control.objectName()));
 }
 
@@ -293,7 +297,7 @@ private slots:
         CTestSettings settings;
         SRecordedPorts ports;
         CSettingsDialog dialog(ports.Ports());
-        QCOMPARE(dialog.CurrentPage(), SettingsPageId::Misc);
+        QCOMPARE(dialog.CurrentPageIndex(), kMiscPage);
         QCOMPARE(BannerText(dialog), QStringLiteral("Miscellaneous Settings"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Vellumark Settings"));
         QCOMPARE(dialog.pos(), QPoint(200, 200));
@@ -366,21 +370,21 @@ private slots:
         {
             CSettingsDialog dialog(ports.Ports());
             dialog.show();
-            dialog.ShowPage(SettingsPageId::Histogram);
+            dialog.ShowPage(kHistogramPage);
             ClickButton(dialog, QDialogButtonBox::Ok);
         }
         {
             CSettingsDialog dialog(ports.Ports());
             dialog.show();
-            QCOMPARE(dialog.CurrentPage(), SettingsPageId::Histogram);
+            QCOMPARE(dialog.CurrentPageIndex(), kHistogramPage);
             QCOMPARE(BannerText(dialog), QStringLiteral("Visual Histogram Settings"));
-            QCOMPARE(dialog.Page(SettingsPageId::Histogram).isVisibleTo(&dialog), true);
-            QCOMPARE(dialog.Page(SettingsPageId::Misc).isVisibleTo(&dialog), false);
-            dialog.ShowPage(SettingsPageId::Sounds);
+            QCOMPARE(dialog.Page(kHistogramPage).isVisibleTo(&dialog), true);
+            QCOMPARE(dialog.Page(kMiscPage).isVisibleTo(&dialog), false);
+            dialog.ShowPage(kSoundsPage);
             ClickButton(dialog, QDialogButtonBox::Cancel);
         }
         CSettingsDialog dialog(ports.Ports());
-        QCOMPARE(dialog.CurrentPage(), SettingsPageId::Histogram);
+        QCOMPARE(dialog.CurrentPageIndex(), kHistogramPage);
     }
 
     void swatchEnabling_data() {
@@ -399,7 +403,7 @@ private slots:
         CAppSettings::Write(Settings::UseListRowColors, useRows ? 0 : 1);
         SRecordedPorts ports;
         CSettingsDialog dialog(ports.Ports());
-        dialog.ShowPage(SettingsPageId::ListView);
+        dialog.ShowPage(kListViewPage);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // The rows' box is clicked; the list's box was read from the store.
@@ -485,11 +489,10 @@ private slots:
         CSettingsDialog dialog(ports.Ports());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const auto& page =
-            static_cast<const CHistogramSettingsPage&>(dialog.Page(SettingsPageId::Histogram));
+        const auto& page = static_cast<const CHistogramSettingsPage&>(dialog.Page(kHistogramPage));
         auto& depthX = Control<CWholeNumberField>(dialog, QStringLiteral("Histogram/DepthCX"));
         auto& spacing = Control<CWholeNumberField>(dialog, QStringLiteral("Histogram/LineSpacing"));
-        dialog.ShowPage(SettingsPageId::Histogram);
+        dialog.ShowPage(kHistogramPage);
         Retype(depthX, QStringLiteral("25"));
         QCOMPARE(page.Preview().Look().depthX, 25);
         QTest::keyClick(&Control<QCheckBox>(dialog, QStringLiteral("Histogram/ShowGradient")),
@@ -504,28 +507,23 @@ private slots:
                         Qt::Key_Up);
         QCOMPARE(page.Preview().Look().depthY, 11);
 
-        dialog.ShowPage(SettingsPageId::Misc);
+        dialog.ShowPage(kMiscPage);
         Retype(Control<QLineEdit>(dialog, QStringLiteral("Settings/PriceSign")),
                QStringLiteral("X"));
-        {
-            SCaughtMessage message;
-            ClickButton(dialog, QDialogButtonBox::Ok);
-            QCOMPARE(message.text, QStringLiteral("Please enter a whole number for \"Depth cx\"."));
-            QCOMPARE(message.icon, QMessageBox::Warning);
-        }
+        // The refused field is named in the dialog's own strip, not in a box over it.
+        ClickButton(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(dialog.Message(), QStringLiteral("Please enter a whole number for \"Depth cx\"."));
+        QVERIFY(Control<QLabel>(dialog, QStringLiteral("fieldMessage")).isVisible());
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.CurrentPage(), SettingsPageId::Histogram);
+        QCOMPARE(dialog.CurrentPageIndex(), kHistogramPage);
         QCOMPARE(dialog.focusWidget(), &depthX);
         QCOMPARE(depthX.text(), QStringLiteral("x1"));
         QVERIFY(!CAppSettings::HasValue(QStringLiteral("Settings"), QStringLiteral("PriceSign")));
 
         Retype(depthX, QStringLiteral("12"));
-        {
-            SCaughtMessage message;
-            QTest::keyClick(&dialog, Qt::Key_Return);
-            QCOMPARE(message.text,
-                     QStringLiteral("Please enter a whole number for \"Line spacing\"."));
-        }
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.Message(),
+                 QStringLiteral("Please enter a whole number for \"Line spacing\"."));
         QVERIFY(dialog.isVisible());
         Retype(spacing, QStringLiteral(" 5 "));
         ClickButton(dialog, QDialogButtonBox::Ok);
@@ -578,7 +576,7 @@ private slots:
         QTreeWidgetItem* item = tree.topLevelItem(page);
         QCOMPARE(item->text(0), title);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
-        QCOMPARE(int(dialog.CurrentPage()), page);
+        QCOMPARE(dialog.CurrentPageIndex(), page);
         QCOMPARE(BannerText(dialog), subtitle);
 
         QPushButton* help = Buttons(dialog).button(QDialogButtonBox::Help);
@@ -599,7 +597,7 @@ private slots:
         SRecordedPorts ports;
         CSettingsDialog dialog(ports.Ports());
         dialog.show();
-        dialog.ShowPage(SettingsPageId::Sounds);
+        dialog.ShowPage(kSoundsPage);
         const auto choice = [&](const char* event) -> QComboBox& {
             return Control<QComboBox>(dialog, QStringLiteral("Sounds/") + QLatin1String(event));
         };
@@ -669,21 +667,15 @@ private slots:
         SRecordedPorts ports;
         CSettingsDialog dialog(ports.Ports());
         dialog.show();
-        dialog.ShowPage(SettingsPageId::FileAssociation);
-        {
-            SCaughtMessage message;
-            QTest::mouseClick(&Control<QPushButton>(dialog, QStringLiteral("createAssociation")),
-                              Qt::LeftButton);
-            QCOMPARE(message.text, QStringLiteral("Associated."));
-            QCOMPARE(message.icon, QMessageBox::Information);
-        }
-        {
-            SCaughtMessage message;
-            QTest::mouseClick(&Control<QPushButton>(dialog, QStringLiteral("removeAssociation")),
-                              Qt::LeftButton);
-            QCOMPARE(message.text, QStringLiteral("Nothing to remove."));
-            QCOMPARE(message.icon, QMessageBox::Warning);
-        }
+        dialog.ShowPage(kAssociationPage);
+        CScriptedMessages messages;
+        QTest::mouseClick(&Control<QPushButton>(dialog, QStringLiteral("createAssociation")),
+                          Qt::LeftButton);
+        QTest::mouseClick(&Control<QPushButton>(dialog, QStringLiteral("removeAssociation")),
+                          Qt::LeftButton);
+        QCOMPARE(messages.Texts(), (QStringList{"Associated.", "Nothing to remove."}));
+        QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Information);
+        QCOMPARE(messages.shown[1].icon, UserMessages::Icon::Warning);
     }
 
     // A new continent file takes effect at the next lookup; a stored file that is no
@@ -703,7 +695,7 @@ private slots:
             QCOMPARE(continents.currentText(), QStringLiteral("Nowadays_Short_Names"));
             QCOMPARE(Control<QComboBox>(dialog, QStringLiteral("Database/Flags")).currentIndex(),
                      -1);
-            dialog.ShowPage(SettingsPageId::Database);
+            dialog.ShowPage(kDatabasePage);
             TypeChoice(continents, QStringLiteral("Historic"));
             ClickButton(dialog, QDialogButtonBox::Ok);
         }
@@ -740,7 +732,7 @@ private slots:
 
         {
             CModalAnswer<CSettingsDialog> answer([](CSettingsDialog& dialog) {
-                dialog.ShowPage(SettingsPageId::ListView);
+                dialog.ShowPage(kListViewPage);
                 ChooseColour(
                     Control<QPushButton>(dialog, QStringLiteral("Settings/ListBkColor/choose")),
                     QColor(0x20, 0x40, 0x60));
@@ -755,11 +747,11 @@ private slots:
 
         {
             CModalAnswer<CSettingsDialog> answer([](CSettingsDialog& dialog) {
-                dialog.ShowPage(SettingsPageId::ListView);
+                dialog.ShowPage(kListViewPage);
                 ChooseColour(
                     Control<QPushButton>(dialog, QStringLiteral("Settings/ListBkColor/choose")),
                     QColor(0x20, 0x40, 0x60));
-                dialog.ShowPage(SettingsPageId::Misc);
+                dialog.ShowPage(kMiscPage);
                 Retype(Control<QLineEdit>(dialog, QStringLiteral("Settings/EmptyYear")),
                        QStringLiteral("unknown"));
                 ClickButton(dialog, QDialogButtonBox::Ok);
@@ -774,7 +766,7 @@ private slots:
 
         {
             CModalAnswer<CSettingsDialog> answer([](CSettingsDialog& dialog) {
-                dialog.ShowPage(SettingsPageId::ListView);
+                dialog.ShowPage(kListViewPage);
                 QTest::keyClick(
                     &Control<QCheckBox>(dialog, QStringLiteral("Settings/UseListBkColor")),
                     Qt::Key_Space);

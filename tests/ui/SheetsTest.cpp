@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -154,14 +155,6 @@ std::map<QString, QString> ExportedValues(const CCollectible& item) {
     for (const SExportField& field : fields)
         values[QString(field.name)] = ValueText(field);
     return values;
-}
-
-// The record as the document stores it, to see that nothing changed.
-QByteArray Stored(CCollectible& item) {
-    QByteArray block;
-    CDocArchive out(&block);
-    item.Serialize(out);
-    return block;
 }
 
 // A document of a kind seeded with the built-in lists, edited through the real host.
@@ -427,7 +420,8 @@ private slots:
         QVERIFY(!fixture.doc.IsModified());
     }
 
-    // Enter in a field confirms the sheet; a number box without a number keeps it open.
+    // Enter in a field confirms the sheet; a number box without a number keeps it open
+    // and is named.
     void enterConfirmsAndBadNumbersKeepTheSheetOpen() {
         SSheetFixture fixture;
         auto& coin = static_cast<CCoin&>(fixture.AddItem());
@@ -435,7 +429,9 @@ private slots:
             Type(sheet, QStringLiteral("weight"), QStringLiteral("-"));
             ClickOk(sheet);
             QVERIFY(sheet.isVisible());
-            QCOMPARE(fixture.prompts.infos, QStringList{QStringLiteral("Please enter a number.")});
+            // Named in the sheet's own strip, not in a box over it.
+            QCOMPARE(sheet.Message(), QStringLiteral("Please enter a number for \"Weight\"."));
+            QVERIFY(fixture.prompts.infos.isEmpty());
             QCOMPARE(QApplication::focusWidget(), Field(sheet, QStringLiteral("weight")));
             Type(sheet, QStringLiteral("weight"), QStringLiteral("8.5"));
             QTest::keyClick(Field(sheet, QStringLiteral("weight")), Qt::Key_Return);
@@ -1094,6 +1090,100 @@ private slots:
         app.Frame().Commands().Trigger(CommandId::Duplicate);
         QCOMPARE(doc.Items().Count(), 3);
         QCOMPARE(prompts.errors, QStringList{"Unable to make clone of the selected banknote!"});
+    }
+
+    // One sheet for three coins that differ in mint and agree in country: the shared
+    // country shows, the mint says it differs; a new country reaches all three, and
+    // each keeps its own mint, pictures and index. Cancel changes nothing.
+    void severalItemsInOneSheet() {
+        SSheetFixture fixture;
+        std::vector<CCollectible*> coins;
+        for (const int i : {0, 1, 2}) {
+            CCollectible& coin = fixture.AddItem();
+            static_cast<CCoin&>(coin).SetMint(QStringList{"Berlin", "Munich", "Hamburg"}[i]);
+            coin.SetIndex(static_cast<std::uint32_t>(10 + i));
+            coin.AppendImage(PlainPicture(QStringLiteral("scan %1").arg(i), {4 + i, 4}, Qt::red));
+            coins.push_back(&coin);
+        }
+        std::vector<QByteArray> before;
+        for (CCollectible* coin : coins)
+            before.push_back(Stored(*coin));
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("country"), QStringLiteral("Japan"));
+            ClickCancel(sheet);
+        });
+        QVERIFY(fixture.host.EditItems(coins).IsEmpty());
+        for (size_t i = 0; i < coins.size(); ++i)
+            QCOMPARE(Stored(*coins[i]), before[i]);
+
+        QString title;
+        QStringList tabs;
+        QString country;
+        QString mint;
+        QString mintPlaceholder;
+        OnNextSheet([&](CItemSheet& sheet) {
+            title = sheet.windowTitle();
+            tabs = TabTitles(sheet);
+            country = Field<QComboBox>(sheet, QStringLiteral("country"))->currentText();
+            auto* mints = Field<QComboBox>(sheet, QStringLiteral("mint"));
+            mint = mints->currentText();
+            mintPlaceholder = mints->lineEdit()->placeholderText();
+            Type(sheet, QStringLiteral("country"), QStringLiteral("Japan"));
+            ClickOk(sheet);
+        });
+        const CFieldChanges changes = fixture.host.EditItems(coins);
+        QCOMPARE(title, QStringLiteral("Edit 3 Coins"));
+        QVERIFY(!tabs.contains(QStringLiteral("Images")));
+        QCOMPARE(country, QStringLiteral("Germany"));
+        QCOMPARE(mint, QString());
+        QCOMPARE(mintPlaceholder, QStringLiteral("(several values)"));
+        QCOMPARE(changes.RecordCount(), 3);
+        QCOMPARE(changes.Changes().size(), size_t(3));
+        for (const SFieldChange& change : changes.Changes()) {
+            QCOMPARE(change.before, QVariant(QStringLiteral("Germany")));
+            QCOMPARE(change.after, QVariant(QStringLiteral("Japan")));
+        }
+        for (size_t i = 0; i < coins.size(); ++i) {
+            QCOMPARE(coins[i]->GetCountry(), QStringLiteral("Japan"));
+            // With the country put back, every byte is what it was.
+            coins[i]->SetCountry(QStringLiteral("Germany"));
+            QCOMPARE(Stored(*coins[i]), before[i]);
+        }
+    }
+
+    // Ctrl+A and Edit in the window: one sheet for the selected items, one refresh of
+    // the list, and the items stay selected.
+    void severalSelectedItemsEditedFromTheWindow() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        CColDoc& doc = app.Doc();
+        for (const char* mint : {"Ottawa", "Winnipeg", "Hull"}) {
+            auto note = CItemList::CreateItem(doc.Kind());
+            static_cast<CBanknote&>(*note).SetMint(QString::fromLatin1(mint));
+            doc.Items().Append(std::move(note));
+        }
+        doc.UpdateAllViews(UpdateHint::CollectibleAdded);
+        CColListCtrl& list = app.Frame().View().ListCtrl();
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(list.SelectedRows(), (std::vector<int>{0, 1, 2}));
+        QSignalSpy refreshed(&app.Frame().View().ListAdapter(), &QAbstractItemModel::modelReset);
+        QString title;
+        OnNextSheet([&title](CItemSheet& sheet) {
+            title = sheet.windowTitle();
+            Type(sheet, QStringLiteral("storage"), QStringLiteral("Box 9"));
+            ClickOk(sheet);
+        });
+        QVERIFY(app.Frame().Commands().Trigger(CommandId::Edit));
+        QCOMPARE(title, QStringLiteral("Edit 3 Banknotes"));
+        QCOMPARE(refreshed.size(), 1);
+        QVERIFY(doc.IsModified());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(doc.Items().At(i)->GetStorage(), QStringLiteral("Box 9"));
+        QCOMPARE(list.SelectedRows(), (std::vector<int>{0, 1, 2}));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "ui/app/UserMessages.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/DatesCalculatorDialog.h"
 #include "ui/frame/AddressOpener.h"
@@ -11,7 +12,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
+
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -135,17 +136,10 @@ private slots:
     void refusedAddressesAreReported() {
         for (const char* scheme : {"file", "javascript"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_desktop, "Open");
-        QStringList shown;
-        const auto answer = [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->text();
-                box->accept();
-            }
-        };
-        for (const char* address : {"file:///etc/passwd", "javascript:alert(1)"}) {
-            QTimer::singleShot(0, answer);
+        CScriptedMessages messages;
+        for (const char* address : {"file:///etc/passwd", "javascript:alert(1)"})
             QVERIFY(!OpenUrlEx(nullptr, QString::fromLatin1(address)));
-        }
+        const QStringList shown = messages.Texts();
         for (const char* scheme : {"file", "javascript"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         QCOMPARE(shown.size(), 2);
@@ -154,6 +148,7 @@ private slots:
             "Only web (http, https), ftp and e-mail (mailto) addresses are opened.")));
         QVERIFY(m_desktop.opened.isEmpty());
         QVERIFY(!OpenUrlEx(nullptr, QStringLiteral(" "))); // nothing to open, nothing said
+        QCOMPARE(messages.shown.size(), 2);
     }
 
     void openOnButtonDown() {

@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/Coin.h"
 #include "core/ColDoc.h"
+#include "core/DocArchive.h"
 #include "ui/app/LifecycleDialogs.h"
 
 #include <QTemporaryDir>
@@ -49,6 +50,14 @@ struct SScriptedDialogs {
                 [this](QWidget*, const QString&) { return backup; }};
     }
 };
+
+// A record as the document stores it, to see that nothing of it changed.
+inline QByteArray Stored(CEntryBase& record) {
+    QByteArray block;
+    CDocArchive out(&block);
+    record.Serialize(out);
+    return block;
+}
 
 // Saves a coin collection of count coins, the n-th from the country "Country<n>".
 inline bool SaveCoins(const QString& path, int count) {

@@ -15,6 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -50,6 +53,24 @@ std::uint32_t SelectedKey(CColApp& app) {
     return element.item ? element.item->GetKey() : 0;
 }
 
+// Each coin of the file gets a picture of its own and the storage "Shelf <n>".
+void GivePicturesAndShelves(const QString& path) {
+    CColDoc doc;
+    QVERIFY(doc.OpenDocument(path));
+    for (int i = 0; i < doc.Items().Count(); ++i) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 40, 200, 200));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        CCollectible& coin = *doc.Items().At(i);
+        coin.AppendImage(CItemImage(QStringLiteral("Obverse"), ImageType::Png, png));
+        coin.SetStorage(QStringLiteral("Shelf %1").arg(i + 1));
+    }
+    QVERIFY(doc.SaveToFile(path).Succeeded());
+}
+
 // A window on a saved coin collection whose questions answer yes and whose sheets
 // confirm with a change.
 class CUndoWindow {
@@ -57,6 +78,7 @@ public:
     explicit CUndoWindow(int coins = 6) {
         const QString path = settings.FilePath(QStringLiteral("coins.col"));
         SaveCoins(path, coins);
+        GivePicturesAndShelves(path);
         for (const SIntSetting* update :
              {&Settings::OpenUpdateCountries, &Settings::OpenUpdateCurrencies,
               &Settings::OpenAppendContactList})
@@ -124,6 +146,53 @@ private slots:
         QCOMPARE(app.Frame().View().List().RowCount(), 5);
         QCOMPARE(Action(app, CommandId::Undo).text(),
                  QStringLiteral("&Undo Delete #3 0 N/A, Country3 (1903)"));
+    }
+
+    // Three coins with pictures selected together: one question, one step; Ctrl+Z
+    // brings them back selected, with the same picture bytes. An edit of several
+    // coins is one step too, and its undo gives each coin its own value back.
+    void severalSelectedCoinsAreOneStep() {
+        CUndoWindow window;
+        CColApp& app = *window.app;
+        CColDoc& doc = window.Doc();
+        CColListCtrl& list = app.Frame().View().ListCtrl();
+        QVERIFY(doc.Items().At(1)->ImageCount() > 0);
+        std::vector<std::uint32_t> keys;
+        std::vector<QByteArray> hashes;
+        for (const int row : {1, 2, 3}) {
+            const CCollectible& coin = *doc.Items().At(row);
+            keys.push_back(coin.GetKey());
+            hashes.push_back(
+                QCryptographicHash::hash(coin.ImageAt(0).GetBytes(), QCryptographicHash::Sha256));
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+        list.setFocus();
+        list.SelectRows({1, 2, 3});
+        QVERIFY(Trigger(app, CommandId::Delete));
+        QCOMPARE(window.prompts.questions.size(), qsizetype(1));
+        QCOMPARE(doc.Items().Count(), 3);
+        QCOMPARE(Action(app, CommandId::Undo).text(), QStringLiteral("&Undo Delete 3 Coins"));
+
+        QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc.Items().Count(), 6);
+        QCOMPARE(app.Frame().View().SelectedItemKeys(), keys);
+        for (size_t i = 0; i < keys.size(); ++i)
+            QCOMPARE(QCryptographicHash::hash(doc.Items().ByKey(keys[i])->ImageAt(0).GetBytes(),
+                                              QCryptographicHash::Sha256),
+                     hashes[i]);
+        QVERIFY(!doc.IsModified());
+
+        QVERIFY(Trigger(app, CommandId::Edit));
+        QCOMPARE(window.sheets.edited.size(), size_t{3});
+        QCOMPARE(Action(app, CommandId::Undo).text(), QStringLiteral("&Undo Edit 3 Coins"));
+        for (const std::uint32_t key : keys)
+            QCOMPARE(doc.Items().ByKey(key)->GetStorage(), QStringLiteral("Box 9"));
+        QVERIFY(Trigger(app, CommandId::Undo));
+        for (size_t i = 0; i < keys.size(); ++i)
+            QCOMPARE(doc.Items().ByKey(keys[i])->GetStorage(),
+                     QStringLiteral("Shelf %1").arg(i + 2));
+        QCOMPARE(app.Frame().View().SelectedItemKeys(), keys);
+        QVERIFY(!doc.IsModified());
     }
 
     // The History window lists the steps; choosing a row goes back to it.

@@ -18,17 +18,20 @@
 #include "ui/print/PrintCommands.h"
 #include "ui/sheets/EditSheetHost.h"
 #include "ui/view/ColView.h"
+#include "ui/view/ColumnCommands.h"
+#include "ui/view/ImageCommands.h"
+#include "ui/view/ListCommands.h"
+#include "ui/view/SelectionCommands.h"
 #include "ui/view/ViewCommands.h"
+#include "ui/view/WaitCursor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopedValueRollback>
 
 namespace {
-const QString kUntitled = QStringLiteral("Untitled");
 
 // Flags and continents are found before the first document is read.
 CFlagsDb& InstalledFlags() {
@@ -48,7 +51,11 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_doc.SetProgress(&m_frame->Progress());
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
-    m_viewCommands = std::make_unique<CViewCommands>(m_doc, *m_frame);
+    m_viewCommands.push_back(std::make_unique<CSelectionCommands>(m_doc, *m_frame));
+    m_viewCommands.push_back(std::make_unique<CListCommands>(m_doc, *m_frame));
+    m_viewCommands.push_back(std::make_unique<CViewCommands>(m_doc, *m_frame));
+    m_viewCommands.push_back(std::make_unique<CColumnCommands>(m_doc, *m_frame));
+    m_viewCommands.push_back(std::make_unique<CImageCommands>(*m_frame));
     m_exchangeCommands = std::make_unique<CExchangeCommands>(m_doc, *m_frame);
     m_exchangeCommands->SetDocumentMaker(
         [this](CollectibleKind kind) { return SaveModified() && CreateDocument(kind); });
@@ -73,7 +80,8 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
 }
 
 void CColApp::ApplyUndoLimit() {
-    m_doc.SetUndoLimit(CAppSettings::Read(Settings::UndoLimit));
+    // A typed 0 or less would keep no step at all: one is the least undo keeps.
+    m_doc.SetUndoLimit(std::max(1, CAppSettings::Read(Settings::UndoLimit)));
 }
 
 SSettingsPorts CColApp::SettingsPorts() {
@@ -86,7 +94,7 @@ SSettingsPorts CColApp::SettingsPorts() {
 }
 
 CColApp::~CColApp() {
-    m_viewCommands.reset();
+    m_viewCommands.clear();
     m_frame.reset();
 }
 
@@ -122,9 +130,10 @@ bool CColApp::NewDocument() {
 }
 
 bool CColApp::CreateDocument(CollectibleKind kind) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_doc.NewDocument(kind);
-    QApplication::restoreOverrideCursor();
+    {
+        CWaitCursor wait;
+        m_doc.NewDocument(kind);
+    }
     ShowNewDocument();
     return true;
 }
@@ -142,9 +151,11 @@ bool CColApp::OpenFile(const QString& path) {
 
 bool CColApp::OpenExisting(const QString& path) {
     const std::uint64_t replaced = m_doc.ContentsReplaced();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = m_doc.OpenDocument(QFileInfo(path).absoluteFilePath());
-    QApplication::restoreOverrideCursor();
+    bool opened = false;
+    {
+        CWaitCursor wait;
+        opened = m_doc.OpenDocument(QFileInfo(path).absoluteFilePath());
+    }
     if (opened)
         m_recentFiles.Add(path);
     // A failed load still shows what it read, detached from the file.
@@ -229,7 +240,7 @@ bool CColApp::SaveModified() {
 }
 
 QString CColApp::DocumentName() const {
-    return m_doc.PathName().isEmpty() ? kUntitled : QFileInfo(m_doc.PathName()).fileName();
+    return m_doc.PathName().isEmpty() ? tr("Untitled") : QFileInfo(m_doc.PathName()).fileName();
 }
 
 void CColApp::UpdateTitle() {
@@ -253,7 +264,7 @@ void CColApp::FillRecentFiles(QMenu& menu) {
         });
     }
     if (files.isEmpty())
-        menu.addAction(QStringLiteral("Recent File"))->setEnabled(false);
+        menu.addAction(tr("Recent File"))->setEnabled(false);
 }
 
 void CColApp::BindFileCommands() {

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class CColMainFrame;
 class CExchangeCommands;
@@ -17,7 +18,6 @@ class CPrintCommands;
 class CSettingsCommands;
 struct SSettingsPorts;
 class COptionsCommands;
-class CViewCommands;
 class CViewUsingCommands;
 class QMenu;
 
@@ -77,7 +77,8 @@ private:
     CRecentFiles m_recentFiles;
     std::unique_ptr<IEditSheetHost> m_sheets;
     std::unique_ptr<CColMainFrame> m_frame;
-    std::unique_ptr<CViewCommands> m_viewCommands;
+    // The commands of the view: on the selection, the lists, the view, the columns, the pictures.
+    std::vector<std::unique_ptr<QObject>> m_viewCommands;
     std::unique_ptr<CExchangeCommands> m_exchangeCommands;
     std::unique_ptr<CSearchCommands> m_searchCommands;
     std::unique_ptr<CViewUsingCommands> m_viewUsingCommands;

@@ -1,21 +1,29 @@
 #include "ui/app/LifecycleDialogs.h"
 
+#include "ui/app/UserMessages.h"
 #include "ui/dialogs/NewCollectionDialog.h"
 #include "ui/dialogs/RestoreBackupDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace {
 
-const QString kFilter = QStringLiteral("Vellumark Document (*.col)");
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CColApp", text);
+}
+
+QString Filter() {
+    return Tr(QT_TRANSLATE_NOOP("CColApp", "Vellumark Document (*.col)"));
+}
 
 QString ChooseExistingFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), {}, kFilter);
+    return QFileDialog::getOpenFileName(parent, Tr(QT_TRANSLATE_NOOP("CColApp", "Open")), {},
+                                        Filter());
 }
 
 QString ChooseTargetFile(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Save As"), proposed, kFilter);
+    QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("CColApp", "Save As")), proposed, Filter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("col"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -31,12 +39,11 @@ std::optional<SNewCollectionChoice> AskNewCollection(QWidget* parent) {
 }
 
 SaveAnswer AskToSave(QWidget* parent, const QString& name) {
-    switch (QMessageBox::question(
-        parent, QStringLiteral("Vellumark"), QStringLiteral("Save changes to %1?").arg(name),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
-    case QMessageBox::Yes:
+    switch (UserMessages::AskYesNoCancel(
+        parent, Tr(QT_TRANSLATE_NOOP("CColApp", "Save changes to %1?")).arg(name))) {
+    case UserMessages::Answer::Yes:
         return SaveAnswer::Save;
-    case QMessageBox::No:
+    case UserMessages::Answer::No:
         return SaveAnswer::Discard;
     default:
         return SaveAnswer::Cancel;

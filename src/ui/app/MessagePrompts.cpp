@@ -1,24 +1,18 @@
 #include "ui/app/MessagePrompts.h"
 
+#include "ui/app/UserMessages.h"
 #include "ui/dialogs/PasswordDialog.h"
 
-#include <QMessageBox>
-
-namespace {
-const QString kCaption = QStringLiteral("Vellumark");
-} // namespace
-
 bool CMessagePrompts::AskYesNo(const QString& question) {
-    return QMessageBox::question(m_parent, kCaption, question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return UserMessages::AskYesNo(m_parent, question);
 }
 
 void CMessagePrompts::ShowError(const QString& message) {
-    QMessageBox::critical(m_parent, kCaption, message);
+    UserMessages::Fail(m_parent, message);
 }
 
 void CMessagePrompts::ShowInfo(const QString& message) {
-    QMessageBox::information(m_parent, kCaption, message);
+    UserMessages::Inform(m_parent, message);
 }
 
 bool CMessagePrompts::AskPassword(const QString& title, const QString& owner, QString& password) {

@@ -70,9 +70,12 @@ enum class CommandId : int {
     // Not legacy commands: the filter box over the list, New from File.
     FilterList = 32900,
     NewFromFile = 32901,
+    // The picture menu of the edit sheets; the page acts on them itself.
+    SheetAddImage = 32902,
+    SheetDeleteImage = 32903,
     // Not legacy commands either: the History window, Restore from Backup.
-    ToggleHistory = 32902,
-    RestoreBackup = 32903,
+    ToggleHistory = 32904,
+    RestoreBackup = 32905,
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -4,6 +4,7 @@
 #include "ui/view/Pictures.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -17,13 +18,6 @@ constexpr std::array kNewItemCommands{CommandId::NewCoin, CommandId::NewBanknote
 constexpr std::array kViewItemsCommands{CommandId::ViewCoins, CommandId::ViewBanknotes,
                                         CommandId::ViewPosters, CommandId::ViewStamps,
                                         CommandId::ViewBooks};
-
-// The menu text without its key text, which the menus draw from the shortcut.
-QString ActionText(const char* text) {
-    const QString full = QString::fromLatin1(text);
-    const qsizetype tab = full.indexOf(u'\t');
-    return tab < 0 ? full : full.left(tab);
-}
 
 QList<QKeySequence> Keys(const char* keys) {
     return QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText);
@@ -41,13 +35,14 @@ CommandId ViewItemsCommand(CollectibleKind kind) {
 
 CCommandRegistry::CCommandRegistry(QWidget* window) : QObject(window) {
     for (const SCommand& command : CommandTable()) {
-        auto* action = new QAction(ActionText(command.text), window);
+        auto* action =
+            new QAction(QCoreApplication::translate("CommandTable", command.text), window);
         action->setObjectName(QStringLiteral("command%1").arg(static_cast<int>(command.id)));
         action->setIcon(DataIcon(QString::fromLatin1(command.icon)));
         action->setIconVisibleInMenu(true);
         action->setShortcuts(Keys(command.keys));
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setStatusTip(QString::fromLatin1(command.prompt));
+        action->setStatusTip(QCoreApplication::translate("CommandTable", command.prompt));
         action->setCheckable(command.checked != nullptr);
         const CommandId id = command.id;
         connect(action, &QAction::triggered, this, [this, id] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EntryList.h"
 #include "core/Types.h"
 
 class ColumnSet;
@@ -19,6 +20,19 @@ struct SCommandState {
     int countries = 0;
     int qualityLevels = 0;
     int contacts = 0;
+    int EntryCount(EntryType type) const {
+        switch (type) {
+        case EntryType::Currency:
+            return currencies;
+        case EntryType::Country:
+            return countries;
+        case EntryType::QualityLevel:
+            return qualityLevels;
+        case EntryType::Contact:
+            break;
+        }
+        return contacts;
+    }
     // The selected country's or contact's web address is not empty.
     bool selectedHasLink = false;
     // Entries of the image bar's image list.

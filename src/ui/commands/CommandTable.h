@@ -8,8 +8,8 @@ struct SCommandState;
 
 using CommandRule = bool (*)(const SCommandState&, CommandId);
 
-// One command of the window: its menu text (a tab before the key text), the keys
-// that run it, its picture in data/icons, the prompt the status bar shows and its
+// One command of the window: its menu text, the keys that run it (the menus show
+// them beside the text), its picture in data/icons, the prompt the status bar shows and its
 // rules. Commands without an enabling rule are always enabled; with a check rule
 // they are checkable.
 struct SCommand {

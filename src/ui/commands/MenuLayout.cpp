@@ -1,5 +1,7 @@
 #include "ui/commands/MenuLayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -25,15 +27,17 @@ MenuLayout NewItems() {
 }
 
 SMenuEntry ViewUsing() {
-    return Sub("View Using", {{Type::ViewUsing, ViewUsingNone, {}, {}}});
+    return Sub(QT_TRANSLATE_NOOP("CommandTable", "View Using"),
+               {{Type::ViewUsing, ViewUsingNone, {}, {}}});
 }
 
 // The "&View" sub-menu of the two collection context menus.
 SMenuEntry ContextViewMenu() {
-    return Sub("&View", {Cmd(ViewCoins), Cmd(ViewBanknotes), Cmd(ViewBooks),
-                         Cmd(ViewPosters, "Posters\tAlt+1"), Cmd(ViewStamps), Cmd(ViewCurrencies),
-                         Cmd(ViewCountries), Cmd(ViewQualityLevels), Cmd(ViewContacts), Sep(),
-                         Cmd(SaveView), Cmd(ViewInExcel), Sep(), Cmd(FullScreen)});
+    return Sub(QT_TRANSLATE_NOOP("CommandTable", "&View"),
+               {Cmd(ViewCoins), Cmd(ViewBanknotes), Cmd(ViewBooks),
+                Cmd(ViewPosters, QT_TRANSLATE_NOOP("CommandTable", "Posters")), Cmd(ViewStamps),
+                Cmd(ViewCurrencies), Cmd(ViewCountries), Cmd(ViewQualityLevels), Cmd(ViewContacts),
+                Sep(), Cmd(SaveView), Cmd(ViewInExcel), Sep(), Cmd(FullScreen)});
 }
 
 MenuLayout Concat(MenuLayout first, const MenuLayout& second) {
@@ -43,74 +47,80 @@ MenuLayout Concat(MenuLayout first, const MenuLayout& second) {
 
 MenuLayout MainMenu() {
     return {
-        Sub("&File", {Cmd(FileNew),
-                      Cmd(FileOpen),
-                      Cmd(NewFromFile),
-                      Sep(),
-                      Cmd(FileSave),
-                      Cmd(FileSaveAs),
-                      Cmd(RestoreBackup),
-                      Cmd(SaveView),
-                      Sep(),
-                      Cmd(Print),
-                      Cmd(PrintPreview),
-                      Cmd(PrintSetup),
-                      Sep(),
-                      {Type::RecentFiles, None, {}, {}},
-                      Sep(),
-                      Cmd(Exit)}),
-        Sub("&Edit", {Cmd(Undo), Cmd(Redo)}),
-        Sub("&Collection", Concat(NewItems(), {Sep(), Cmd(Edit), ViewUsing(), Cmd(AddImages),
-                                               Cmd(Comments), Cmd(Duplicate), Cmd(Delete), Sep(),
-                                               Cmd(NewCurrency), Cmd(NewCountry), Cmd(NewQuality),
-                                               Cmd(NewContact), Sep(), Cmd(CollectionOptions)})),
-        Sub("&Tools",
+        Sub(QT_TRANSLATE_NOOP("CommandTable", "&File"), {Cmd(FileNew),
+                                                         Cmd(FileOpen),
+                                                         Cmd(NewFromFile),
+                                                         Sep(),
+                                                         Cmd(FileSave),
+                                                         Cmd(FileSaveAs),
+                                                         Cmd(RestoreBackup),
+                                                         Cmd(SaveView),
+                                                         Sep(),
+                                                         Cmd(Print),
+                                                         Cmd(PrintPreview),
+                                                         Cmd(PrintSetup),
+                                                         Sep(),
+                                                         {Type::RecentFiles, None, {}, {}},
+                                                         Sep(),
+                                                         Cmd(Exit)}),
+        Sub(QT_TRANSLATE_NOOP("CommandTable", "&Edit"), {Cmd(Undo), Cmd(Redo)}),
+        Sub(QT_TRANSLATE_NOOP("CommandTable", "&Collection"),
+            Concat(NewItems(),
+                   {Sep(), Cmd(Edit), ViewUsing(), Cmd(AddImages), Cmd(Comments), Cmd(Duplicate),
+                    Cmd(Delete), Sep(), Cmd(NewCurrency), Cmd(NewCountry), Cmd(NewQuality),
+                    Cmd(NewContact), Sep(), Cmd(CollectionOptions)})),
+        Sub(QT_TRANSLATE_NOOP("CommandTable", "&Tools"),
             {Cmd(Find), Sep(), Cmd(Export), Cmd(Import), Sep(), Cmd(DatesCalculator),
              Cmd(Calculator), Sep(), Cmd(SaveView), Cmd(ViewInExcel), Sep(), Cmd(UpdateCurrencies),
              Cmd(RemoveUnusedCurrencies), Sep(), Cmd(UpdateCountries), Cmd(RemoveUnusedCountries)}),
-        Sub("&View", {Cmd(ToggleToolbar),
-                      Cmd(ToggleInfoBar),
-                      Cmd(ToggleCollectionTree),
-                      Cmd(ToggleImageBar),
-                      Cmd(ToggleMainBar),
-                      Cmd(ToggleStatusBar),
-                      Cmd(ToggleHistory),
-                      Sep(),
-                      Cmd(FullScreen),
-                      Sep(),
-                      Cmd(FilterList),
-                      Sep(),
-                      Cmd(ViewCoins),
-                      Cmd(ViewBanknotes),
-                      Cmd(ViewBooks),
-                      Cmd(ViewPosters),
-                      Cmd(ViewStamps),
-                      Cmd(ViewCurrencies),
-                      Cmd(ViewCountries),
-                      Cmd(ViewQualityLevels),
-                      Cmd(ViewContacts),
-                      Sep(),
-                      Cmd(PieChart),
-                      Sep(),
-                      Cmd(Settings)}),
-        Sub("&Help", {Cmd(Help), Cmd(HotKeys), Sep(), Cmd(CheckVersion), Cmd(WebSite), Cmd(Forum),
-                      Sep(), Cmd(About)}),
+        Sub(QT_TRANSLATE_NOOP("CommandTable", "&View"), {Cmd(ToggleToolbar),
+                                                         Cmd(ToggleInfoBar),
+                                                         Cmd(ToggleCollectionTree),
+                                                         Cmd(ToggleImageBar),
+                                                         Cmd(ToggleMainBar),
+                                                         Cmd(ToggleStatusBar),
+                                                         Cmd(ToggleHistory),
+                                                         Sep(),
+                                                         Cmd(FullScreen),
+                                                         Sep(),
+                                                         Cmd(FilterList),
+                                                         Sep(),
+                                                         Cmd(ViewCoins),
+                                                         Cmd(ViewBanknotes),
+                                                         Cmd(ViewBooks),
+                                                         Cmd(ViewPosters),
+                                                         Cmd(ViewStamps),
+                                                         Cmd(ViewCurrencies),
+                                                         Cmd(ViewCountries),
+                                                         Cmd(ViewQualityLevels),
+                                                         Cmd(ViewContacts),
+                                                         Sep(),
+                                                         Cmd(PieChart),
+                                                         Sep(),
+                                                         Cmd(Settings)}),
+        Sub(QT_TRANSLATE_NOOP("CommandTable", "&Help"),
+            {Cmd(Help), Cmd(HotKeys), Sep(), Cmd(CheckVersion), Cmd(WebSite), Cmd(Forum), Sep(),
+             Cmd(About)}),
     };
 }
 
 MenuLayout CollectionMenu() {
     return Concat(NewItems(),
-                  {Sep(), Cmd(Edit, "Edit...\tEnter"), ViewUsing(), Cmd(AddImages), Cmd(Comments),
-                   Cmd(Duplicate, "&Duplicate..."), Cmd(Delete, "Delete...\tCtrl+Del"), Sep(),
-                   Cmd(NewCurrency), Cmd(NewCountry, "New Co&untry...\tCtrl+3"), Cmd(NewQuality),
-                   Cmd(NewContact), Sep(), ContextViewMenu()});
+                  {Sep(), Cmd(Edit, QT_TRANSLATE_NOOP("CommandTable", "Edit...")), ViewUsing(),
+                   Cmd(AddImages), Cmd(Comments),
+                   Cmd(Duplicate, QT_TRANSLATE_NOOP("CommandTable", "&Duplicate...")),
+                   Cmd(Delete, QT_TRANSLATE_NOOP("CommandTable", "Delete...")), Sep(),
+                   Cmd(NewCurrency),
+                   Cmd(NewCountry, QT_TRANSLATE_NOOP("CommandTable", "New Co&untry...")),
+                   Cmd(NewQuality), Cmd(NewContact), Sep(), ContextViewMenu()});
 }
 
 MenuLayout EntriesMenu() {
     return Concat(NewItems(),
-                  {Sep(), Cmd(Edit, "Edit...\tEnter"), Cmd(OpenLink), Cmd(Comments),
-                   Cmd(Delete, "Delete...\tCtrl+Del"), Sep(), Cmd(NewCurrency), Cmd(NewCountry),
-                   Cmd(NewQuality), Cmd(NewContact), Sep(), ContextViewMenu()});
+                  {Sep(), Cmd(Edit, QT_TRANSLATE_NOOP("CommandTable", "Edit...")), Cmd(OpenLink),
+                   Cmd(Comments), Cmd(Delete, QT_TRANSLATE_NOOP("CommandTable", "Delete...")),
+                   Sep(), Cmd(NewCurrency), Cmd(NewCountry), Cmd(NewQuality), Cmd(NewContact),
+                   Sep(), ContextViewMenu()});
 }
 
 MenuLayout ImageMenu() {
@@ -120,7 +130,7 @@ MenuLayout ImageMenu() {
             Cmd(RotateLeft),
             Cmd(RotateRight),
             Sep(),
-            Cmd(Edit, "Edit...\tEnter"),
+            Cmd(Edit, QT_TRANSLATE_NOOP("CommandTable", "Edit...")),
             Sep(),
             Cmd(ToggleToolbar),
             Cmd(ToggleMainBar),
@@ -146,6 +156,32 @@ MenuLayout BarsMenu() {
             Sep(),
             Cmd(FullScreen),
             Cmd(Help)};
+}
+
+MenuLayout SheetImageMenu() {
+    return {Cmd(SheetAddImage),
+            Cmd(SheetDeleteImage),
+            Cmd(SaveImage),
+            Cmd(CopyImage, QT_TRANSLATE_NOOP("CommandTable", "&Copy to clipboard")),
+            Sep(),
+            Cmd(RotateLeft),
+            Cmd(RotateRight),
+            Sep(),
+            Cmd(Help)};
+}
+
+MenuLayout ToolbarButtons() {
+    return Concat({Cmd(FileNew), Cmd(FileOpen), Cmd(FileSave), Sep(), Cmd(Undo), Cmd(Redo), Sep()},
+                  Concat(NewItems(), {Cmd(Edit),          Cmd(Duplicate),
+                                      Cmd(Delete),        Sep(),
+                                      Cmd(Find),          Cmd(SaveView),
+                                      Cmd(Print),         Sep(),
+                                      Cmd(ViewCoins),     Cmd(ViewBanknotes),
+                                      Cmd(ViewBooks),     Cmd(ViewPosters),
+                                      Cmd(ViewStamps),    Cmd(ViewCurrencies),
+                                      Cmd(ViewCountries), Cmd(ViewQualityLevels),
+                                      Cmd(ViewContacts),  Sep(),
+                                      Cmd(Settings),      Cmd(Help)}));
 }
 
 constexpr std::array kItemCommandsPerKind{
@@ -188,6 +224,10 @@ MenuLayout MenuLayoutOf(MenuId menu) {
         return HistogramMenu();
     case MenuId::Bars:
         return BarsMenu();
+    case MenuId::Toolbar:
+        return ToolbarButtons();
+    case MenuId::SheetImage:
+        return SheetImageMenu();
     }
     return {};
 }

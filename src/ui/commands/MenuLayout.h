@@ -34,6 +34,8 @@ enum class MenuId {
     Image,      // right click on the image bar's picture
     Histogram,  // right click on a histogram
     Bars,       // right click on the status bar and the bars
+    Toolbar,    // the buttons of the toolbar
+    SheetImage, // right click on a picture in an edit sheet
 };
 
 MenuLayout MenuLayoutOf(MenuId menu);

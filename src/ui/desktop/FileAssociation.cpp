@@ -1,12 +1,12 @@
 #include "ui/desktop/FileAssociation.h"
 
 #include "browse/DataFolders.h"
+#include "ui/app/UserMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -214,8 +214,7 @@ CFileAssociation RunningProgramAssociation() {
 }
 
 void ShowAssociationOutcome(QWidget* parent, const SAssociationOutcome& outcome) {
-    QMessageBox box(outcome.success ? QMessageBox::Information : QMessageBox::Warning,
-                    u"Vellumark"_s, outcome.message, QMessageBox::Ok, parent);
-    box.setDetailedText(outcome.details);
-    box.exec();
+    using namespace UserMessages;
+    Show(parent,
+         {outcome.success ? Icon::Information : Icon::Warning, outcome.message, outcome.details});
 }

@@ -49,7 +49,7 @@ void CExchangeCommands::SaveView() {
     const CListModel& list = m_frame.View().ShownList();
     if (!SaveView::Run(m_doc, list, target->path))
         return;
-    m_frame.ShowStatus(QStringLiteral("Saved ") + RowsText(list));
+    m_frame.ShowStatus(tr("Saved %1").arg(RowsText(list)));
     if (target->openCreated)
         m_dialogs.openFile(target->path);
 }

@@ -27,10 +27,11 @@ struct SGroup {
 
 constexpr std::array<SGroup, 5> kGroups{{
     {std::nullopt, "", "tree-items"},
-    {EntryType::Country, "Country", "tree-countries"},
-    {EntryType::Currency, "Currency", "tree-currencies"},
-    {EntryType::QualityLevel, "Quality level", "tree-quality"},
-    {EntryType::Contact, "Contact", "tree-contacts"},
+    {EntryType::Country, QT_TRANSLATE_NOOP("COptionPageCustom", "Country"), "tree-countries"},
+    {EntryType::Currency, QT_TRANSLATE_NOOP("COptionPageCustom", "Currency"), "tree-currencies"},
+    {EntryType::QualityLevel, QT_TRANSLATE_NOOP("COptionPageCustom", "Quality level"),
+     "tree-quality"},
+    {EntryType::Contact, QT_TRANSLATE_NOOP("COptionPageCustom", "Contact"), "tree-contacts"},
 }};
 
 template <class Collection> auto& NamesOf(Collection& collection, const SGroup& group) {
@@ -47,8 +48,9 @@ bool IsChecked(const QTreeWidgetItem& node) {
 
 } // namespace
 
-COptionPageCustom::COptionPageCustom(const CCollection& collection, QWidget* parent)
-    : QWidget(parent), m_tree(new QTreeWidget), m_edit(new QPushButton(tr("&Edit"))) {
+COptionPageCustom::COptionPageCustom(CCollection& collection)
+    : CSheetPage(tr("&Custom Fields Names"), QStringLiteral("tab-custom-fields")),
+      m_collection(collection), m_tree(new QTreeWidget), m_edit(new QPushButton(tr("&Edit"))) {
     setObjectName(QStringLiteral("optionPageCustom"));
     m_tree->setObjectName(QStringLiteral("customFieldsTree"));
     m_tree->setAccessibleName(tr("Custom fields"));
@@ -62,7 +64,7 @@ COptionPageCustom::COptionPageCustom(const CCollection& collection, QWidget* par
         const QIcon icon = DataIcon(QString::fromLatin1(group.icon));
         auto* groupNode = new QTreeWidgetItem(m_tree);
         groupNode->setText(0, *group.label
-                                  ? QString::fromLatin1(group.label)
+                                  ? tr(group.label)
                                   : KindName(static_cast<int>(collection.Kind()), false, true));
         groupNode->setIcon(0, icon);
         groupNode->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -103,28 +105,32 @@ COptionPageCustom::COptionPageCustom(const CCollection& collection, QWidget* par
     connect(m_edit, &QPushButton::clicked, this, &COptionPageCustom::EditLabel);
 }
 
-bool COptionPageCustom::WriteTo(CCollection& collection) const {
-    bool written = false;
+PageChanges COptionPageCustom::WriteBack() {
+    PageChanges changes;
     for (int g = 0; g < static_cast<int>(kGroups.size()); ++g) {
-        CCustomFieldNames& names = NamesOf(collection, kGroups[static_cast<size_t>(g)]);
+        CCustomFieldNames& names = NamesOf(m_collection, kGroups[static_cast<size_t>(g)]);
         const QTreeWidgetItem& groupNode = *m_tree->topLevelItem(g);
+        const QString group = groupNode.text(0);
         if (IsChecked(groupNode) != names.GetPageFlag()) {
+            changes.push_back({group, nullptr, 0, names.GetPageFlag(), IsChecked(groupNode)});
             names.SetPageFlag(IsChecked(groupNode));
-            written = true;
         }
         for (int field = 0; field < CCustomFieldNames::kCount; ++field) {
             const QTreeWidgetItem& fieldNode = *groupNode.child(field);
+            const QString name = QStringLiteral("%1/%2").arg(group).arg(field + 1);
             if (fieldNode.text(0) != names.GetCustomField(field)) {
+                changes.push_back(
+                    {name, nullptr, 0, names.GetCustomField(field), fieldNode.text(0)});
                 names.SetCustomField(field, fieldNode.text(0));
-                written = true;
             }
             if (IsChecked(fieldNode) != names.GetFieldFlag(field)) {
+                changes.push_back(
+                    {name, nullptr, 0, names.GetFieldFlag(field), IsChecked(fieldNode)});
                 names.SetFieldFlag(field, IsChecked(fieldNode));
-                written = true;
             }
         }
     }
-    return written;
+    return changes;
 }
 
 void COptionPageCustom::OnCurrentChanged(QTreeWidgetItem* current) {

@@ -3,7 +3,6 @@
 #include "core/Interfaces.h"
 #include "core/Password.h"
 
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +13,14 @@
 
 namespace {
 
-const QString kWrongPassword = QStringLiteral("Wrong Password!");
+constexpr SPageRow kRows[] = {
+    {QT_TRANSLATE_NOOP("COptionPageGeneral", "Collection &title:"), "title", EditorKind::Text,
+     Option(&DocOptions::title)},
+    {QT_TRANSLATE_NOOP("COptionPageGeneral", "&Owner:"), "owner", EditorKind::Text,
+     Option(&DocOptions::owner)},
+    {QT_TRANSLATE_NOOP("COptionPageGeneral", "Co&mments:"), "comments", EditorKind::MultiLineText,
+     Option(&DocOptions::comments)},
+};
 
 std::optional<QString> AskWithDialog(QWidget* parent, CPasswordDialog::Purpose purpose,
                                      const QString& title, const QString& owner) {
@@ -31,28 +37,17 @@ PasswordAsker StandardPasswordAsker() {
 }
 
 COptionPageGeneral::COptionPageGeneral(const DocOptions& options, PasswordAsker askPassword,
-                                       IUserPrompts* prompts, QWidget* parent)
-    : QWidget(parent), m_askPassword(std::move(askPassword)), m_prompts(prompts),
-      m_password(options.password), m_title(new QLineEdit(options.title)),
-      m_owner(new QLineEdit(options.owner)), m_comments(new QPlainTextEdit(options.comments)),
-      m_set(new QPushButton(tr("&Set pasword"))), m_remove(new QPushButton(tr("&Remove pasword"))) {
+                                       IUserPrompts* prompts)
+    : CBoundPage(tr("&General"), QStringLiteral("collection-options"),
+                 SPageTargets{.options = &m_options}),
+      m_options(options), m_askPassword(std::move(askPassword)), m_prompts(prompts),
+      m_password(options.password), m_set(new QPushButton(tr("&Set pasword"))),
+      m_remove(new QPushButton(tr("&Remove pasword"))) {
     setObjectName(QStringLiteral("optionPageGeneral"));
-    m_title->setObjectName(QStringLiteral("title"));
-    m_owner->setObjectName(QStringLiteral("owner"));
-    m_comments->setObjectName(QStringLiteral("comments"));
-    m_comments->setTabChangesFocus(true);
+    AddRows(kRows);
+    static_cast<QPlainTextEdit*>(FieldOf("comments"))->setTabChangesFocus(true);
     m_set->setObjectName(QStringLiteral("setPassword"));
     m_remove->setObjectName(QStringLiteral("removePassword"));
-
-    auto* form = new QFormLayout;
-    for (const auto& [text, field] :
-         {std::pair<QString, QWidget*>{tr("Collection &title:"), m_title},
-          std::pair<QString, QWidget*>{tr("&Owner:"), m_owner},
-          std::pair<QString, QWidget*>{tr("Co&mments:"), m_comments}}) {
-        auto* label = new QLabel(text);
-        label->setBuddy(field);
-        form->addRow(label, field);
-    }
 
     auto* protection = new QGroupBox(tr("Password Protection:"));
     protection->setObjectName(QStringLiteral("passwordProtection"));
@@ -68,26 +63,30 @@ COptionPageGeneral::COptionPageGeneral(const DocOptions& options, PasswordAsker 
     auto* protectionLayout = new QVBoxLayout(protection);
     protectionLayout->addLayout(buttons);
     protectionLayout->addWidget(notice);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(protection);
+    PageLayout().insertWidget(PageLayout().count() - 1, protection);
 
     connect(m_set, &QPushButton::clicked, this, &COptionPageGeneral::SetPassword);
     connect(m_remove, &QPushButton::clicked, this, &COptionPageGeneral::RemovePassword);
     ShowPasswordState();
+    Load();
 }
 
-DocOptions COptionPageGeneral::Options() const {
-    return {.comments = m_comments->toPlainText(),
-            .owner = m_owner->text(),
-            .title = m_title->text(),
-            .password = m_password};
+PageChanges COptionPageGeneral::WriteBack() {
+    PageChanges changes = CBoundPage::WriteBack();
+    if (m_password != m_options.password) {
+        changes.push_back({QStringLiteral("password"), nullptr, 0, m_options.password, m_password});
+        m_options.password = m_password;
+    }
+    return changes;
+}
+
+QString COptionPageGeneral::Typed(const char* objectName) const {
+    return static_cast<QLineEdit*>(FieldOf(QLatin1String(objectName)))->text();
 }
 
 void COptionPageGeneral::SetPassword() {
     const std::optional<QString> entered =
-        m_askPassword(window(), CPasswordDialog::Purpose::Set, m_title->text(), m_owner->text());
+        m_askPassword(window(), CPasswordDialog::Purpose::Set, Typed("title"), Typed("owner"));
     // An empty entry would protect nothing, so the page stays without a password.
     if (!entered || entered->isEmpty())
         return;
@@ -99,13 +98,13 @@ void COptionPageGeneral::SetPassword() {
 void COptionPageGeneral::RemovePassword() {
     for (;;) {
         const std::optional<QString> entered = m_askPassword(
-            window(), CPasswordDialog::Purpose::Remove, m_title->text(), m_owner->text());
+            window(), CPasswordDialog::Purpose::Remove, Typed("title"), Typed("owner"));
         if (!entered)
             return;
         if (Password::Verify(m_password, *entered))
             break;
         if (m_prompts)
-            m_prompts->ShowError(kWrongPassword);
+            m_prompts->ShowError(tr("Wrong Password!"));
     }
     m_password.clear();
     ShowPasswordState();

@@ -2,15 +2,12 @@
 
 #include "core/Collection.h"
 #include "ui/dialogs/PasswordDialog.h"
-
-#include <QWidget>
+#include "ui/sheets/BoundPage.h"
 
 #include <functional>
 #include <optional>
 
 class IUserPrompts;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 // Asks for a password with the dialog of a purpose, showing the collection's title and
@@ -21,27 +18,28 @@ using PasswordAsker = std::function<std::optional<QString>(
 // The real password dialog.
 PasswordAsker StandardPasswordAsker();
 
-// Title, owner, comments and the open password. The password is held in its stored
-// form and reaches the document only through the sheet's OK.
-class COptionPageGeneral : public QWidget {
+// Title, owner, comments and the open password of a copy of the document's options.
+// The password is held in its stored form and reaches the document only through the
+// sheet's OK.
+class COptionPageGeneral : public CBoundPage {
     Q_OBJECT
 public:
-    COptionPageGeneral(const DocOptions& options, PasswordAsker askPassword, IUserPrompts* prompts,
-                       QWidget* parent = nullptr);
+    COptionPageGeneral(const DocOptions& options, PasswordAsker askPassword, IUserPrompts* prompts);
 
-    DocOptions Options() const;
+    PageChanges WriteBack() override;
+    // The options as the page holds them after WriteBack.
+    const DocOptions& Options() const { return m_options; }
 
 private:
     void SetPassword();
     void RemovePassword();
     void ShowPasswordState();
+    QString Typed(const char* objectName) const;
 
+    DocOptions m_options;
     PasswordAsker m_askPassword;
     IUserPrompts* m_prompts;
     QString m_password;
-    QLineEdit* m_title;
-    QLineEdit* m_owner;
-    QPlainTextEdit* m_comments;
     QPushButton* m_set;
     QPushButton* m_remove;
 };

@@ -7,9 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -18,6 +15,31 @@ constexpr double kUnit = 1024.0;
 QString TimeText(const QDateTime& time) {
     return time.isValid() ? DisplayFormats::Date(time.toSecsSinceEpoch()) : QString();
 }
+
+constexpr SPageRow Fact(const char* label, const char* objectName, QString SDocSummary::*summary) {
+    return {.label = label,
+            .objectName = objectName,
+            .editor = EditorKind::Text,
+            .bind = Summary(summary),
+            .readOnly = true};
+}
+
+constexpr SPageRow kRows[] = {
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "Directory:"), "directory",
+         &SDocSummary::directory),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "Filename:"), "fileName", &SDocSummary::fileName),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "File size:"), "fileSize", &SDocSummary::fileSize),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "Created:"), "created", &SDocSummary::created),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "Last changed:"), "lastChanged",
+         &SDocSummary::lastChanged),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "Collection &title:"), "title",
+         &SDocSummary::title),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "&Owner:"), "owner", &SDocSummary::owner),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "Collectibles count:"), "itemCount",
+         &SDocSummary::itemCount),
+    Fact(QT_TRANSLATE_NOOP("COptionPageSummary", "Number of images:"), "imageCount",
+         &SDocSummary::imageCount),
+};
 
 } // namespace
 
@@ -55,32 +77,10 @@ SDocSummary SDocSummary::Of(const CColDoc& doc) {
     return summary;
 }
 
-COptionPageSummary::COptionPageSummary(const SDocSummary& summary, QWidget* parent)
-    : QWidget(parent) {
+COptionPageSummary::COptionPageSummary(const SDocSummary& summary)
+    : CBoundPage(tr("&Summary"), QStringLiteral("tab-info"), SPageTargets{.summary = &m_summary}),
+      m_summary(summary) {
     setObjectName(QStringLiteral("optionPageSummary"));
-    auto* form = new QFormLayout(this);
-    const struct {
-        const char* label;
-        const char* name;
-        const QString& text;
-    } rows[] = {
-        {"Directory:", "directory", summary.directory},
-        {"Filename:", "fileName", summary.fileName},
-        {"File size:", "fileSize", summary.fileSize},
-        {"Created:", "created", summary.created},
-        {"Last changed:", "lastChanged", summary.lastChanged},
-        {"Collection &title:", "title", summary.title},
-        {"&Owner:", "owner", summary.owner},
-        {"Collectibles count:", "itemCount", summary.itemCount},
-        {"Number of images:", "imageCount", summary.imageCount},
-    };
-    for (const auto& row : rows) {
-        auto* field = new QLineEdit(row.text);
-        field->setObjectName(QString::fromLatin1(row.name));
-        field->setReadOnly(true);
-        field->setCursorPosition(0);
-        auto* label = new QLabel(QString::fromLatin1(row.label));
-        label->setBuddy(field);
-        form->addRow(label, field);
-    }
+    AddRows(kRows);
+    Load();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/sheets/BoundPage.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 
@@ -28,8 +29,11 @@ struct SDocSummary {
 QString FileSizeText(std::int64_t size);
 
 // The read-only facts about the document's file and contents.
-class COptionPageSummary : public QWidget {
+class COptionPageSummary : public CBoundPage {
     Q_OBJECT
 public:
-    explicit COptionPageSummary(const SDocSummary& summary, QWidget* parent = nullptr);
+    explicit COptionPageSummary(const SDocSummary& summary);
+
+private:
+    SDocSummary m_summary;
 };

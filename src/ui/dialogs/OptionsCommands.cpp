@@ -24,11 +24,13 @@ void COptionsCommands::ShowOptions() {
     bool namesChanged = false;
     bool titleChanged = false;
     {
+        // Nothing changed, no step.
         CChangeScope step(m_doc, QStringLiteral("Change Collection Options"));
-        namesChanged = sheet.Custom().WriteTo(m_doc);
-        const DocOptions chosen = sheet.General().Options();
-        if (!namesChanged && chosen == m_doc.Options())
+        // The names are written first, as the list's column titles follow them.
+        namesChanged = !sheet.Custom().WriteBack().empty();
+        if (sheet.WriteBackPages().empty() && !namesChanged)
             return;
+        const DocOptions chosen = sheet.General().Options();
         titleChanged = chosen.title != m_doc.Options().title;
         m_doc.Options() = chosen;
     }

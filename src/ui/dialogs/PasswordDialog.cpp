@@ -18,13 +18,17 @@ struct SPurposeTexts {
 SPurposeTexts TextsOf(CPasswordDialog::Purpose purpose) {
     switch (purpose) {
     case CPasswordDialog::Purpose::Set:
-        return {"Set password", "Enter new password for current collection."};
+        return {QT_TRANSLATE_NOOP("CPasswordDialog", "Set password"),
+                QT_TRANSLATE_NOOP("CPasswordDialog", "Enter new password for current collection.")};
     case CPasswordDialog::Purpose::Remove:
-        return {"Remove password", "Please, enter current password to remove it."};
+        return {
+            QT_TRANSLATE_NOOP("CPasswordDialog", "Remove password"),
+            QT_TRANSLATE_NOOP("CPasswordDialog", "Please, enter current password to remove it.")};
     case CPasswordDialog::Purpose::Open:
         break;
     }
-    return {"Open Collection", "Enter password to open Vellumark Document."};
+    return {QT_TRANSLATE_NOOP("CPasswordDialog", "Open Collection"),
+            QT_TRANSLATE_NOOP("CPasswordDialog", "Enter password to open Vellumark Document.")};
 }
 
 QLineEdit* ReadOnlyField(const QString& text) {
@@ -40,7 +44,7 @@ CPasswordDialog::CPasswordDialog(Purpose purpose, const QString& title, const QS
     : QDialog(parent), m_password(new QLineEdit) {
     const SPurposeTexts texts = TextsOf(purpose);
     setObjectName(QStringLiteral("passwordDialog"));
-    setWindowTitle(QString::fromLatin1(texts.caption));
+    setWindowTitle(tr(texts.caption));
     m_password->setObjectName(QStringLiteral("password"));
     m_password->setEchoMode(QLineEdit::Password);
 
@@ -59,7 +63,7 @@ CPasswordDialog::CPasswordDialog(Purpose purpose, const QString& title, const QS
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new CDialogBanner(windowTitle(), QString::fromLatin1(texts.prompt)));
+    layout->addWidget(new CDialogBanner(windowTitle(), tr(texts.prompt)));
     layout->addLayout(form);
     layout->addWidget(buttons);
     m_password->setFocus();

@@ -1,35 +1,26 @@
 #pragma once
 
 #include "ui/dialogs/OptionPageGeneral.h"
-
-#include <QDialog>
+#include "ui/sheets/DialogShell.h"
 
 class CColDoc;
 class COptionPageCustom;
-class QTabWidget;
 
 // The collection options sheet: Summary, General and Custom Fields Names. It reads
-// the document when built and changes nothing in it; the caller applies the pages
-// after OK. It opens where it was last closed.
-class CPropertySheetOptionDlg : public QDialog {
+// the document when built; its pages write into it only when the caller has them
+// write back after OK. It opens where it was last closed.
+class CPropertySheetOptionDlg : public CDialogShell {
     Q_OBJECT
 public:
     // The tabs, in order.
     enum class Page { Summary, General, Custom };
 
-    CPropertySheetOptionDlg(const CColDoc& doc, PasswordAsker askPassword,
-                            QWidget* parent = nullptr);
-    ~CPropertySheetOptionDlg() override;
+    CPropertySheetOptionDlg(CColDoc& doc, PasswordAsker askPassword, QWidget* parent = nullptr);
 
     COptionPageGeneral& General() { return *m_general; }
     COptionPageCustom& Custom() { return *m_custom; }
-    QTabWidget& Tabs() { return *m_tabs; }
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
-    QTabWidget* m_tabs;
     COptionPageGeneral* m_general;
     COptionPageCustom* m_custom;
 };

@@ -1,10 +1,9 @@
 #include "ui/dialogs/SearchDialog.h"
 
 #include "core/ColDoc.h"
-
-#include "core/AppSettings.h"
 #include "ui/dialogs/DialogBanner.h"
 #include "ui/frame/HelpTopics.h"
+#include "ui/sheets/DialogShell.h"
 #include "ui/view/Pictures.h"
 
 #include <QCheckBox>
@@ -22,7 +21,7 @@
 
 namespace {
 
-const QString kPositionSection = QStringLiteral("DlgSearch");
+const SDialogPosition kPosition{Settings::SearchDialogX, Settings::SearchDialogY};
 // Paint updates of the progress bar per search.
 constexpr int kPaintsPerSearch = 100;
 constexpr int kBodyMargin = 12;
@@ -114,10 +113,7 @@ CSearchDialog::CSearchDialog(CColDoc& doc, QWidget* parent)
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    move(CAppSettings::ReadInt(kPositionSection, QStringLiteral("x"),
-                               Settings::kDialogPositionDefault),
-         CAppSettings::ReadInt(kPositionSection, QStringLiteral("y"),
-                               Settings::kDialogPositionDefault));
+    kPosition.Restore(*this);
     UpdateFindButton();
     m_keyword->setFocus();
 }
@@ -169,8 +165,7 @@ void CSearchDialog::done(int result) {
         m_stopRequested = true;
         return;
     }
-    CAppSettings::WriteInt(kPositionSection, QStringLiteral("x"), pos().x());
-    CAppSettings::WriteInt(kPositionSection, QStringLiteral("y"), pos().y());
+    kPosition.Store(*this);
     // Rows of hits the document no longer holds would lead nowhere.
     if (!m_searched && m_doc.CurrentView() == ViewKind::SearchResults)
         m_doc.UpdateAllViews(UpdateHint::SearchFinished);

@@ -8,11 +8,10 @@
 #include "ui/frame/AddressOpener.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/view/ColView.h"
+#include "ui/view/WaitCursor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QScopeGuard>
 
 #include <memory>
 
@@ -47,8 +46,7 @@ void CViewUsingCommands::Show(int number) {
     std::unique_ptr<CTemplatePage> page;
     QString caption;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        CWaitCursor wait;
         const SRowElement element = m_frame.View().SelectedElement();
         const QStringList templates = ViewTemplates::Find(m_doc.Kind());
         if (!element.item || number > templates.size())

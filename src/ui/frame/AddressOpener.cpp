@@ -1,8 +1,10 @@
 #include "ui/frame/AddressOpener.h"
 
+#include "ui/app/UserMessages.h"
+#include "ui/view/WaitCursor.h"
+
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 
 #include <array>
 
@@ -34,19 +36,23 @@ bool OpenUrlEx(QWidget* parent, const QString& address) {
         return false;
     const QUrl url = AddressOpener::SafeUrl(address);
     if (!url.isValid()) {
-        QMessageBox::warning(parent, QStringLiteral("Vellumark"),
-                             QStringLiteral("Can't open link:\n\n%1\n\nOnly web (http, https), "
-                                            "ftp and e-mail (mailto) addresses are opened.")
-                                 .arg(address));
+        UserMessages::Warn(parent, QCoreApplication::translate(
+                                       "AddressOpener", "Can't open link:\n\n%1\n\nOnly web "
+                                                        "(http, https), ftp and e-mail (mailto) "
+                                                        "addresses are opened.")
+                                       .arg(address));
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = QDesktopServices::openUrl(url);
-    QApplication::restoreOverrideCursor();
+    bool opened = false;
+    {
+        CWaitCursor wait;
+        opened = QDesktopServices::openUrl(url);
+    }
     if (!opened)
-        QMessageBox::warning(parent, QStringLiteral("Vellumark"),
-                             QStringLiteral("Can't open link:\n\n%1\n\nThere is no application "
-                                            "associated with this kind of address.")
-                                 .arg(address));
+        UserMessages::Warn(parent, QCoreApplication::translate(
+                                       "AddressOpener", "Can't open link:\n\n%1\n\nThere is no "
+                                                        "application associated with this kind "
+                                                        "of address.")
+                                       .arg(address));
     return opened;
 }

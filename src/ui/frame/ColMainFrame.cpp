@@ -5,9 +5,8 @@
 #include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "core/ColDoc.h"
-#include "core/Contact.h"
-#include "core/Country.h"
 #include "ui/app/SettingsNotifier.h"
+#include "ui/app/UserMessages.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
 #include "ui/dialogs/DatesCalculatorDialog.h"
@@ -24,8 +23,8 @@
 #include "ui/view/ColView.h"
 #include "ui/view/ImageBar.h"
 #include "ui/view/Pictures.h"
+#include "ui/view/WaitCursor.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDockWidget>
@@ -34,7 +33,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -189,37 +187,9 @@ void CColMainFrame::RebuildMenus() {
     AdaptToKind(layout, kind);
     m_menus->Fill(*menuBar(), layout);
 
-    using enum CommandId;
-    m_toolBar->clear();
-    for (const CommandId id : {FileNew,
-                               FileOpen,
-                               FileSave,
-                               None,
-                               Undo,
-                               Redo,
-                               None,
-                               NewItemCommand(kind),
-                               Edit,
-                               Duplicate,
-                               Delete,
-                               None,
-                               Find,
-                               SaveView,
-                               Print,
-                               None,
-                               ViewItemsCommand(kind),
-                               ViewCurrencies,
-                               ViewCountries,
-                               ViewQualityLevels,
-                               ViewContacts,
-                               None,
-                               Settings,
-                               Help}) {
-        if (id == None)
-            m_toolBar->addSeparator();
-        else if (id != ViewCurrencies || KindHasCurrencies(kind))
-            m_toolBar->addAction(m_commands->Action(id));
-    }
+    MenuLayout buttons = MenuLayoutOf(MenuId::Toolbar);
+    AdaptToKind(buttons, kind);
+    m_menus->Fill(*m_toolBar, buttons);
     UpdateCommands();
 }
 
@@ -236,13 +206,7 @@ SCommandState CColMainFrame::CollectState() const {
     state.countries = m_doc.Countries().Count();
     state.qualityLevels = m_doc.QualityLevels().Count();
     state.contacts = m_doc.Contacts().Count();
-    const SRowElement selected = m_view->SelectedElement();
-    if (selected.entry && selected.entryType == EntryType::Country)
-        state.selectedHasLink =
-            !static_cast<const CCountry*>(selected.entry)->GetBankUrl().isEmpty();
-    else if (selected.entry && selected.entryType == EntryType::Contact)
-        state.selectedHasLink =
-            !static_cast<const CContact*>(selected.entry)->GetWebSite().isEmpty();
+    state.selectedHasLink = !LinkOf(m_view->SelectedElement()).isEmpty();
     state.imageEntries = m_view->ImageBar().ImageEntries();
     state.imageBarWanted = m_view->ImageBarWanted();
     state.toolbarShown = m_fullScreen.active ? m_fullScreen.toolBar : m_toolBar->isVisibleTo(this);
@@ -264,8 +228,10 @@ void CColMainFrame::NameHistorySteps() {
                             ? verb
                             : verb + u' ' + QString(step).replace(u'&', QStringLiteral("&&")));
     };
-    name(m_commands->Action(CommandId::Undo), tr("&Undo"), history.UndoText());
-    name(m_commands->Action(CommandId::Redo), tr("&Redo"), history.RedoText());
+    name(m_commands->Action(CommandId::Undo), QCoreApplication::translate("CommandTable", "&Undo"),
+         history.UndoText());
+    name(m_commands->Action(CommandId::Redo), QCoreApplication::translate("CommandTable", "&Redo"),
+         history.RedoText());
 }
 
 void CColMainFrame::UpdateCommands() {
@@ -285,19 +251,14 @@ void CColMainFrame::ShowMenu(MenuLayout layout, const QPoint& globalPos) {
 }
 
 void CColMainFrame::ShowRowsMenu(const QPoint& globalPos) {
-    switch (GroupOfView(m_doc.CurrentView())) {
-    case ViewGroup::Collectibles:
-    case ViewGroup::SearchResults:
-    case ViewGroup::Gallery:
+    const ViewKind view = m_doc.CurrentView();
+    const EditTarget target = EditTargetOfView(view);
+    if (target == EditTarget::Items || target == EditTarget::SearchHits) {
         ShowContextMenu(MenuId::Collection, globalPos);
         return;
-    default:
-        break;
     }
-    const bool withLink = GroupOfView(m_doc.CurrentView()) == ViewGroup::Countries ||
-                          m_doc.CurrentView() == ViewKind::Contacts;
     MenuLayout layout = MenuLayoutOf(MenuId::Entries);
-    if (!withLink)
+    if (!LinkedEntriesOfView(view))
         RemoveCommand(layout, CommandId::OpenLink);
     ShowMenu(std::move(layout), globalPos);
 }
@@ -377,9 +338,9 @@ void CColMainFrame::BindFrameCommands() {
     commands.SetHandler(FullScreen, [this] { ToggleFullScreen(); });
     commands.SetHandler(Calculator, [this] {
         if (!m_calculator->Launch())
-            QMessageBox::warning(this, QStringLiteral("Vellumark"),
-                                 tr("No desktop calculator was found. Install one (for example "
-                                    "gnome-calculator or galculator) or name it in the settings."));
+            UserMessages::Warn(this, tr("No desktop calculator was found. Install one (for "
+                                        "example gnome-calculator or galculator) or name it in "
+                                        "the settings."));
     });
     commands.SetHandler(DatesCalculator, [this] { CDatesCalculatorDialog::ShowFor(this); });
     for (const SHelpCommand& help : HelpCommands())
@@ -393,9 +354,8 @@ void CColMainFrame::BindFrameCommands() {
 }
 
 void CColMainFrame::OpenWebPage(const QString& address) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CWaitCursor wait;
     QDesktopServices::openUrl(QUrl(address));
-    QApplication::restoreOverrideCursor();
 }
 
 void CColMainFrame::ToggleFullScreen() {

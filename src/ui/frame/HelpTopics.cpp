@@ -1,10 +1,11 @@
 #include "ui/frame/HelpTopics.h"
 
 #include "browse/DataFolders.h"
+#include "ui/app/UserMessages.h"
 #include "ui/dialogs/settings/SettingsPageTable.h"
 #include "ui/help/HelpWindow.h"
 
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QShortcut>
 
 #include <array>
@@ -30,14 +31,19 @@ QStringList AllHelpTopics() {
 void OpenHelpTopic(QWidget* parent, const QString& topic) {
     const QString page = FindDataFile(QStringLiteral("help/") + topic);
     if (page.isEmpty()) {
-        QMessageBox::warning(parent, QStringLiteral("Vellumark"),
-                             QStringLiteral("The help page \"%1\" is not installed.").arg(topic));
+        UserMessages::Warn(parent, QCoreApplication::translate(
+                                       "HelpTopics", "The help page \"%1\" is not installed.")
+                                       .arg(topic));
         return;
     }
     CHelpWindow::For(parent)->ShowPage(page);
 }
 
+void AddHelpKey(QWidget& window, std::function<void()> openHelp) {
+    auto* key = new QShortcut(QKeySequence::HelpContents, &window);
+    QObject::connect(key, &QShortcut::activated, &window, std::move(openHelp));
+}
+
 void BindHelpKey(QWidget& window, const QString& topic) {
-    QObject::connect(new QShortcut(QKeySequence::HelpContents, &window), &QShortcut::activated,
-                     &window, [&window, topic] { OpenHelpTopic(&window, topic); });
+    AddHelpKey(window, [&window, topic] { OpenHelpTopic(&window, topic); });
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -34,5 +35,7 @@ QStringList AllHelpTopics();
 // message box.
 void OpenHelpTopic(QWidget* parent, const QString& topic);
 
+// F1 in a window runs what opens its help.
+void AddHelpKey(QWidget& window, std::function<void()> openHelp);
 // F1 inside the window opens the topic.
 void BindHelpKey(QWidget& window, const QString& topic);

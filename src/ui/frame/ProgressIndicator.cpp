@@ -20,7 +20,7 @@ void CProgressIndicator::Start(int range) {
         return;
     m_progress = new QProgressBar(&m_bar);
     m_progress->setObjectName(QStringLiteral("progressIndicator"));
-    m_progress->setAccessibleName(QStringLiteral("Progress"));
+    m_progress->setAccessibleName(QCoreApplication::translate("CProgressIndicator", "Progress"));
     m_progress->setRange(0, std::max(range, 0));
     m_progress->setTextVisible(false);
     m_progress->setMaximumHeight(m_bar.fontMetrics().height());

@@ -2,6 +2,7 @@
 
 #include "ui/commands/CommandTable.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -12,9 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 const QString kBegin = u"<!-- keys of the command table: generated, do not edit -->\n"_s;
 const QString kEnd = u"<!-- end of the keys of the command table -->"_s;
 
-// "New Stamp..\tCtrl+1" is listed as "New Stamp".
+// "New Stamp.." is listed as "New Stamp".
 QString CommandName(const char* menuText) {
-    QString name = QString::fromUtf8(menuText).section(u'\t', 0, 0);
+    QString name = QCoreApplication::translate("CommandTable", menuText);
     name.remove(u'&');
     while (name.endsWith(u'.'))
         name.chop(1);
@@ -41,7 +42,7 @@ QString HotKeysTable() {
             continue;
         table += u"<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n"_s.arg(
             KeysCell(command.keys), CommandName(command.text).toHtmlEscaped(),
-            QString::fromUtf8(command.prompt).toHtmlEscaped());
+            QCoreApplication::translate("CommandTable", command.prompt).toHtmlEscaped());
     }
     return table + u"</table>\n"_s;
 }

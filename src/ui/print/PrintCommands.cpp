@@ -6,12 +6,11 @@
 #include "ui/commands/CommandRegistry.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/view/ColView.h"
+#include "ui/view/WaitCursor.h"
 
-#include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScopeGuard>
 
 SPrintDialogs StandardPrintDialogs() {
     return {[](QPrinter& printer, int pageCount, QWidget* parent) {
@@ -103,19 +102,18 @@ void CPrintCommands::PrintJob() {
         IProgress* progress = m_doc.Progress();
         if (progress)
             progress->Start(std::max(0, std::min(last, job.PageCount()) - first + 1));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([progress] {
-            QApplication::restoreOverrideCursor();
-            if (progress)
-                progress->End();
-        });
+        CWaitCursor wait;
         printed = job.Print(printer, first, last, [progress] {
             if (progress)
                 progress->Step();
         });
+        if (progress)
+            progress->End();
     }
     if (printed)
-        m_frame.ShowStatus(QStringLiteral("Printed ") + RowsText(list));
+        m_frame.ShowStatus(
+            QCoreApplication::translate("CPrintCommands", "Printed %1").arg(RowsText(list)));
     else if (m_doc.Prompts())
-        m_doc.Prompts()->ShowError(QStringLiteral("Unable to print the list."));
+        m_doc.Prompts()->ShowError(
+            QCoreApplication::translate("CPrintCommands", "Unable to print the list."));
 }

@@ -5,7 +5,6 @@
 #include "ui/view/Pictures.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,7 +30,7 @@ private:
 
 } // namespace
 
-QHBoxLayout* AddressRow(QLineEdit& edit, AddressKind kind, const QString& toolTip) {
+QPushButton* AddressButton(QLineEdit& edit, AddressKind kind, const QString& toolTip) {
     auto* button =
         new QPushButton(DataIcon(kind == AddressKind::Mail ? QStringLiteral("comments")
                                                            : QStringLiteral("open-link")),
@@ -48,8 +47,5 @@ QHBoxLayout* AddressRow(QLineEdit& edit, AddressKind kind, const QString& toolTi
     });
     if (kind == AddressKind::Web)
         new CUrlNormaliser(edit);
-    auto* row = new QHBoxLayout;
-    row->addWidget(&edit, 1);
-    row->addWidget(button);
-    return row;
+    return button;
 }

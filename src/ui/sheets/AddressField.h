@@ -2,8 +2,8 @@
 
 #include <QString>
 
-class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 
 // How an address box's text is opened.
 enum class AddressKind {
@@ -11,6 +11,6 @@ enum class AddressKind {
     Mail, // opened as "mailto:" and the address
 };
 
-// An address box with its open button at the right; the button opens the address and
-// is enabled only while the box holds text.
-QHBoxLayout* AddressRow(QLineEdit& edit, AddressKind kind, const QString& toolTip);
+// The open button of an address box: it opens the address and is enabled only while
+// the box holds text. A web address is normalised when its box loses the focus.
+QPushButton* AddressButton(QLineEdit& edit, AddressKind kind, const QString& toolTip);

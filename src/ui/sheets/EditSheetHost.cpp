@@ -1,7 +1,6 @@
 #include "ui/sheets/EditSheetHost.h"
 
 #include "browse/BrowseDatabases.h"
-#include "browse/EntryUse.h"
 #include "core/AppSettings.h"
 #include "core/Banknote.h"
 #include "core/Book.h"
@@ -35,6 +34,8 @@
 #include "ui/sheets/PageStamp.h"
 #include "ui/view/RowIcons.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // What differs between the four entry sheets.
@@ -47,15 +48,46 @@ struct SEntrySheet {
 SEntrySheet EntrySheetOf(EntryType type) {
     switch (type) {
     case EntryType::Currency:
-        return {"Currency", "tab-currency", Settings::ItemImagesCurrency};
+        return {QT_TRANSLATE_NOOP("CEditSheetHost", "Currency"), "tab-currency",
+                Settings::ItemImagesCurrency};
     case EntryType::Country:
-        return {"Country", "tab-country", Settings::ItemImagesCountry};
+        return {QT_TRANSLATE_NOOP("CEditSheetHost", "Country"), "tab-country",
+                Settings::ItemImagesCountry};
     case EntryType::QualityLevel:
-        return {"Quality", "tab-quality", Settings::ItemImagesQuality};
+        return {QT_TRANSLATE_NOOP("CEditSheetHost", "Quality"), "tab-quality",
+                Settings::ItemImagesQuality};
     case EntryType::Contact:
         break;
     }
-    return {"Contact", "tab-contact", Settings::ItemImagesContact};
+    return {QT_TRANSLATE_NOOP("CEditSheetHost", "Contact"), "tab-contact",
+            Settings::ItemImagesContact};
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CEditSheetHost", text);
+}
+
+// "New Coin", or "Edit Coin: " and the record's title.
+QString SheetTitle(bool isNew, const QString& noun, const CEntryBase& record) {
+    return isNew ? Tr(QT_TRANSLATE_NOOP("CEditSheetHost", "New %1")).arg(noun)
+                 : Tr(QT_TRANSLATE_NOOP("CEditSheetHost", "Edit %1: %2"))
+                       .arg(noun, record.GetFullTitle());
+}
+
+// The main pages of a kind, added in this order.
+template <class... Pages> auto PagesOf() {
+    return [](CItemSheet& sheet, const SSheetContext& context) {
+        (sheet.AddPage(new Pages(context)), ...);
+    };
+}
+
+// What the pages wrote, by the keys of the records.
+CFieldChanges FieldChangesOf(const PageChanges& changes, const SSheetContext& context) {
+    CFieldChanges fieldChanges(context.list);
+    for (const SPageChange& change : changes)
+        fieldChanges.Add(
+            {context.records[change.record]->GetKey(), change.field, change.before, change.after});
+    return fieldChanges;
 }
 
 } // namespace
@@ -71,103 +103,121 @@ CEditSheetHost::CEditSheetHost(CColDoc& doc, QWidget* parent, SSheetServices ser
 
 CEditSheetHost::~CEditSheetHost() = default;
 
+CEditSheetHost::MainPages CEditSheetHost::MainPagesOf(CollectibleKind kind) {
+    switch (kind) {
+    case CollectibleKind::Coin:
+        return PagesOf<CPageCB, CPageCoinInfo>();
+    case CollectibleKind::Banknote:
+        return PagesOf<CPageCB, CPageBanknoteInfo>();
+    case CollectibleKind::Stamp:
+        return PagesOf<CPageStamp>();
+    case CollectibleKind::Poster:
+    case CollectibleKind::Book:
+        break;
+    }
+    return PagesOf<CPageBook>();
+}
+
 bool CEditSheetHost::Edit(CCoin& record, const SEditSheetArgs& args) {
-    return EditCollectible(record, args, {true, true},
-                           [this, &record](CItemSheet& sheet, const SSheetContext& context) {
-                               sheet.AddPage(new CPageCB(record, &record, context));
-                               sheet.AddPage(new CPageCoinInfo(record, m_doc.Items()));
-                           });
+    return EditCollectible(record, args, {true, true}, MainPagesOf(record.Kind()));
 }
 
 bool CEditSheetHost::Edit(CBanknote& record, const SEditSheetArgs& args) {
-    return EditCollectible(record, args, {true, true},
-                           [this, &record](CItemSheet& sheet, const SSheetContext& context) {
-                               sheet.AddPage(new CPageCB(record, nullptr, context));
-                               sheet.AddPage(new CPageBanknoteInfo(record, m_doc.Items()));
-                           });
+    return EditCollectible(record, args, {true, true}, MainPagesOf(record.Kind()));
 }
 
 bool CEditSheetHost::Edit(CPoster& record, const SEditSheetArgs& args) {
-    return EditCollectible(record, args, {false, false},
-                           [&record](CItemSheet& sheet, const SSheetContext& context) {
-                               sheet.AddPage(new CPageBook(record, context));
-                           });
+    return EditCollectible(record, args, {false, false}, MainPagesOf(record.Kind()));
 }
 
 bool CEditSheetHost::Edit(CStamp& record, const SEditSheetArgs& args) {
-    return EditCollectible(record, args, {true, true},
-                           [&record](CItemSheet& sheet, const SSheetContext& context) {
-                               sheet.AddPage(new CPageStamp(record, context));
-                           });
+    return EditCollectible(record, args, {true, true}, MainPagesOf(record.Kind()));
 }
 
 bool CEditSheetHost::Edit(CBook& record, const SEditSheetArgs& args) {
-    return EditCollectible(record, args, {true, false},
-                           [&record](CItemSheet& sheet, const SSheetContext& context) {
-                               sheet.AddPage(new CPageBook(record, context));
-                           });
+    return EditCollectible(record, args, {true, false}, MainPagesOf(record.Kind()));
+}
+
+CFieldChanges CEditSheetHost::EditItems(std::span<CCollectible* const> items) {
+    const CollectibleKind kind = items.front()->Kind();
+    const std::unique_ptr<CItemSheet> sheet = MakeSheet(
+        Tr(QT_TRANSLATE_NOOP("CEditSheetHost", "Edit %1 %2"))
+            .arg(QString::number(items.size()), KindName(static_cast<int>(kind), true, true)),
+        QStringLiteral("kind-") + KindKey(static_cast<int>(kind)));
+    const SSheetContext context = Context({items.begin(), items.end()}, std::nullopt, false);
+    // Pictures and the entries' comments belong to one item: those pages are left out.
+    MainPagesOf(kind)(*sheet, context);
+    sheet->AddPage(new CPageCollection(context));
+    sheet->AddPage(new CPagePrice(context));
+    sheet->AddPage(new CPageQualityState(context));
+    if (CSheetPage* customFields = CustomFieldsPage(context))
+        sheet->AddPage(customFields);
+    sheet->AddPage(new CPageComments(context));
+    sheet->SetFirstTabTitle(KindName(static_cast<int>(kind), false, true));
+    const std::optional<PageChanges> changes = sheet->Run();
+    return changes ? FieldChangesOf(*changes, context) : CFieldChanges();
 }
 
 bool CEditSheetHost::Edit(CCountry& record, const SEditSheetArgs& args) {
-    return EditEntry(record, record, EntryType::Country, args, new CPageCountry(record, *m_icons));
+    return EditEntry<CPageCountry>(record, EntryType::Country, args);
 }
 
 bool CEditSheetHost::Edit(CCurrency& record, const SEditSheetArgs& args) {
-    return EditEntry(record, record, EntryType::Currency, args, new CPageCurrency(record));
+    return EditEntry<CPageCurrency>(record, EntryType::Currency, args);
 }
 
 bool CEditSheetHost::Edit(CQualityLevel& record, const SEditSheetArgs& args) {
-    return EditEntry(record, record, EntryType::QualityLevel, args, new CPageQuality(record));
+    return EditEntry<CPageQuality>(record, EntryType::QualityLevel, args);
 }
 
 bool CEditSheetHost::Edit(CContact& record, const SEditSheetArgs& args) {
-    return EditEntry(record, record, EntryType::Contact, args, new CPageContact(record));
+    return EditEntry<CPageContact>(record, EntryType::Contact, args);
 }
 
 std::unique_ptr<CItemSheet> CEditSheetHost::MakeSheet(const QString& title,
                                                       const QString& iconName) const {
     CColDoc& doc = m_doc;
     return std::make_unique<CItemSheet>(
-        title, iconName, [&doc](const QString& event) { doc.PlaySound(event); },
-        [&doc](const QString& message) {
-            if (IUserPrompts* prompts = doc.Prompts())
-                prompts->ShowInfo(message);
-        },
-        m_parent);
+        title, iconName, [&doc](const QString& event) { doc.PlaySound(event); }, m_parent);
+}
+
+SSheetContext CEditSheetHost::Context(std::vector<CEntryBase*> records,
+                                      std::optional<EntryType> list, bool isNew) {
+    return {m_doc,
+            *m_icons,
+            m_services,
+            isNew ? CEntryCombo::Unlisted::Fallback : CEntryCombo::Unlisted::Keep,
+            std::move(records),
+            list};
 }
 
 bool CEditSheetHost::EditCollectible(CCollectible& item, const SEditSheetArgs& args,
                                      SEntryComments entryComments, const MainPages& mainPages) {
     const int kind = static_cast<int>(item.Kind());
     const QString kindName = KindName(kind, false, true);
-    if (args.isNew && CAppSettings::Read(Settings::AutoCalcIndexID) != 0)
-        item.SetIndex(static_cast<std::uint32_t>(m_doc.Items().Count() + 1));
-    const QString title = args.isNew
-                              ? QStringLiteral("New ") + kindName
-                              : QStringLiteral("Edit %1: %2").arg(kindName, item.GetFullTitle());
     const std::unique_ptr<CItemSheet> sheet =
-        MakeSheet(title, QStringLiteral("kind-") + KindKey(kind));
-    const SSheetContext context{m_doc, *m_icons, m_services,
-                                args.isNew ? CEntryCombo::Unlisted::Fallback
-                                           : CEntryCombo::Unlisted::Keep};
+        MakeSheet(SheetTitle(args.isNew, kindName, item), QStringLiteral("kind-") + KindKey(kind));
+    const SSheetContext context = Context({&item}, std::nullopt, args.isNew);
     mainPages(*sheet, context);
-    sheet->AddPage(new CPageCollection(item, m_doc));
+    sheet->AddPage(new CPageCollection(context));
     auto* images = new CPageImages(item, m_services.imageDialogs, m_doc.Prompts(),
                                    args.imagesInFront && args.addImagesAtOnce);
     sheet->AddPage(images);
-    sheet->AddPage(new CPagePrice(item, context));
-    sheet->AddPage(new CPageQualityState(item, m_doc.QualityLevels()));
-    if (CSheetPage* customFields = CustomFieldsPage(item, std::nullopt))
+    sheet->AddPage(new CPagePrice(context));
+    sheet->AddPage(new CPageQualityState(context));
+    if (CSheetPage* customFields = CustomFieldsPage(context))
         sheet->AddPage(customFields);
-    auto* comments = new CPageComments(item);
+    auto* comments = new CPageComments(context);
     sheet->AddPage(comments);
     if (entryComments.country)
-        if (CSheetPage* page = EntryCommentsPage(m_doc.Countries(), item.GetCountry(),
-                                                 QStringLiteral("Country Comments")))
+        if (CSheetPage* page =
+                EntryCommentsPage(m_doc.Countries(), item.GetCountry(),
+                                  Tr(QT_TRANSLATE_NOOP("CEditSheetHost", "Country Comments"))))
             sheet->AddPage(page);
     if (entryComments.currency)
-        if (CSheetPage* page = EntryCommentsPage(m_doc.Currencies(), item.GetCurrency(),
-                                                 QStringLiteral("Currency Comments")))
+        if (CSheetPage* page =
+                EntryCommentsPage(m_doc.Currencies(), item.GetCurrency(),
+                                  Tr(QT_TRANSLATE_NOOP("CEditSheetHost", "Currency Comments"))))
             sheet->AddPage(page);
     sheet->SetFirstTabTitle(kindName);
     if (args.imagesInFront)
@@ -175,73 +225,45 @@ bool CEditSheetHost::EditCollectible(CCollectible& item, const SEditSheetArgs& a
     else if (args.commentsInFront)
         sheet->SetStartPage(comments);
 
-    const bool changed = sheet->Run();
-    if (!sheet->IsConfirmed())
-        return false;
-    if (args.isNew) {
-        if (!item.GetCountry().isEmpty())
-            CAppSettings::Write(Settings::LastCountry, item.GetCountry());
-        if (!item.GetCurrency().isEmpty())
-            CAppSettings::Write(Settings::LastCurrency, item.GetCurrency());
-    }
+    const std::optional<PageChanges> changes = sheet->Run();
     // A new record that the user confirmed is added even when its defaults were kept.
-    return changed || args.isNew;
+    return changes && (!changes->empty() || args.isNew);
 }
 
-bool CEditSheetHost::EditEntry(CEntryBase& entry, CItemImageList& images, EntryType type,
-                               const SEditSheetArgs& args, CSheetPage* mainPage) {
+template <class Page>
+bool CEditSheetHost::EditEntry(CEntryBase& entry, EntryType type, const SEditSheetArgs& args) {
     const SEntrySheet texts = EntrySheetOf(type);
-    const QString noun = QString::fromLatin1(texts.noun);
-    const QString title = args.isNew
-                              ? QStringLiteral("New ") + noun
-                              : QStringLiteral("Edit %1: %2").arg(noun, entry.GetFullTitle());
-    const std::unique_ptr<CItemSheet> sheet = MakeSheet(title, QString::fromLatin1(texts.icon));
-    sheet->AddPage(mainPage);
-    if (CSheetPage* customFields = CustomFieldsPage(entry, type))
+    const std::unique_ptr<CItemSheet> sheet =
+        MakeSheet(SheetTitle(args.isNew, Tr(texts.noun), entry), QString::fromLatin1(texts.icon));
+    const SSheetContext context = Context({&entry}, type, args.isNew);
+    sheet->AddPage(new Page(context));
+    if (CSheetPage* customFields = CustomFieldsPage(context))
         sheet->AddPage(customFields);
     if (CAppSettings::Read(texts.imagesPage) != 0)
-        sheet->AddPage(new CPageImages(images, m_services.imageDialogs, m_doc.Prompts(), false));
-    auto* comments = new CPageComments(entry);
+        sheet->AddPage(new CPageImages(entry, m_services.imageDialogs, m_doc.Prompts(), false));
+    auto* comments = new CPageComments(context);
     sheet->AddPage(comments);
-    std::vector<const CCollectible*> users;
-    const CItemList& items = m_doc.Items();
-    for (int i = 0; i < items.Count(); ++i)
-        if (EntryUsedBy(*items.At(i), type) == entry.GetTitle())
-            users.push_back(items.At(i));
+    const std::vector<const CCollectible*> users = m_doc.ItemsUsing(type, entry.GetTitle());
     if (!users.empty())
         sheet->AddPage(new CPageItems(users));
     if (args.commentsInFront)
         sheet->SetStartPage(comments);
 
-    const bool changed = sheet->Run();
-    return sheet->IsConfirmed() && (changed || args.isNew);
+    const std::optional<PageChanges> changes = sheet->Run();
+    return changes && (!changes->empty() || args.isNew);
 }
 
-CSheetPage* CEditSheetHost::CustomFieldsPage(CCustomFieldValues& record,
-                                             std::optional<EntryType> entries) const {
+CSheetPage* CEditSheetHost::CustomFieldsPage(const SSheetContext& context) const {
     const CCustomFieldNames& names =
-        entries ? m_doc.Entries(*entries).Names() : m_doc.Items().Names();
+        context.list ? m_doc.Entries(*context.list).Names() : m_doc.Items().Names();
     if (!names.GetPageFlag())
         return nullptr;
-    const CColDoc& doc = m_doc;
-    return new CPageCustomFields(
-        record, names,
-        [&doc, entries](const std::function<void(const CCustomFieldValues&)>& visit) {
-            if (entries) {
-                const CEntryList& list = doc.Entries(*entries);
-                for (int i = 0; i < list.Count(); ++i)
-                    visit(*list.At(i));
-                return;
-            }
-            const CItemList& items = doc.Items();
-            for (int i = 0; i < items.Count(); ++i)
-                visit(*items.At(i));
-        });
+    return new CPageCustomFields(context, names);
 }
 
 CSheetPage* CEditSheetHost::EntryCommentsPage(const CEntryList& entries, const QString& title,
-                                              const QString& pageTitle) const {
-    const CEntryBase* entry = entries.FindByName(title);
+                                              const QString& pageTitle) {
+    CEntryBase* entry = entries.FindByName(title);
     if (!entry || entry->GetComments().isEmpty())
         return nullptr;
     return new CPageComments(pageTitle, *entry);

@@ -35,6 +35,7 @@ public:
     bool Edit(CCurrency& record, const SEditSheetArgs& args) override;
     bool Edit(CQualityLevel& record, const SEditSheetArgs& args) override;
     bool Edit(CContact& record, const SEditSheetArgs& args) override;
+    CFieldChanges EditItems(std::span<CCollectible* const> items) override;
 
 private:
     // Which entries' comments a collectible's sheet shows after its own.
@@ -43,19 +44,21 @@ private:
         bool currency;
     };
     using MainPages = std::function<void(CItemSheet& sheet, const SSheetContext& context)>;
+    // The pages of the document's kind before the common ones.
+    static MainPages MainPagesOf(CollectibleKind kind);
 
     bool EditCollectible(CCollectible& item, const SEditSheetArgs& args, SEntryComments comments,
                          const MainPages& mainPages);
-    bool EditEntry(CEntryBase& entry, CItemImageList& images, EntryType type,
-                   const SEditSheetArgs& args, CSheetPage* mainPage);
+    template <class Page>
+    bool EditEntry(CEntryBase& entry, EntryType type, const SEditSheetArgs& args);
     std::unique_ptr<CItemSheet> MakeSheet(const QString& title, const QString& iconName) const;
-    // The custom fields page when the names of the record's list (the items, or the
-    // entries of a type) ask for it, else null.
-    CSheetPage* CustomFieldsPage(CCustomFieldValues& record,
-                                 std::optional<EntryType> entries) const;
+    SSheetContext Context(std::vector<CEntryBase*> records, std::optional<EntryType> list,
+                          bool isNew);
+    // The custom fields page when the names of the records' list ask for it, else null.
+    CSheetPage* CustomFieldsPage(const SSheetContext& context) const;
     // An entry's comments, read-only, when the entry exists and has comments; else null.
-    CSheetPage* EntryCommentsPage(const CEntryList& entries, const QString& title,
-                                  const QString& pageTitle) const;
+    static CSheetPage* EntryCommentsPage(const CEntryList& entries, const QString& title,
+                                         const QString& pageTitle);
 
     CColDoc& m_doc;
     QWidget* m_parent;

@@ -1,72 +1,41 @@
 #include "ui/sheets/PageBook.h"
 
-#include "core/ColDoc.h"
-#include "core/PrintedItem.h"
-#include "ui/sheets/EntryCombo.h"
-#include "ui/sheets/SheetContext.h"
+#include "ui/sheets/SheetFields.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
+#include <QCoreApplication>
 
 namespace {
 
-// One text of the printed items: its label, object name, getter and setter.
-struct SPrintedText {
-    const char* label;
-    const char* objectName;
-    const QString& (CPrintedItem::*get)() const;
-    void (CPrintedItem::*set)(const QString&);
+constexpr SPageRow kRows[] = {
+    {QT_TRANSLATE_NOOP("CPageBook", "&Title:"), "title", EditorKind::Text, Cell("Title")},
+    {QT_TRANSLATE_NOOP("CPageBook", "&Author:"), "author", EditorKind::ValueCombo, Cell("Author")},
+    {QT_TRANSLATE_NOOP("CPageBook", "&Publisher:"), "publisher", EditorKind::ValueCombo,
+     Cell("Publisher")},
+    {QT_TRANSLATE_NOOP("CPageBook", "&Illustrator:"), "illustrator", EditorKind::ValueCombo,
+     Cell("Illustrator")},
+    {QT_TRANSLATE_NOOP("CPageBook", "P&rinter:"), "printer", EditorKind::ValueCombo,
+     Cell("Printer")},
+    {QT_TRANSLATE_NOOP("CPageBook", "&Language:"), "language", EditorKind::ValueCombo,
+     Cell("Language")},
+    {.label = QT_TRANSLATE_NOOP("CPageBook", "&Country:"),
+     .objectName = "country",
+     .editor = EditorKind::EntryCombo,
+     .bind = Cell("Country"),
+     .entries = EntryType::Country},
+    {.label = QT_TRANSLATE_NOOP("CPageBook", "&Year:"),
+     .objectName = "year",
+     .editor = EditorKind::WholeNumber,
+     .bind = Cell("Year"),
+     .check = CheckRole::Known,
+     .checkBind = Field(kYearKnown)},
+    {QT_TRANSLATE_NOOP("CPageBook", "with author &signature?"), "authorSignature",
+     EditorKind::Check, Cell("AuthorSignature")},
 };
-
-constexpr std::array<SPrintedText, 5> kPrintedTexts{{
-    {"&Author:", "author", &CPrintedItem::GetAuthor, &CPrintedItem::SetAuthor},
-    {"&Publisher:", "publisher", &CPrintedItem::GetPublisher, &CPrintedItem::SetPublisher},
-    {"&Illustrator:", "illustrator", &CPrintedItem::GetIllustrator, &CPrintedItem::SetIllustrator},
-    {"P&rinter:", "printer", &CPrintedItem::GetPrinter, &CPrintedItem::SetPrinter},
-    {"&Language:", "language", &CPrintedItem::GetLanguage, &CPrintedItem::SetLanguage},
-}};
 
 } // namespace
 
-CPageBook::CPageBook(CPrintedItem& item, const SSheetContext& context)
-    : CSheetPage(QStringLiteral("Main"), QStringLiteral("tab-item")), m_item(item),
-      m_title(new QLineEdit(item.GetTitle())), m_country(new CCountryCombo),
-      m_signature(new QCheckBox(QStringLiteral("with author &signature?"))),
-      m_year(QStringLiteral("&Year:"), item.Year()) {
-    static_assert(kPrintedTexts.size() == kTextCount);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_country->Fill(item.GetCountry(), context.unlisted, context.doc, context.icons);
-    m_signature->setObjectName(QStringLiteral("authorSignature"));
-    m_signature->setChecked(item.HasAuthorSignature());
-
-    auto* form = new QFormLayout(this);
-    AddRow(*form, QStringLiteral("&Title:"), m_title);
-    const CItemList& items = context.doc.Items();
-    for (size_t i = 0; i < m_texts.size(); ++i) {
-        const SPrintedText& text = kPrintedTexts[i];
-        m_texts[i] = new CValueCombo(QString::fromLatin1(text.objectName));
-        m_texts[i]->Fill(
-            DistinctItemValues<CPrintedItem>(
-                items, [get = text.get](const CPrintedItem& other) { return (other.*get)(); }),
-            (item.*text.get)());
-        AddRow(*form, QString::fromLatin1(text.label), m_texts[i]);
-    }
-    AddRow(*form, QStringLiteral("&Country:"), m_country);
-    m_year.AddTo(*form);
-    form->addRow(QString(), m_signature);
-}
-
-bool CPageBook::WriteBack() {
-    CPrintedItem& item = m_item;
-    bool changed =
-        WriteField(item, &CPrintedItem::GetTitle, &CPrintedItem::SetTitle, m_title->text());
-    for (size_t i = 0; i < m_texts.size(); ++i)
-        changed |=
-            WriteField(item, kPrintedTexts[i].get, kPrintedTexts[i].set, m_texts[i]->Value());
-    changed |=
-        WriteField(item, &CPrintedItem::GetCountry, &CPrintedItem::SetCountry, m_country->Value());
-    changed |= m_year.WriteBack(item.Year());
-    changed |= WriteField(item, &CPrintedItem::HasAuthorSignature,
-                          &CPrintedItem::SetAuthorSignature, m_signature->isChecked());
-    return changed;
+CPageBook::CPageBook(const SSheetContext& context)
+    : CBoundPage(tr("Main"), QStringLiteral("tab-item"), context) {
+    AddRows(kRows);
+    Load();
 }

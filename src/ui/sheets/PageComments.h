@@ -1,26 +1,21 @@
 #pragma once
 
-#include "ui/sheets/SheetPage.h"
-
-class CEntryBase;
-class QPlainTextEdit;
+#include "ui/sheets/BoundPage.h"
 
 // A record's comments; read-only when it shows an entry's comments inside a
 // collectible's sheet.
-class CPageComments : public CSheetPage {
+class CPageComments : public CBoundPage {
     Q_OBJECT
 public:
-    // The record's own comments, edited.
-    explicit CPageComments(CEntryBase& record);
+    // The comments of the sheet's own records, edited.
+    explicit CPageComments(const SSheetContext& context);
     // Another record's comments, shown read-only under a title of their own.
-    CPageComments(const QString& title, const CEntryBase& shown);
+    CPageComments(const QString& title, CEntryBase& shown);
 
-    bool WriteBack() override;
+    PageChanges WriteBack() override;
 
 private:
-    CPageComments(const QString& title, const QString& comments, CEntryBase* edited);
+    void Build(bool editable);
 
-    CEntryBase* m_edited;
-    QPlainTextEdit* m_text;
-    QString m_loaded;
+    bool m_editable;
 };

@@ -1,24 +1,13 @@
 #pragma once
 
-#include "ui/sheets/SheetPage.h"
+#include "ui/sheets/BoundPage.h"
 
-#include <array>
-
-class CContact;
-class QLineEdit;
-
-// A contact entry: name, e-mail, web site and phones.
-class CPageContact : public CSheetPage {
+// A contact entry: name, e-mail and web site with their buttons, and the phones.
+class CPageContact : public CBoundPage {
     Q_OBJECT
 public:
-    explicit CPageContact(CContact& contact);
+    explicit CPageContact(const SSheetContext& context);
 
-    bool WriteBack() override;
-
-    // The contact's texts in the page's order.
-    enum Field { Name, Email, WebSite, WorkPhone, HomePhone, Fax, Pager, MobilePhone, kFieldCount };
-
-private:
-    CContact& m_contact;
-    std::array<QLineEdit*, kFieldCount> m_fields;
+protected:
+    QWidget* Trailing(const SPageRow& row, QWidget* field) override;
 };

@@ -1,79 +1,86 @@
 #include "ui/sheets/PageCountry.h"
 
 #include "core/Country.h"
+#include "core/FieldAccess.h"
 #include "ui/sheets/AddressField.h"
+#include "ui/sheets/SheetContext.h"
 #include "ui/view/RowIcons.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// A year edit of an unchecked box shows 0.
-void LoadYear(CCheckedNumber& field, std::int32_t year) {
-    field.Edit().SetWhole(field.IsChecked() ? year : 0);
-}
+// A year of existence: shown as 0 while not given.
+template <auto Get, auto Set>
+constexpr SFieldEdit kYear{[](const CEntryBase& record) {
+                               const std::int32_t year =
+                                   (static_cast<const CCountry&>(record).*Get)();
+                               return QVariant(year == CCountry::kYearNotGiven ? 0 : year);
+                           },
+                           [](CEntryBase& record, const QVariant& value) {
+                               (static_cast<CCountry&>(record).*Set)(value.toInt());
+                           }};
 
-// An unchecked box stores the year as not given.
-bool WriteYear(CCountry& country, const CCheckedNumber& field,
-               std::int32_t (CCountry::*get)() const, void (CCountry::*set)(std::int32_t)) {
-    if (!field.IsChecked())
-        return WriteField(country, get, set, CCountry::kYearNotGiven);
-    // A box just checked gives the year shown, edited or not.
-    if (!field.Edit().Edited() && (country.*get)() != CCountry::kYearNotGiven)
-        return false;
-    return WriteField(country, get, set, static_cast<std::int32_t>(field.Edit().Whole()));
-}
+// Whether the year is given; a year just given starts at 0, one taken back is stored
+// as not given.
+template <auto Get, auto Set>
+constexpr SFieldEdit kYearGiven{[](const CEntryBase& record) {
+                                    return QVariant((static_cast<const CCountry&>(record).*Get)() !=
+                                                    CCountry::kYearNotGiven);
+                                },
+                                [](CEntryBase& record, const QVariant& value) {
+                                    CCountry& country = static_cast<CCountry&>(record);
+                                    if (!value.toBool())
+                                        (country.*Set)(CCountry::kYearNotGiven);
+                                    else if ((country.*Get)() == CCountry::kYearNotGiven)
+                                        (country.*Set)(0);
+                                }};
+
+constexpr SPageRow kRows[] = {
+    {QT_TRANSLATE_NOOP("CPageCountry", "&Title:"), "title", EditorKind::Text,
+     Field(FieldAccess::kTitle.edit)},
+    {QT_TRANSLATE_NOOP("CPageCountry", "National &bank:"), "nationalBank", EditorKind::Text,
+     Field(kAccessors<&CCountry::GetNationalBank, &CCountry::SetNationalBank>)},
+    {QT_TRANSLATE_NOOP("CPageCountry", "Bank &URL:"), "bankUrl", EditorKind::Text,
+     Field(kAccessors<&CCountry::GetBankUrl, &CCountry::SetBankUrl>)},
+    {QT_TRANSLATE_NOOP("CPageCountry", "&Exist?"), "exists", EditorKind::Check,
+     Field(kAccessors<&CCountry::GetExists, &CCountry::SetExists>)},
+    {.label = QT_TRANSLATE_NOOP("CPageCountry", "&From:"),
+     .objectName = "existsFrom",
+     .editor = EditorKind::WholeNumber,
+     .bind = Field(kYear<&CCountry::GetExistsFrom, &CCountry::SetExistsFrom>),
+     .check = CheckRole::Known,
+     .checkBind = Field(kYearGiven<&CCountry::GetExistsFrom, &CCountry::SetExistsFrom>)},
+    {.label = QT_TRANSLATE_NOOP("CPageCountry", "T&o:"),
+     .objectName = "existsTo",
+     .editor = EditorKind::WholeNumber,
+     .bind = Field(kYear<&CCountry::GetExistsTo, &CCountry::SetExistsTo>),
+     .check = CheckRole::Known,
+     .checkBind = Field(kYearGiven<&CCountry::GetExistsTo, &CCountry::SetExistsTo>)},
+};
 
 } // namespace
 
-CPageCountry::CPageCountry(CCountry& country, CRowIcons& icons)
-    : CSheetPage(QStringLiteral("Country"), QStringLiteral("tab-country")), m_country(country),
-      m_exists(new QCheckBox(QStringLiteral("&Exist?"))),
-      m_from(QStringLiteral("&From:"), CNumberEdit::Kind::Whole, QStringLiteral("existsFrom"),
-             country.GetExistsFrom() != CCountry::kYearNotGiven),
-      m_to(QStringLiteral("T&o:"), CNumberEdit::Kind::Whole, QStringLiteral("existsTo"),
-           country.GetExistsTo() != CCountry::kYearNotGiven) {
-    LoadYear(m_from, country.GetExistsFrom());
-    LoadYear(m_to, country.GetExistsTo());
-    m_exists->setObjectName(QStringLiteral("exists"));
-    m_exists->setChecked(country.GetExists());
-
-    auto* form = new QFormLayout(this);
+CPageCountry::CPageCountry(const SSheetContext& context)
+    : CBoundPage(tr("Country"), QStringLiteral("tab-country"), context) {
+    const auto& country = static_cast<const CCountry&>(*context.records.front());
     if (const std::optional<int> flagIndex = country.GetFlagIndex()) {
         auto* flag = new QLabel;
         flag->setObjectName(QStringLiteral("flag"));
-        flag->setPixmap(icons.Icon(IconStrip::Flags, *flagIndex).pixmap(16, 11));
-        flag->setAccessibleName(QStringLiteral("Flag"));
-        form->addRow(flag);
+        flag->setPixmap(context.icons.Icon(IconStrip::Flags, *flagIndex).pixmap(16, 11));
+        flag->setAccessibleName(tr("Flag"));
+        PageLayout().insertWidget(0, flag);
     }
-    m_title =
-        AddTextRow(*form, QStringLiteral("&Title:"), QStringLiteral("title"), country.GetTitle());
-    m_bank = AddTextRow(*form, QStringLiteral("National &bank:"), QStringLiteral("nationalBank"),
-                        country.GetNationalBank());
-    m_bankUrl = new QLineEdit(country.GetBankUrl());
-    m_bankUrl->setObjectName(QStringLiteral("bankUrl"));
-    QHBoxLayout* urlRow = AddressRow(*m_bankUrl, AddressKind::Web,
-                                     QStringLiteral("Click to open web site in the browser"));
-    auto* urlLabel = new QLabel(QStringLiteral("Bank &URL:"));
-    urlLabel->setBuddy(m_bankUrl);
-    form->addRow(urlLabel, urlRow);
-    form->addRow(QString(), m_exists);
-    m_from.AddTo(*form);
-    m_to.AddTo(*form);
+    AddRows(kRows);
+    Load();
 }
 
-bool CPageCountry::WriteBack() {
-    CCountry& country = m_country;
-    bool changed = WriteField(country, &CCountry::GetTitle, &CCountry::SetTitle, m_title->text());
-    changed |=
-        WriteField(country, &CCountry::GetNationalBank, &CCountry::SetNationalBank, m_bank->text());
-    changed |= WriteField(country, &CCountry::GetBankUrl, &CCountry::SetBankUrl, m_bankUrl->text());
-    changed |=
-        WriteField(country, &CCountry::GetExists, &CCountry::SetExists, m_exists->isChecked());
-    changed |= WriteYear(country, m_from, &CCountry::GetExistsFrom, &CCountry::SetExistsFrom);
-    changed |= WriteYear(country, m_to, &CCountry::GetExistsTo, &CCountry::SetExistsTo);
-    return changed;
+QWidget* CPageCountry::Trailing(const SPageRow& row, QWidget* field) {
+    if (QLatin1String(row.objectName) != QLatin1String("bankUrl"))
+        return nullptr;
+    return AddressButton(*static_cast<QLineEdit*>(field), AddressKind::Web,
+                         tr("Click to open web site in the browser"));
 }

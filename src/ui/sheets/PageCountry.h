@@ -1,25 +1,13 @@
 #pragma once
 
-#include "ui/sheets/SheetFields.h"
-#include "ui/sheets/SheetPage.h"
+#include "ui/sheets/BoundPage.h"
 
-class CCountry;
-class CRowIcons;
-
-// A country entry: flag, title, national bank and its web address, existence years.
-class CPageCountry : public CSheetPage {
+// A country entry: title, national bank and its address, existence and its years.
+class CPageCountry : public CBoundPage {
     Q_OBJECT
 public:
-    CPageCountry(CCountry& country, CRowIcons& icons);
+    explicit CPageCountry(const SSheetContext& context);
 
-    bool WriteBack() override;
-
-private:
-    CCountry& m_country;
-    QLineEdit* m_title;
-    QLineEdit* m_bank;
-    QLineEdit* m_bankUrl;
-    QCheckBox* m_exists;
-    CCheckedNumber m_from;
-    CCheckedNumber m_to;
+protected:
+    QWidget* Trailing(const SPageRow& row, QWidget* field) override;
 };

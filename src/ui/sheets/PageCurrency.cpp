@@ -1,28 +1,22 @@
 #include "ui/sheets/PageCurrency.h"
 
 #include "core/Currency.h"
-#include "ui/sheets/SheetFields.h"
+#include "core/FieldAccess.h"
 
-#include <QFormLayout>
-#include <QPlainTextEdit>
+namespace {
 
-CPageCurrency::CPageCurrency(CCurrency& currency)
-    : CSheetPage(QStringLiteral("Currency"), QStringLiteral("tab-currency")), m_currency(currency),
-      m_origin(new QPlainTextEdit(currency.GetNameOrigin())) {
-    m_origin->setObjectName(QStringLiteral("nameOrigin"));
-    m_loadedOrigin = m_origin->toPlainText();
-    auto* form = new QFormLayout(this);
-    m_title =
-        AddTextRow(*form, QStringLiteral("&Title:"), QStringLiteral("title"), currency.GetTitle());
-    AddRow(*form, QStringLiteral("&Origin of name:"), m_origin);
-}
+constexpr SPageRow kRows[] = {
+    {QT_TRANSLATE_NOOP("CPageCurrency", "&Title:"), "title", EditorKind::Text,
+     Field(FieldAccess::kTitle.edit)},
+    {QT_TRANSLATE_NOOP("CPageCurrency", "&Origin of name:"), "nameOrigin",
+     EditorKind::MultiLineText,
+     Field(kAccessors<&CCurrency::GetNameOrigin, &CCurrency::SetNameOrigin>)},
+};
 
-bool CPageCurrency::WriteBack() {
-    bool changed =
-        WriteField(m_currency, &CCurrency::GetTitle, &CCurrency::SetTitle, m_title->text());
-    const QString origin = m_origin->toPlainText();
-    if (origin != m_loadedOrigin)
-        changed |=
-            WriteField(m_currency, &CCurrency::GetNameOrigin, &CCurrency::SetNameOrigin, origin);
-    return changed;
+} // namespace
+
+CPageCurrency::CPageCurrency(const SSheetContext& context)
+    : CBoundPage(tr("Currency"), QStringLiteral("tab-currency"), context) {
+    AddRows(kRows);
+    Load();
 }

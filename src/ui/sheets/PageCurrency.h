@@ -1,22 +1,10 @@
 #pragma once
 
-#include "ui/sheets/SheetPage.h"
-
-class CCurrency;
-class QLineEdit;
-class QPlainTextEdit;
+#include "ui/sheets/BoundPage.h"
 
 // A currency entry: title and the origin of its name.
-class CPageCurrency : public CSheetPage {
+class CPageCurrency : public CBoundPage {
     Q_OBJECT
 public:
-    explicit CPageCurrency(CCurrency& currency);
-
-    bool WriteBack() override;
-
-private:
-    CCurrency& m_currency;
-    QLineEdit* m_title;
-    QPlainTextEdit* m_origin;
-    QString m_loadedOrigin;
+    explicit CPageCurrency(const SSheetContext& context);
 };

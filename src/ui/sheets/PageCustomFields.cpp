@@ -1,10 +1,48 @@
 #include "ui/sheets/PageCustomFields.h"
 
 #include "core/CustomFieldNames.h"
-#include "ui/sheets/SheetFields.h"
+#include "core/FieldAccess.h"
 
-#include <QFormLayout>
-#include <QLabel>
+namespace {
+
+constexpr SFieldAccess kCustomFields[CCustomFieldValues::kCount] = {
+    FieldAccess::CustomField<0>(), FieldAccess::CustomField<1>(), FieldAccess::CustomField<2>(),
+    FieldAccess::CustomField<3>(), FieldAccess::CustomField<4>()};
+
+// The labels are the list's names.
+constexpr SPageRow kRows[CCustomFieldValues::kCount] = {
+    {.label = nullptr,
+     .objectName = "customField1",
+     .editor = EditorKind::ValueCombo,
+     .bind = Field(kCustomFields[0].edit),
+     .values = ValueList::FieldNotEmpty},
+    {.label = nullptr,
+     .objectName = "customField2",
+     .editor = EditorKind::ValueCombo,
+     .bind = Field(kCustomFields[1].edit),
+     .values = ValueList::FieldNotEmpty},
+    {.label = nullptr,
+     .objectName = "customField3",
+     .editor = EditorKind::ValueCombo,
+     .bind = Field(kCustomFields[2].edit),
+     .values = ValueList::FieldNotEmpty},
+    {.label = nullptr,
+     .objectName = "customField4",
+     .editor = EditorKind::ValueCombo,
+     .bind = Field(kCustomFields[3].edit),
+     .values = ValueList::FieldNotEmpty},
+    {.label = nullptr,
+     .objectName = "customField5",
+     .editor = EditorKind::ValueCombo,
+     .bind = Field(kCustomFields[4].edit),
+     .values = ValueList::FieldNotEmpty},
+};
+
+int FieldIndex(const SPageRow& row) {
+    return static_cast<int>(&row - kRows);
+}
+
+} // namespace
 
 QString CustomFieldLabel(const QString& name) {
     if (name.isEmpty() || name.endsWith(QLatin1Char(':')))
@@ -12,41 +50,19 @@ QString CustomFieldLabel(const QString& name) {
     return name + QLatin1Char(':');
 }
 
-CPageCustomFields::CPageCustomFields(CCustomFieldValues& record, const CCustomFieldNames& names,
-                                     const RecordVisitor& records)
-    : CSheetPage(QStringLiteral("Custom Fields"), QStringLiteral("tab-custom-fields")),
-      m_record(record), m_names(names) {
-    std::array<CDistinctValues, CCustomFieldValues::kCount> values{
-        CDistinctValues(true), CDistinctValues(true), CDistinctValues(true), CDistinctValues(true),
-        CDistinctValues(true)};
-    records([&values](const CCustomFieldValues& other) {
-        for (int i = 0; i < CCustomFieldValues::kCount; ++i)
-            values[static_cast<size_t>(i)].Add(other.GetCustomField(i));
-    });
-    auto* form = new QFormLayout(this);
-    for (int i = 0; i < CCustomFieldValues::kCount; ++i) {
-        auto* field = new CValueCombo(QStringLiteral("customField%1").arg(i + 1));
-        field->Fill(values[static_cast<size_t>(i)].Values(), record.GetCustomField(i));
-        auto* label = new QLabel(CustomFieldLabel(names.GetCustomField(i)));
-        label->setBuddy(field);
+CPageCustomFields::CPageCustomFields(const SSheetContext& context, const CCustomFieldNames& names)
+    : CBoundPage(tr("Custom Fields"), QStringLiteral("tab-custom-fields"), context),
+      m_names(names) {
+    AddRows(kRows);
+    for (const SPageRow& row : kRows) {
+        const int i = FieldIndex(row);
+        QWidget* field = FieldOf(row.objectName);
         field->setAccessibleName(names.GetCustomField(i));
-        form->addRow(label, field);
-        const bool visible = names.GetFieldFlag(i);
-        form->setRowVisible(field, visible);
-        label->setEnabled(visible);
-        field->setEnabled(visible);
-        m_fields[static_cast<size_t>(i)] = field;
+        SetRowShown(row.objectName, names.GetFieldFlag(i));
     }
+    Load();
 }
 
-bool CPageCustomFields::WriteBack() {
-    bool changed = false;
-    for (int i = 0; i < CCustomFieldValues::kCount; ++i) {
-        const QString value = m_fields[static_cast<size_t>(i)]->Value();
-        if (!m_names.GetFieldFlag(i) || m_record.GetCustomField(i) == value)
-            continue;
-        m_record.SetCustomField(i, value);
-        changed = true;
-    }
-    return changed;
+QString CPageCustomFields::LabelText(const SPageRow& row) const {
+    return CustomFieldLabel(m_names.GetCustomField(FieldIndex(row)));
 }

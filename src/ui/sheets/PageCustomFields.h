@@ -1,31 +1,21 @@
 #pragma once
 
-#include "core/CustomFieldValues.h"
-#include "ui/sheets/SheetPage.h"
-
-#include <array>
-#include <functional>
+#include "ui/sheets/BoundPage.h"
 
 class CCustomFieldNames;
-class CValueCombo;
 
-// The five custom field values of a record, labelled with the list's field names.
-class CPageCustomFields : public CSheetPage {
+// The five custom field values of a record, labelled with the list's field names; a
+// field the list switches off is hidden and never written.
+class CPageCustomFields : public CBoundPage {
     Q_OBJECT
 public:
-    // Gives the values of the records of the same list, one record at a time.
-    using RecordVisitor =
-        std::function<void(const std::function<void(const CCustomFieldValues&)>&)>;
+    CPageCustomFields(const SSheetContext& context, const CCustomFieldNames& names);
 
-    CPageCustomFields(CCustomFieldValues& record, const CCustomFieldNames& names,
-                      const RecordVisitor& records);
-
-    bool WriteBack() override;
+protected:
+    QString LabelText(const SPageRow& row) const override;
 
 private:
-    CCustomFieldValues& m_record;
     const CCustomFieldNames& m_names;
-    std::array<CValueCombo*, CCustomFieldValues::kCount> m_fields;
 };
 
 // A custom field's label: the name with ":" added unless it ends with one.

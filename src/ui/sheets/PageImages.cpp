@@ -1,9 +1,10 @@
 #include "ui/sheets/PageImages.h"
 
+#include "core/EntryBase.h"
 #include "core/Interfaces.h"
+#include "ui/commands/MenuBuilder.h"
 #include "ui/frame/ContextMenuPosition.h"
 #include "ui/frame/HelpTopics.h"
-#include "ui/sheets/SheetFields.h"
 #include "ui/view/ImageCtrl.h"
 #include "ui/view/Pictures.h"
 
@@ -12,6 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -50,11 +52,12 @@ SImageDialogs StandardImageDialogs() {
             StandardSaveDialogs()};
 }
 
-CPageImages::CPageImages(CItemImageList& record, const SImageDialogs& dialogs,
-                         IUserPrompts* prompts, bool addAtOnce)
-    : CSheetPage(QStringLiteral("Images"), QStringLiteral("tab-images")), m_record(record),
-      m_pictures(record), m_dialogs(dialogs), m_prompts(prompts), m_addAtOnce(addAtOnce),
-      m_states(new QStackedWidget) {
+CPageImages::CPageImages(CEntryBase& record, const SImageDialogs& dialogs, IUserPrompts* prompts,
+                         bool addAtOnce)
+    : CSheetPage(tr("Images"), QStringLiteral("tab-images")), m_entry(record),
+      m_record(dynamic_cast<CItemImageList&>(record)),
+      m_field(record.Fields().OfColumn(ColumnId::Images)->access.edit), m_pictures(m_record),
+      m_dialogs(dialogs), m_prompts(prompts), m_addAtOnce(addAtOnce), m_states(new QStackedWidget) {
     m_states->insertWidget(Browse, BuildBrowse());
     m_states->insertWidget(NewImage, BuildNewImage());
     auto* layout = new QVBoxLayout(this);
@@ -67,13 +70,13 @@ QWidget* CPageImages::BuildBrowse() {
     auto* page = new QWidget;
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("imageTitles"));
-    m_list->setAccessibleName(QStringLiteral("Images"));
+    m_list->setAccessibleName(tr("Images"));
     m_list->setMaximumWidth(200);
     m_picture = new CImageCtrl;
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->SetSaveDialogs(m_dialogs.save);
-    QPushButton* add = Button(QStringLiteral("&Add..."), QStringLiteral("addImage"));
-    m_delete = Button(QStringLiteral("&Delete..."), QStringLiteral("deleteImage"));
+    QPushButton* add = Button(tr("&Add..."), QStringLiteral("addImage"));
+    m_delete = Button(tr("&Delete..."), QStringLiteral("deleteImage"));
     connect(add, &QPushButton::clicked, this, &CPageImages::AddFromFile);
     connect(m_delete, &QPushButton::clicked, this, &CPageImages::DeleteSelected);
     connect(m_list, &QListWidget::currentRowChanged, this, &CPageImages::ShowSelected);
@@ -92,20 +95,22 @@ QWidget* CPageImages::BuildBrowse() {
 }
 
 QWidget* CPageImages::BuildNewImage() {
-    auto* group = new QGroupBox(QStringLiteral("New Image:"));
+    auto* group = new QGroupBox(tr("New Image:"));
     m_newPicture = new CImageCtrl;
     m_newPicture->setObjectName(QStringLiteral("newPicture"));
     m_caption = new QComboBox;
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setEditable(true);
     m_caption->setInsertPolicy(QComboBox::NoInsert);
-    QPushButton* keep = Button(QStringLiteral("&Add"), QStringLiteral("keepImage"));
-    QPushButton* drop = Button(QStringLiteral("&Cancel"), QStringLiteral("dropImage"));
+    QPushButton* keep = Button(tr("&Add"), QStringLiteral("keepImage"));
+    QPushButton* drop = Button(tr("&Cancel"), QStringLiteral("dropImage"));
     connect(keep, &QPushButton::clicked, this, &CPageImages::KeepNew);
     connect(drop, &QPushButton::clicked, this, &CPageImages::DropNew);
 
     auto* form = new QFormLayout;
-    AddRow(*form, QStringLiteral("Ca&ption:"), m_caption);
+    auto* captionLabel = new QLabel(tr("Ca&ption:"));
+    captionLabel->setBuddy(m_caption);
+    form->addRow(captionLabel, m_caption);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(keep);
@@ -139,8 +144,8 @@ bool CPageImages::IsNewImageShown() const {
 }
 
 bool CPageImages::AddFromFile() {
-    const QString path = m_dialogs.openImage(
-        this, QStringLiteral("Open Image for ") + m_record.OwnerName(), OpenFilters());
+    const QString path =
+        m_dialogs.openImage(this, tr("Open Image for %1").arg(m_record.OwnerName()), OpenFilters());
     if (path.isEmpty())
         return false;
     CItemImage picture;
@@ -148,7 +153,7 @@ bool CPageImages::AddFromFile() {
     if (!picture.LoadFromFile(path, &error)) {
         if (m_prompts)
             m_prompts->ShowError(
-                QStringLiteral("Unable to load image from the specified file:\n\n%1").arg(path));
+                tr("Unable to load image from the specified file:\n\n%1").arg(path));
         return true;
     }
     m_pictures.AppendImage(picture);
@@ -179,8 +184,8 @@ void CPageImages::DeleteSelected() {
     const int row = m_list->currentRow();
     if (row < 0 || row >= m_pictures.ImageCount())
         return;
-    const QString question = QStringLiteral("Are you shure to remove '%1' image?")
-                                 .arg(m_pictures.ImageAt(row).GetTitle());
+    const QString question =
+        tr("Are you shure to remove '%1' image?").arg(m_pictures.ImageAt(row).GetTitle());
     if (m_prompts && !m_prompts->AskYesNo(question))
         return;
     m_pictures.RemoveImage(row);
@@ -189,24 +194,18 @@ void CPageImages::DeleteSelected() {
 
 void CPageImages::ShowMenu(const QPoint& globalPos) {
     const bool selected = m_picture->HasImage();
+    using enum CommandId;
+    const SLocalCommand commands[] = {
+        {SheetAddImage, [this] { AddFromFile(); }},
+        {SheetDeleteImage, [this] { DeleteSelected(); }, selected},
+        {SaveImage, [this] { m_picture->SaveAs(); }, selected},
+        {CopyImage, [this] { m_picture->CopyToClipboard(); }, selected},
+        {RotateLeft, [this] { m_picture->RotateLeft(); }, selected},
+        {RotateRight, [this] { m_picture->RotateRight(); }, selected},
+        {Help, [this] { OpenHelpTopic(this, HelpTopic::kItems); }},
+    };
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Add image..."), this, &CPageImages::AddFromFile);
-    menu.addAction(QStringLiteral("&Delete image ..."), this, &CPageImages::DeleteSelected)
-        ->setEnabled(selected);
-    menu.addAction(QStringLiteral("&Save image as ..."), m_picture, &CImageCtrl::SaveAs)
-        ->setEnabled(selected);
-    menu.addAction(QStringLiteral("&Copy to clipboard"), m_picture, &CImageCtrl::CopyToClipboard)
-        ->setEnabled(selected);
-    menu.addSeparator();
-    menu.addAction(DataIcon(QStringLiteral("rotate-left")), QStringLiteral("Rotate Left"),
-                   m_picture, &CImageCtrl::RotateLeft)
-        ->setEnabled(selected);
-    menu.addAction(DataIcon(QStringLiteral("rotate-right")), QStringLiteral("Rotate Right"),
-                   m_picture, &CImageCtrl::RotateRight)
-        ->setEnabled(selected);
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("&Help\tF1"), this,
-                   [this] { OpenHelpTopic(this, HelpTopic::kItems); });
+    FillLocalMenu(menu, MenuLayoutOf(MenuId::SheetImage), commands);
     menu.exec(ContextMenuPosition(globalPos));
 }
 
@@ -215,10 +214,11 @@ void CPageImages::ShownInFront() {
         emit CancelRequested();
 }
 
-bool CPageImages::WriteBack() {
+PageChanges CPageImages::WriteBack() {
     if (!m_pictures.ImagesDiffer(m_record))
-        return false;
-    m_record.ClearImages();
-    m_record.AppendImages(m_pictures);
-    return true;
+        return {};
+    SPageChange change{QStringLiteral("images"), &m_field, 0, m_field.get(m_entry),
+                       QVariant::fromValue(m_pictures.Images())};
+    m_field.set(m_entry, change.after);
+    return {change};
 }

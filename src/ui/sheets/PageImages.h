@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/FieldEdit.h"
 #include "core/ItemImage.h"
 #include "ui/sheets/SheetContext.h"
 #include "ui/sheets/SheetPage.h"
 
+class CEntryBase;
 class CImageCtrl;
 class IUserPrompts;
 class QComboBox;
@@ -18,10 +20,10 @@ class CPageImages : public CSheetPage {
 public:
     // addAtOnce: when shown in front, the page asks for a picture file at once and
     // closes the sheet as cancelled when that dialog is cancelled.
-    CPageImages(CItemImageList& record, const SImageDialogs& dialogs, IUserPrompts* prompts,
+    CPageImages(CEntryBase& record, const SImageDialogs& dialogs, IUserPrompts* prompts,
                 bool addAtOnce);
 
-    bool WriteBack() override;
+    PageChanges WriteBack() override;
     void ShownInFront() override;
 
     // Asks for a picture file and loads it as the new picture; false when the dialog
@@ -53,7 +55,10 @@ private:
     void ShowSelected();
     void ShowMenu(const QPoint& globalPos);
 
+    CEntryBase& m_entry;
     CItemImageList& m_record;
+    // How the record's pictures are written back.
+    const SFieldEdit& m_field;
     CPictures m_pictures;
     const SImageDialogs& m_dialogs;
     IUserPrompts* m_prompts;

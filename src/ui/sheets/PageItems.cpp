@@ -11,15 +11,15 @@ enum Column { NumberColumn, TitleColumn, kColumnCount };
 }
 
 CPageItems::CPageItems(const std::vector<const CCollectible*>& items)
-    : CSheetPage(QStringLiteral("Items"), QStringLiteral("tab-items")) {
+    : CSheetPage(tr("Items"), QStringLiteral("tab-items")) {
     auto* list = new QTableWidget(static_cast<int>(items.size()), kColumnCount);
     list->setObjectName(QStringLiteral("items"));
-    list->setAccessibleName(QStringLiteral("Items"));
+    list->setAccessibleName(tr("Items"));
     list->setShowGrid(true);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->verticalHeader()->hide();
-    list->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Item")});
+    list->setHorizontalHeaderLabels({tr("#"), tr("Item")});
     for (int row = 0; row < list->rowCount(); ++row) {
         list->setItem(row, NumberColumn, new QTableWidgetItem(QString::number(row + 1)));
         list->setItem(row, TitleColumn,

@@ -12,5 +12,5 @@ class CPageItems : public CSheetPage {
 public:
     explicit CPageItems(const std::vector<const CCollectible*>& items);
 
-    bool WriteBack() override { return false; }
+    PageChanges WriteBack() override { return {}; }
 };

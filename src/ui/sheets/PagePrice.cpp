@@ -1,56 +1,49 @@
 #include "ui/sheets/PagePrice.h"
 
 #include "core/AppSettings.h"
-#include "core/Collectible.h"
 #include "ui/sheets/SheetContext.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel* PriceSignLabel() {
-    auto* sign = new QLabel(CAppSettings::Read(Settings::PriceSign));
-    sign->setAccessibleName(QStringLiteral("Price sign"));
-    return sign;
-}
+// A cleared box clears the known flag and keeps the price.
+constexpr SPageRow kRows[] = {
+    {.label = QT_TRANSLATE_NOOP("CPagePrice", "I've &pay for it:"),
+     .objectName = "price",
+     .editor = EditorKind::Number,
+     .bind = Cell("Price"),
+     .check = CheckRole::Known,
+     .checkBind = Cell("PriceKnown")},
+    {.label = QT_TRANSLATE_NOOP("CPagePrice", "I know &real price of it:"),
+     .objectName = "realPrice",
+     .editor = EditorKind::Number,
+     .bind = Cell("RealPrice"),
+     .check = CheckRole::Known,
+     .checkBind = Cell("RealPriceKnown")},
+};
 
 } // namespace
 
-CPagePrice::CPagePrice(CCollectible& item, const SSheetContext& context)
-    : CSheetPage(QStringLiteral("Price"), QStringLiteral("tab-price")), m_item(item),
-      m_price(QStringLiteral("I've &pay for it:"), CNumberEdit::Kind::Decimal,
-              QStringLiteral("price"), item.Price().IsPriceKnown()),
-      m_realPrice(QStringLiteral("I know &real price of it:"), CNumberEdit::Kind::Decimal,
-                  QStringLiteral("realPrice"), item.Price().IsRealPriceKnown()) {
-    m_price.Edit().SetDecimal(item.Price().GetPrice());
-    m_realPrice.Edit().SetDecimal(item.Price().GetRealPrice());
-
-    auto* form = new QFormLayout;
-    m_price.AddTo(*form, PriceSignLabel());
-    m_realPrice.AddTo(*form, PriceSignLabel());
-    auto* calculator = new QPushButton(QStringLiteral("&Calculator"));
+CPagePrice::CPagePrice(const SSheetContext& context)
+    : CBoundPage(tr("Price"), QStringLiteral("tab-price"), context) {
+    AddRows(kRows);
+    auto* calculator = new QPushButton(tr("&Calculator"));
     calculator->setObjectName(QStringLiteral("calculator"));
     connect(calculator, &QPushButton::clicked, this,
             [send = context.services.sendCommand] { send(CommandId::Calculator); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(calculator);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->addStretch();
+    PageLayout().insertLayout(PageLayout().count() - 1, buttons);
+    Load();
 }
 
-bool CPagePrice::WriteBack() {
-    CItemPrice& price = m_item.Price();
-    bool changed = WriteCheckedNumber(price, m_price, &CItemPrice::GetPrice, &CItemPrice::SetPrice,
-                                      &CItemPrice::IsPriceKnown, &CItemPrice::SetPriceKnown);
-    changed |=
-        WriteCheckedNumber(price, m_realPrice, &CItemPrice::GetRealPrice, &CItemPrice::SetRealPrice,
-                           &CItemPrice::IsRealPriceKnown, &CItemPrice::SetRealPriceKnown);
-    return changed;
+QWidget* CPagePrice::Trailing(const SPageRow&, QWidget*) {
+    auto* sign = new QLabel(CAppSettings::Read(Settings::PriceSign));
+    sign->setAccessibleName(tr("Price sign"));
+    return sign;
 }

@@ -1,21 +1,14 @@
 #pragma once
 
-#include "ui/sheets/SheetFields.h"
-#include "ui/sheets/SheetPage.h"
+#include "ui/sheets/BoundPage.h"
 
-class CCollectible;
-struct SSheetContext;
-
-// What was paid for an item and what it is really worth, each with its check box.
-class CPagePrice : public CSheetPage {
+// The price paid and the real price, each with its known flag.
+class CPagePrice : public CBoundPage {
     Q_OBJECT
 public:
-    CPagePrice(CCollectible& item, const SSheetContext& context);
+    explicit CPagePrice(const SSheetContext& context);
 
-    bool WriteBack() override;
-
-private:
-    CCollectible& m_item;
-    CCheckedNumber m_price;
-    CCheckedNumber m_realPrice;
+protected:
+    // The price sign after each price.
+    QWidget* Trailing(const SPageRow& row, QWidget* field) override;
 };

@@ -1,29 +1,29 @@
 #include "ui/sheets/PageQuality.h"
 
+#include "core/FieldAccess.h"
 #include "core/QualityLevel.h"
-#include "ui/sheets/SheetFields.h"
+#include "ui/sheets/SheetContext.h"
 
 #include <QFormLayout>
 #include <QLabel>
 
-CPageQuality::CPageQuality(CQualityLevel& level)
-    : CSheetPage(QStringLiteral("Quality"), QStringLiteral("tab-quality")), m_level(level),
-      m_points(new CNumberEdit(CNumberEdit::Kind::Whole, QStringLiteral("points"))) {
-    m_points->SetWhole(level.GetPoints());
-    auto* comments = new QLabel(level.GetComments());
+namespace {
+
+constexpr SPageRow kRows[] = {
+    {QT_TRANSLATE_NOOP("CPageQuality", "&Title:"), "title", EditorKind::Text,
+     Field(FieldAccess::kTitle.edit)},
+    {QT_TRANSLATE_NOOP("CPageQuality", "&Mark:"), "points", EditorKind::WholeNumber,
+     Field(kAccessors<&CQualityLevel::GetPoints, &CQualityLevel::SetPoints>)},
+};
+
+} // namespace
+
+CPageQuality::CPageQuality(const SSheetContext& context)
+    : CBoundPage(tr("Quality"), QStringLiteral("tab-quality"), context) {
+    AddRows(kRows);
+    auto* comments = new QLabel(context.records.front()->GetComments());
     comments->setObjectName(QStringLiteral("levelComments"));
     comments->setWordWrap(true);
-    auto* form = new QFormLayout(this);
-    m_title =
-        AddTextRow(*form, QStringLiteral("&Title:"), QStringLiteral("title"), level.GetTitle());
-    AddRow(*form, QStringLiteral("&Mark:"), m_points);
-    AddRow(*form, QStringLiteral("Comments:"), comments);
-}
-
-bool CPageQuality::WriteBack() {
-    bool changed =
-        WriteField(m_level, &CQualityLevel::GetTitle, &CQualityLevel::SetTitle, m_title->text());
-    changed |=
-        WriteNumber(m_level, &CQualityLevel::GetPoints, &CQualityLevel::SetPoints, *m_points);
-    return changed;
+    FormOf("points")->addRow(tr("Comments:"), comments);
+    Load();
 }

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "ui/sheets/SheetPage.h"
+#include "ui/sheets/BoundPage.h"
 
-class CNumberEdit;
-class CQualityLevel;
-class QLineEdit;
-
-// A quality level entry: title, points and its comments shown as text.
-class CPageQuality : public CSheetPage {
+// A quality level entry: title, mark (its points) and its comments shown.
+class CPageQuality : public CBoundPage {
     Q_OBJECT
 public:
-    explicit CPageQuality(CQualityLevel& level);
-
-    bool WriteBack() override;
-
-private:
-    CQualityLevel& m_level;
-    QLineEdit* m_title;
-    CNumberEdit* m_points;
+    explicit CPageQuality(const SSheetContext& context);
 };

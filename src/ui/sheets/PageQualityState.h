@@ -1,26 +1,20 @@
 #pragma once
 
-#include "ui/sheets/SheetPage.h"
+#include "ui/sheets/BoundPage.h"
 
-class CCollectible;
-class CEntryList;
 class QLabel;
-class QListWidget;
 
-// The item's quality level, chosen from the document's levels.
-class CPageQualityState : public CSheetPage {
+// The item's quality level, chosen from the document's levels, with the chosen
+// level's points and comments.
+class CPageQualityState : public CBoundPage {
     Q_OBJECT
 public:
-    CPageQualityState(CCollectible& item, const CEntryList& levels);
-
-    bool WriteBack() override;
+    explicit CPageQualityState(const SSheetContext& context);
 
 private:
     void ShowLevel(int row);
 
-    CCollectible& m_item;
     const CEntryList& m_levels;
-    QListWidget* m_list;
     QLabel* m_points;
     QLabel* m_comments;
 };

@@ -7,8 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class CColDoc;
+class CEntryBase;
 class CRowIcons;
 class QWidget;
 
@@ -32,10 +35,15 @@ struct SSheetServices {
 };
 
 // What every page is built with: the document for its lists, the list icons, the
-// services, and how the entry lists show a value that names no entry.
+// services, how the entry lists show a value that names no entry, and the records
+// the sheet edits.
 struct SSheetContext {
     CColDoc& doc;
     CRowIcons& icons;
     const SSheetServices& services;
     CEntryCombo::Unlisted unlisted;
+    // One record, or the many edited at once.
+    std::vector<CEntryBase*> records;
+    // Their list: nothing for the document's items.
+    std::optional<EntryType> list = std::nullopt;
 };

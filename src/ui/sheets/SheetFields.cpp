@@ -3,13 +3,9 @@
 #include "core/Collectible.h"
 #include "core/DisplayFormats.h"
 
-#include <QCheckBox>
 #include <QCompleter>
 #include <QDoubleValidator>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QIntValidator>
-#include <QLabel>
 
 #include <limits>
 
@@ -30,16 +26,11 @@ CNumberEdit::CNumberEdit(Kind kind, const QString& objectName, QWidget* parent)
 }
 
 void CNumberEdit::SetWhole(std::int64_t value) {
-    Load(QString::number(value));
+    setText(QString::number(value));
 }
 
 void CNumberEdit::SetDecimal(float value) {
-    Load(DisplayFormats::Number(value));
-}
-
-void CNumberEdit::Load(const QString& text) {
-    m_loaded = text;
-    setText(text);
+    setText(DisplayFormats::Number(value));
 }
 
 bool CNumberEdit::IsValid() const {
@@ -59,11 +50,6 @@ float CNumberEdit::Decimal() const {
     return QLocale::c().toFloat(text());
 }
 
-QString CNumberEdit::InvalidMessage() const {
-    return m_kind == Kind::Whole ? QStringLiteral("Please enter an integer.")
-                                 : QStringLiteral("Please enter a number.");
-}
-
 CValueCombo::CValueCombo(const QString& objectName, QWidget* parent) : QComboBox(parent) {
     setObjectName(objectName);
     setEditable(true);
@@ -74,6 +60,7 @@ CValueCombo::CValueCombo(const QString& objectName, QWidget* parent) : QComboBox
 }
 
 void CValueCombo::Fill(const QStringList& values, const QString& current) {
+    clear();
     addItems(values);
     const int index = findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
     setCurrentIndex(index);
@@ -83,62 +70,17 @@ void CValueCombo::Fill(const QStringList& values, const QString& current) {
 void CDistinctValues::Add(const QString& value) {
     if (m_skipEmpty && value.isEmpty())
         return;
-    if (m_seen.contains(value))
-        return;
+    // One lookup: the set grows only for a value not seen before.
+    const qsizetype seen = m_seen.size();
     m_seen.insert(value);
-    m_values.append(value);
+    if (m_seen.size() != seen)
+        m_values.append(value);
 }
 
-QLineEdit* AddTextRow(QFormLayout& form, const QString& label, const QString& objectName,
-                      const QString& text) {
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(objectName);
-    AddRow(form, label, edit);
-    return edit;
-}
-
-void AddRow(QFormLayout& form, const QString& label, QWidget* field) {
-    auto* caption = new QLabel(label);
-    caption->setBuddy(field);
-    form.addRow(caption, field);
-}
-
-CCheckedNumber::CCheckedNumber(const QString& checkText, CNumberEdit::Kind kind,
-                               const QString& objectName, bool checked)
-    : m_check(new QCheckBox(checkText)), m_edit(new CNumberEdit(kind, objectName)) {
-    m_check->setObjectName(objectName + QStringLiteral("Known"));
-    m_check->setChecked(checked);
-    m_edit->setEnabled(checked);
-    m_edit->setAccessibleName(QString(checkText).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-    CNumberEdit* edit = m_edit;
-    QObject::connect(m_check, &QCheckBox::toggled, edit, [edit](bool on) {
-        edit->setEnabled(on);
-        if (on)
-            edit->setFocus();
-    });
-}
-
-bool CCheckedNumber::IsChecked() const {
-    return m_check->isChecked();
-}
-
-void CCheckedNumber::AddTo(QFormLayout& form, QWidget* trailing) {
-    if (!trailing) {
-        form.addRow(m_check, m_edit);
-        return;
-    }
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_edit, 1);
-    row->addWidget(trailing);
-    form.addRow(m_check, row);
-}
-
-CYearField::CYearField(const QString& checkText, const CItemYear& year)
-    : m_field(checkText, CNumberEdit::Kind::Whole, QStringLiteral("year"), year.IsKnown()) {
-    m_field.Edit().SetWhole(year.GetYear());
-}
-
-bool CYearField::WriteBack(CItemYear& year) const {
-    return WriteCheckedNumber(year, m_field, &CItemYear::GetYear, &CItemYear::SetYear,
-                              &CItemYear::IsKnown, &CItemYear::SetKnown);
-}
+const SFieldEdit kYearKnown{[](const CEntryBase& record) {
+                                return QVariant(
+                                    static_cast<const CCollectible&>(record).Year().IsKnown());
+                            },
+                            [](CEntryBase& record, const QVariant& value) {
+                                static_cast<CCollectible&>(record).Year().SetKnown(value.toBool());
+                            }};

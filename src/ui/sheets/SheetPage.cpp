@@ -1,6 +1,5 @@
 #include "ui/sheets/SheetPage.h"
 
-#include "ui/sheets/SheetFields.h"
 #include "ui/view/Pictures.h"
 
 #include <QLayout>
@@ -31,13 +30,6 @@ CSheetPage::CSheetPage(const QString& title, const QString& iconName, QWidget* p
 
 QIcon CSheetPage::Icon() const {
     return DataIcon(m_iconName);
-}
-
-QWidget* CSheetPage::InvalidField() const {
-    for (CNumberEdit* edit : findChildren<CNumberEdit*>())
-        if (edit->isEnabled() && !edit->IsValid())
-            return edit;
-    return nullptr;
 }
 
 void CSheetPage::FollowLayoutTabOrder() {

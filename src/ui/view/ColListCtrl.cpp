@@ -4,15 +4,15 @@
 #include "core/AppSettings.h"
 #include "ui/view/ListTableModel.h"
 #include "ui/view/StoredColour.h"
+#include "ui/view/WaitCursor.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <unordered_set>
-
 #include <vector>
 
 CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
@@ -20,8 +20,9 @@ CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
     setObjectName(QStringLiteral("mainList"));
     setAccessibleName(tr("Collection list"));
     setModel(&model);
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Ctrl and Shift clicks and Ctrl+A choose several items, which Edit opens at once.
+    setSelectionMode(ExtendedSelection);
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
@@ -124,9 +125,10 @@ void CColListCtrl::OnSectionClicked(int column) {
     const CListModel& list = m_model.List();
     const int row = SelectedRow();
     const std::optional<int> source = row >= 0 ? std::optional(list.RowSource(row)) : std::nullopt;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_model.ClickHeader(column);
-    QApplication::restoreOverrideCursor();
+    {
+        CWaitCursor wait;
+        m_model.ClickHeader(column);
+    }
     // The selection follows its row to the new place.
     if (source)
         if (const std::optional<int> moved = list.RowOfSource(*source))
@@ -137,6 +139,30 @@ int CColListCtrl::SelectedRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() && selectionModel()->isRowSelected(current.row(), {}) ? current.row()
                                                                                    : -1;
+}
+
+std::vector<int> CColListCtrl::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CColListCtrl::SelectRows(const std::vector<int>& rows) {
+    // Runs of neighbouring rows make one range each: one selection change for thousands.
+    QItemSelection selection;
+    const int lastColumn = m_model.columnCount() - 1;
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        selection.select(m_model.index(rows[i], 0), m_model.index(rows[end - 1], lastColumn));
+        i = end;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void CColListCtrl::SelectRow(int row) {
@@ -153,25 +179,21 @@ void CColListCtrl::SelectRow(int row) {
 void CColListCtrl::SelectRowsOf(std::span<const std::uint32_t> keys) {
     const std::unordered_set<std::uint32_t> wanted(keys.begin(), keys.end());
     const CListModel& list = m_model.List();
-    const int column = horizontalHeader()->logicalIndex(0);
-    QItemSelection rows;
-    int first = -1;
+    std::vector<int> rows;
     for (int row = 0; row < m_model.rowCount(); ++row) {
         if (!wanted.contains(list.RowData(row)))
             continue;
-        if (first < 0)
-            first = row;
+        rows.push_back(row);
         if (selectionMode() == SingleSelection)
             break;
-        rows.select(m_model.index(row, column), m_model.index(row, column));
     }
-    if (first < 0) {
+    if (rows.empty()) {
         clearSelection();
         return;
     }
-    SelectRow(first);
-    if (!rows.isEmpty())
-        selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    SelectRow(rows.front());
+    if (rows.size() > 1)
+        SelectRows(rows);
 }
 
 void CColListCtrl::ApplyBackground() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class CListTableModel;
 
@@ -20,9 +21,13 @@ public:
     void ApplyColumnSet();
     // The header's toggle of a column (data index).
     void ToggleColumn(int dataColumn);
-    // -1 without a selected row.
+    // The current row when it is selected; -1 without one.
     int SelectedRow() const;
+    // Every selected row, in list order.
+    std::vector<int> SelectedRows() const;
     void SelectRow(int row);
+    // Selects these rows (in list order), keeping the current row where it is.
+    void SelectRows(const std::vector<int>& rows);
     // Selects the rows that stand for these keys, the first of them current; clears
     // the selection when none does. One row only where the list selects one.
     void SelectRowsOf(std::span<const std::uint32_t> keys);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSet>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -150,6 +151,10 @@ void CColView::RefreshList(UpdateHint hint) {
     } else if ((hint == UpdateHint::ViewChanged && view != ViewKind::Gallery) ||
                hint == UpdateHint::SearchFinished) {
         FillList();
+    } else if (hint == UpdateHint::ItemsEdited) {
+        RefreshKeepingSelection();
+        if (GroupOfView(view) == ViewGroup::Histogram)
+            m_imageBar->SetHistogram(HistogramData(m_doc, view));
     } else if (hint == UpdateHint::EntryEdited) {
         const int row = m_listCtrl->SelectedRow();
         const std::optional<int> source =
@@ -264,6 +269,40 @@ void CColView::OnCurrentRowChanged(int row) {
     m_list.RememberRow(row);
     m_imageBar->OnUpdate(UpdateHint::RowSelected, m_doc.CurrentView());
     emit Updated(UpdateHint::RowSelected);
+}
+
+void CColView::RefreshKeepingSelection() {
+    const std::vector<int> selectedRows = m_listCtrl->SelectedRows();
+    QSet<std::uint32_t> selected;
+    for (const int row : selectedRows)
+        selected.insert(m_list.RowData(row));
+    const int current = m_listCtrl->SelectedRow();
+    const std::optional<std::uint32_t> currentKey =
+        current >= 0 ? std::optional(m_list.RowData(current)) : std::nullopt;
+    m_adapter.Refresh();
+    // The selection is found again among every row the filter lets through.
+    m_filterRunner.Resume();
+    m_filterRunner.Finish();
+    std::vector<int> rows;
+    for (int row = 0; row < m_list.RowCount() && !selected.isEmpty(); ++row)
+        if (selected.contains(m_list.RowData(row)))
+            rows.push_back(row);
+    m_listCtrl->SelectRows(rows);
+    if (!currentKey)
+        return;
+    for (const int row : rows)
+        if (m_list.RowData(row) == *currentKey)
+            m_listCtrl->selectionModel()->setCurrentIndex(m_adapter.index(row, 0),
+                                                          QItemSelectionModel::NoUpdate);
+}
+
+std::vector<std::uint32_t> CColView::SelectedItemKeys() {
+    std::vector<std::uint32_t> keys;
+    if (RowNumberOfView(m_doc.CurrentView()) != RowNumber::ItemKey)
+        return keys;
+    for (const int row : m_listCtrl->SelectedRows())
+        keys.push_back(m_list.RowData(row));
+    return keys;
 }
 
 SRowElement CColView::SelectedElement() {

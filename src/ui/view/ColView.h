@@ -47,6 +47,9 @@ public:
 
     // The element of the selected row; in Gallery the collectible of the chosen picture.
     SRowElement SelectedElement();
+    // The keys of the items of the selected rows, in list order; none outside the
+    // collectible views.
+    std::vector<std::uint32_t> SelectedItemKeys();
     // The image bar wish of the current view.
     bool ImageBarWanted() const;
     // Flips the wish of the current view and lays out the panes again.
@@ -66,6 +69,8 @@ signals:
 
 private:
     void RefreshList(UpdateHint hint);
+    // The whole list again, with the items that were selected still selected.
+    void RefreshKeepingSelection();
     void FillList();
     void OnFilterTyped(const QString& text);
     // Shows the filter the current view keeps, in the box and in the list.

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kBmpFilter = QStringLiteral("Color Bitmap, BMP (*.bmp)");
+const char* const kBmpFilter = QT_TRANSLATE_NOOP("CHistogramWidget", "Color Bitmap, BMP (*.bmp)");
 const QString kBmpSuffix = QStringLiteral("bmp");
 
 // "1985: 3 items; 1990: 5 items" for screen readers.
@@ -66,8 +66,8 @@ QString CHistogramWidget::ProposedFileName(std::int64_t secondsSince1970) const 
 
 void CHistogramWidget::SaveAs() {
     const QString path = m_dialogs.chooseFile(
-        window(), {tr("Save As"), ProposedFileName(QDateTime::currentSecsSinceEpoch()), kBmpFilter,
-                   kBmpSuffix});
+        window(), {tr("Save As"), ProposedFileName(QDateTime::currentSecsSinceEpoch()),
+                   tr(kBmpFilter), kBmpSuffix});
     if (path.isEmpty())
         return;
     bool written = false;

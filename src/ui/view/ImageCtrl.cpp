@@ -19,11 +19,13 @@ constexpr int kTextRaise = 20;
 constexpr int kRightAngle = 90;
 constexpr int kFullTurn = 4;
 
-const QString kNoImage = QStringLiteral("No image or photo to view.");
-const QString kCannotDisplay = QStringLiteral("This picture cannot be displayed.");
-const QString kUnableToSave = QStringLiteral("Unable to save image into the specified file.");
-const QString kUnableToSaveInto =
-    QStringLiteral("Unable to save image into the specified file:\n\n%1");
+const char* const kNoImage = QT_TRANSLATE_NOOP("CImageCtrl", "No image or photo to view.");
+const char* const kCannotDisplay =
+    QT_TRANSLATE_NOOP("CImageCtrl", "This picture cannot be displayed.");
+const char* const kUnableToSave =
+    QT_TRANSLATE_NOOP("CImageCtrl", "Unable to save image into the specified file.");
+const char* const kUnableToSaveInto =
+    QT_TRANSLATE_NOOP("CImageCtrl", "Unable to save image into the specified file:\n\n%1");
 
 // "JPG files (*.jpg *.jpeg)" and "jpg" from a row of the format table.
 QString FilterOf(const SImageTypeRow& row) {
@@ -101,9 +103,9 @@ void CImageCtrl::ShowTurned() {
 
 void CImageCtrl::DescribePicture() {
     if (!m_picture)
-        setAccessibleDescription(kNoImage);
+        setAccessibleDescription(tr(kNoImage));
     else if (m_shown.isNull())
-        setAccessibleDescription(m_picture->GetTitle() + QStringLiteral(": ") + kCannotDisplay);
+        setAccessibleDescription(m_picture->GetTitle() + QStringLiteral(": ") + tr(kCannotDisplay));
     else
         setAccessibleDescription(tr("%1, %2 by %3 pixels")
                                      .arg(m_picture->GetTitle())
@@ -124,7 +126,7 @@ void CImageCtrl::paintEvent(QPaintEvent*) {
     if (m_shown.isNull()) {
         painter.setPen(kTextColour);
         painter.drawText(rect().translated(0, -kTextRaise), Qt::AlignCenter,
-                         m_picture ? kCannotDisplay : kNoImage);
+                         tr(m_picture ? kCannotDisplay : kNoImage));
         return;
     }
     // Work in device pixels, so that a picture is drawn one to one on any screen.
@@ -158,7 +160,7 @@ void CImageCtrl::SaveAs() {
         return;
     const SImageTypeRow* row = FindImageTypeRow(m_picture->GetType());
     if (!row || !row->canSave) {
-        m_dialogs.showError(this, kUnableToSave);
+        m_dialogs.showError(this, tr(kUnableToSave));
         return;
     }
     // The title proposes the name; a slash in it would name a folder.
@@ -171,7 +173,7 @@ void CImageCtrl::SaveAs() {
     const bool saved = m_turns == 0 ? m_picture->SaveToFile(path)
                                     : WriteFile(path, EncodeTurnedPicture(*m_picture, m_turns));
     if (!saved)
-        m_dialogs.showError(this, kUnableToSaveInto.arg(path));
+        m_dialogs.showError(this, tr(kUnableToSaveInto).arg(path));
 }
 
 void CImageCtrl::CopyToClipboard() const {

@@ -3,6 +3,7 @@
 #include "core/ItemImage.h"
 
 #include <Magick++.h>
+#include <QCoreApplication>
 
 #include <exception>
 
@@ -18,7 +19,8 @@ QImage DecodePicture(const CItemImage& picture, QString* error) {
                       QImage::Format_RGBA8888);
         if (pixels.isNull()) {
             if (error)
-                *error = QStringLiteral("Not enough memory to show the picture.");
+                *error = QCoreApplication::translate("PictureCodec",
+                                                     "Not enough memory to show the picture.");
             return {};
         }
         // 32-bit rows need no padding, so the pixels are one contiguous block.

@@ -1,8 +1,8 @@
 #include "ui/view/SaveDialogs.h"
 
-#include <QApplication>
+#include "ui/app/UserMessages.h"
+
 #include <QFileDialog>
-#include <QMessageBox>
 
 SSaveDialogs StandardSaveDialogs() {
     return {[](QWidget* parent, const SPictureSaveRequest& request) {
@@ -16,7 +16,5 @@ SSaveDialogs StandardSaveDialogs() {
                     return QString();
                 return dialog.selectedFiles().constFirst();
             },
-            [](QWidget* parent, const QString& message) {
-                QMessageBox::critical(parent, QApplication::applicationDisplayName(), message);
-            }};
+            [](QWidget* parent, const QString& message) { UserMessages::Fail(parent, message); }};
 }

@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CAssociationSettingsPage::CAssociationSettingsPage(Step create, Step remove, QWidget* parent)
-    : CSettingsPage(parent) {
+CAssociationSettingsPage::CAssociationSettingsPage(const SSettingsPageArgs& args)
+    : CSettingsPage(args) {
+    const Step& create = args.ports.createAssociation;
+    const Step& remove = args.ports.removeAssociation;
     auto* text = new QLabel(tr("Here you can associate .col files with Vellumark (so Vellumark "
                                "opens the file when double-clicking on it):"));
     text->setWordWrap(true);
-    AddToPage(text);
+    PageLayout().insertWidget(0, text);
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(24, 8, 0, 0);
     for (const auto& [label, name, icon, step] :
@@ -24,7 +26,7 @@ CAssociationSettingsPage::CAssociationSettingsPage(Step create, Step remove, QWi
         buttons->addWidget(button, 0, Qt::AlignLeft);
         connect(button, &QPushButton::clicked, this, [this, step] { Run(step); });
     }
-    AddToPage(buttons);
+    PageLayout().insertLayout(1, buttons);
 }
 
 void CAssociationSettingsPage::Run(const Step& step) {

@@ -10,7 +10,7 @@ class CAssociationSettingsPage : public CSettingsPage {
 public:
     using Step = std::function<SAssociationOutcome()>;
 
-    CAssociationSettingsPage(Step create, Step remove, QWidget* parent = nullptr);
+    explicit CAssociationSettingsPage(const SSettingsPageArgs& args);
 
 private:
     void Run(const Step& step);

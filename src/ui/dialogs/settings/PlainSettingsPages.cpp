@@ -1,53 +1,94 @@
 #include "ui/dialogs/settings/PlainSettingsPages.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
-CMiscSettingsPage::CMiscSettingsPage(QWidget* parent) : CSettingsPage(parent) {
-    QVBoxLayout* window = AddGroup(tr("Main Window:"));
-    window->addWidget(BoundCheck(tr("&Maximize at start-up"), Settings::MaximizeAtStartUp));
-    window->addWidget(BoundCheck(tr("Save &position on exit"), Settings::SavePos));
-    window->addWidget(BoundCheck(tr("Save &size on exit"), Settings::SaveSize));
-    QFormLayout* formats = AddFormGroup(tr("Formats:"));
-    AddRow(*formats, tr("Pri&ce sign:"), BoundText(Settings::PriceSign));
-    AddRow(*formats, tr("Empt&y price:"), BoundText(Settings::EmptyPrice));
-    AddRow(*formats, tr("&Date format:"), BoundText(Settings::DateFormat));
-    AddRow(*formats, tr("&Empty year:"), BoundText(Settings::EmptyYear));
+namespace {
+
+constexpr const char* kMainWindow = QT_TRANSLATE_NOOP("CMiscSettingsPage", "Main Window:");
+constexpr const char* kFormats = QT_TRANSLATE_NOOP("CMiscSettingsPage", "Formats:");
+constexpr SPageRow kMiscRows[] = {
+    SettingCheck(QT_TRANSLATE_NOOP("CMiscSettingsPage", "&Maximize at start-up"),
+                 Settings::MaximizeAtStartUp, kMainWindow),
+    SettingCheck(QT_TRANSLATE_NOOP("CMiscSettingsPage", "Save &position on exit"),
+                 Settings::SavePos, kMainWindow),
+    SettingCheck(QT_TRANSLATE_NOOP("CMiscSettingsPage", "Save &size on exit"), Settings::SaveSize,
+                 kMainWindow),
+    SettingText(QT_TRANSLATE_NOOP("CMiscSettingsPage", "Pri&ce sign:"), Settings::PriceSign,
+                kFormats),
+    SettingText(QT_TRANSLATE_NOOP("CMiscSettingsPage", "Empt&y price:"), Settings::EmptyPrice,
+                kFormats),
+    SettingText(QT_TRANSLATE_NOOP("CMiscSettingsPage", "&Date format:"), Settings::DateFormat,
+                kFormats),
+    SettingText(QT_TRANSLATE_NOOP("CMiscSettingsPage", "&Empty year:"), Settings::EmptyYear,
+                kFormats),
+};
+
+constexpr const char* kCreation =
+    QT_TRANSLATE_NOOP("CCollectibleSettingsPage", "New Item Creation:");
+constexpr const char* kVisualization =
+    QT_TRANSLATE_NOOP("CCollectibleSettingsPage", "Visualization:");
+constexpr SPageRow kCollectibleRows[] = {
+    SettingCheck(
+        QT_TRANSLATE_NOOP("CCollectibleSettingsPage", "Automaticaly calculate \"Index ID\" field"),
+        Settings::AutoCalcIndexID, kCreation),
+    SettingCheck(QT_TRANSLATE_NOOP("CCollectibleSettingsPage",
+                                   "Auto-fill \"Country\" field using previously added item"),
+                 Settings::AutoFillCountry, kCreation),
+    SettingCheck(QT_TRANSLATE_NOOP("CCollectibleSettingsPage",
+                                   "Auto-fill \"Currency\" field using previously added item"),
+                 Settings::AutoFillCurrency, kCreation),
+    SettingCheck(
+        QT_TRANSLATE_NOOP("CCollectibleSettingsPage", "Draw names of used countries in bold"),
+        Settings::MakeBoldUsedCountry, kVisualization),
+    SettingCheck(
+        QT_TRANSLATE_NOOP("CCollectibleSettingsPage", "Draw titles of used currencies in bold"),
+        Settings::MakeBoldUsedCurrency, kVisualization),
+};
+
+constexpr const char* kImages = QT_TRANSLATE_NOOP("CItemImagesSettingsPage", "Images");
+constexpr SPageRow kItemImagesRows[] = {
+    SettingCheck(QT_TRANSLATE_NOOP("CItemImagesSettingsPage", "Allow images in country item"),
+                 Settings::ItemImagesCountry, kImages),
+    SettingCheck(QT_TRANSLATE_NOOP("CItemImagesSettingsPage", "Allow images in currency item"),
+                 Settings::ItemImagesCurrency, kImages),
+    SettingCheck(QT_TRANSLATE_NOOP("CItemImagesSettingsPage", "Allow images in quality level item"),
+                 Settings::ItemImagesQuality, kImages),
+    SettingCheck(QT_TRANSLATE_NOOP("CItemImagesSettingsPage", "Allow images in contact item"),
+                 Settings::ItemImagesContact, kImages),
+};
+
+constexpr const char* kFilenameFormats = QT_TRANSLATE_NOOP("CFilenameSettingsPage", "Formats:");
+constexpr SPageRow kFilenameRows[] = {
+    SettingText(QT_TRANSLATE_NOOP("CFilenameSettingsPage", "Save View Filename Format:"),
+                Settings::SaveViewFileFormat, kFilenameFormats),
+    SettingText(QT_TRANSLATE_NOOP("CFilenameSettingsPage", "\"Income\" Image Filename Format:"),
+                Settings::SaveIncomeImageFileFormat, kFilenameFormats),
+    SettingText(
+        QT_TRANSLATE_NOOP("CFilenameSettingsPage", "\"Income by Century\" ImageFilename Format:"),
+        Settings::SaveStatisticsByCenturyFileFormat, kFilenameFormats),
+};
+
+} // namespace
+
+CMiscSettingsPage::CMiscSettingsPage(const SSettingsPageArgs& args) : CSettingsPage(args) {
+    AddRows(kMiscRows);
+    Load();
 }
 
-CCollectibleSettingsPage::CCollectibleSettingsPage(QWidget* parent) : CSettingsPage(parent) {
-    QVBoxLayout* creation = AddGroup(tr("New Item Creation:"));
-    creation->addWidget(
-        BoundCheck(tr("Automaticaly calculate \"Index ID\" field"), Settings::AutoCalcIndexID));
-    creation->addWidget(BoundCheck(tr("Auto-fill \"Country\" field using previously added item"),
-                                   Settings::AutoFillCountry));
-    creation->addWidget(BoundCheck(tr("Auto-fill \"Currency\" field using previously added item"),
-                                   Settings::AutoFillCurrency));
-    QVBoxLayout* visualization = AddGroup(tr("Visualization:"));
-    visualization->addWidget(
-        BoundCheck(tr("Draw names of used countries in bold"), Settings::MakeBoldUsedCountry));
-    visualization->addWidget(
-        BoundCheck(tr("Draw titles of used currencies in bold"), Settings::MakeBoldUsedCurrency));
+CCollectibleSettingsPage::CCollectibleSettingsPage(const SSettingsPageArgs& args)
+    : CSettingsPage(args) {
+    AddRows(kCollectibleRows);
+    Load();
 }
 
-CItemImagesSettingsPage::CItemImagesSettingsPage(QWidget* parent) : CSettingsPage(parent) {
-    QVBoxLayout* images = AddGroup(tr("Images"));
-    images->addWidget(BoundCheck(tr("Allow images in country item"), Settings::ItemImagesCountry));
-    images->addWidget(
-        BoundCheck(tr("Allow images in currency item"), Settings::ItemImagesCurrency));
-    images->addWidget(
-        BoundCheck(tr("Allow images in quality level item"), Settings::ItemImagesQuality));
-    images->addWidget(BoundCheck(tr("Allow images in contact item"), Settings::ItemImagesContact));
+CItemImagesSettingsPage::CItemImagesSettingsPage(const SSettingsPageArgs& args)
+    : CSettingsPage(args) {
+    AddRows(kItemImagesRows);
+    Load();
 }
 
-CFilenameSettingsPage::CFilenameSettingsPage(QWidget* parent) : CSettingsPage(parent) {
-    QFormLayout* formats = AddFormGroup(tr("Formats:"));
-    formats->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    AddRow(*formats, tr("Save View Filename Format:"), BoundText(Settings::SaveViewFileFormat));
-    AddRow(*formats, tr("\"Income\" Image Filename Format:"),
-           BoundText(Settings::SaveIncomeImageFileFormat));
-    AddRow(*formats, tr("\"Income by Century\" ImageFilename Format:"),
-           BoundText(Settings::SaveStatisticsByCenturyFileFormat));
+CFilenameSettingsPage::CFilenameSettingsPage(const SSettingsPageArgs& args) : CSettingsPage(args) {
+    AddRows(kFilenameRows);
+    FormOf("Settings/SaveViewFileFormat")->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    Load();
 }

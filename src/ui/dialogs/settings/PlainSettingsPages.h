@@ -7,23 +7,23 @@
 class CMiscSettingsPage : public CSettingsPage {
     Q_OBJECT
 public:
-    explicit CMiscSettingsPage(QWidget* parent = nullptr);
+    explicit CMiscSettingsPage(const SSettingsPageArgs& args);
 };
 
 class CCollectibleSettingsPage : public CSettingsPage {
     Q_OBJECT
 public:
-    explicit CCollectibleSettingsPage(QWidget* parent = nullptr);
+    explicit CCollectibleSettingsPage(const SSettingsPageArgs& args);
 };
 
 class CItemImagesSettingsPage : public CSettingsPage {
     Q_OBJECT
 public:
-    explicit CItemImagesSettingsPage(QWidget* parent = nullptr);
+    explicit CItemImagesSettingsPage(const SSettingsPageArgs& args);
 };
 
 class CFilenameSettingsPage : public CSettingsPage {
     Q_OBJECT
 public:
-    explicit CFilenameSettingsPage(QWidget* parent = nullptr);
+    explicit CFilenameSettingsPage(const SSettingsPageArgs& args);
 };

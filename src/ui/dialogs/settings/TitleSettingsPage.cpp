@@ -1,57 +1,44 @@
 #include "ui/dialogs/settings/TitleSettingsPage.h"
 
 #include "core/AppSettings.h"
-#include "ui/dialogs/settings/SettingsWriter.h"
 
-#include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 
-struct SPatternRow {
-    const char* label;
-    const SStringSetting& key;
-};
+// The pattern with its placeholders in lower case, as the titles use it.
+QString NormalisedPattern(const SStringSetting& key) {
+    return CAppSettings::CollectibleTitle(QLatin1String(key.name));
+}
+
+constexpr SPageRow Pattern(const char* label, const SStringSetting& key, bool hidden = false) {
+    return {.label = label,
+            .objectName = nullptr,
+            .editor = EditorKind::Text,
+            .bind = Setting(key, &NormalisedPattern),
+            .hidden = hidden};
+}
 
 // Discs are a kind no document has; their field stays hidden.
-const std::array<SPatternRow, 6> kRows{{
-    {QT_TRANSLATE_NOOP("CTitleSettingsPage", "&Banknote:"), Settings::TitleBanknote},
-    {QT_TRANSLATE_NOOP("CTitleSettingsPage", "Boo&ks:"), Settings::TitleBook},
-    {QT_TRANSLATE_NOOP("CTitleSettingsPage", "Coi&ns:"), Settings::TitleCoin},
-    {QT_TRANSLATE_NOOP("CTitleSettingsPage", "Post&ers:"), Settings::TitlePoster},
-    {QT_TRANSLATE_NOOP("CTitleSettingsPage", "&Stamps:"), Settings::TitleStamp},
-    {QT_TRANSLATE_NOOP("CTitleSettingsPage", "&Discs:"), Settings::TitleDisc},
-}};
-constexpr size_t kHiddenRow = 5;
+constexpr SPageRow kRows[] = {
+    Pattern(QT_TRANSLATE_NOOP("CTitleSettingsPage", "&Banknote:"), Settings::TitleBanknote),
+    Pattern(QT_TRANSLATE_NOOP("CTitleSettingsPage", "Boo&ks:"), Settings::TitleBook),
+    Pattern(QT_TRANSLATE_NOOP("CTitleSettingsPage", "Coi&ns:"), Settings::TitleCoin),
+    Pattern(QT_TRANSLATE_NOOP("CTitleSettingsPage", "Post&ers:"), Settings::TitlePoster),
+    Pattern(QT_TRANSLATE_NOOP("CTitleSettingsPage", "&Stamps:"), Settings::TitleStamp),
+    Pattern(QT_TRANSLATE_NOOP("CTitleSettingsPage", "&Discs:"), Settings::TitleDisc, true),
+};
 
 } // namespace
 
-CTitleSettingsPage::CTitleSettingsPage(QWidget* parent) : CSettingsPage(parent) {
-    auto* form = new QFormLayout;
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        auto* field = new QLineEdit;
-        field->setObjectName(SettingObjectName(kRows[i].key));
-        AddRow(*form, tr(kRows[i].label), field);
-        if (i == kHiddenRow)
-            form->setRowVisible(field, false);
-        m_fields[i] = {&kRows[i].key, field};
-    }
-    AddToPage(form);
+CTitleSettingsPage::CTitleSettingsPage(const SSettingsPageArgs& args) : CSettingsPage(args) {
+    AddRows(kRows);
     auto* placeholders = new QLabel(
         tr("Placeholders: [index], [nominal], [title], [currency], [author], [year], [country]."));
     placeholders->setObjectName(QStringLiteral("placeholders"));
     placeholders->setWordWrap(true);
     placeholders->setForegroundRole(QPalette::PlaceholderText);
-    AddToPage(placeholders);
-}
-
-void CTitleSettingsPage::Read() {
-    for (const SPatternField& pattern : m_fields)
-        pattern.field->setText(CAppSettings::CollectibleTitle(QLatin1String(pattern.key->name)));
-}
-
-void CTitleSettingsPage::Write(CSettingsWriter& writer) const {
-    for (const SPatternField& pattern : m_fields)
-        writer.Write(*pattern.key, pattern.field->text());
+    PageLayout().insertWidget(PageLayout().count() - 1, placeholders);
+    Load();
 }

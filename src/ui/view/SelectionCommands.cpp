@@ -1,0 +1,171 @@
+#include "ui/view/SelectionCommands.h"
+
+#include "browse/CollectionTree.h"
+#include "core/ChangeScope.h"
+#include "core/ColDoc.h"
+#include "core/KindNames.h"
+#include "ui/commands/CommandRegistry.h"
+#include "ui/frame/AddressOpener.h"
+#include "ui/frame/ColMainFrame.h"
+#include "ui/view/ColListCtrl.h"
+#include "ui/view/ColView.h"
+#include "ui/view/ImageBar.h"
+#include "ui/view/WaitCursor.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString EditFailure(EntryType type) {
+    switch (type) {
+    case EntryType::Currency:
+        return QCoreApplication::translate("CSelectionCommands",
+                                           "Unable to edit currency information.");
+    case EntryType::Country:
+        return QCoreApplication::translate("CSelectionCommands",
+                                           "Unable to edit country information.");
+    case EntryType::QualityLevel:
+        return QCoreApplication::translate("CSelectionCommands",
+                                           "Unable to edit quality level information.");
+    case EntryType::Contact:
+        break;
+    }
+    return QCoreApplication::translate("CSelectionCommands", "Unable to edit contact information.");
+}
+
+} // namespace
+
+CSelectionCommands::CSelectionCommands(CColDoc& doc, CColMainFrame& frame)
+    : QObject(&frame), m_doc(doc), m_frame(frame), m_view(frame.View()) {
+    using enum CommandId;
+    CCommandRegistry& commands = m_frame.Commands();
+    commands.SetHandler(Edit, [this] { EditSelected(EditMode::Plain); });
+    commands.SetHandler(Comments, [this] { EditSelected(EditMode::Comments); });
+    commands.SetHandler(AddImages, [this] { EditSelected(EditMode::AddImages); });
+    commands.SetHandler(Delete, [this] { DeleteSelected(); });
+    commands.SetHandler(Duplicate, [this] { DuplicateSelected(); });
+    commands.SetHandler(CommandId::OpenLink, [this] { this->OpenLink(); });
+    connect(&m_view.ListCtrl(), &CColListCtrl::RowActivated, this, &CSelectionCommands::Activate);
+    connect(&m_view.ImageBar(), &CImageBar::EditRequested, this,
+            [this] { m_frame.Commands().Trigger(CommandId::Edit); });
+}
+
+void CSelectionCommands::Activate(int row) {
+    if (m_doc.CurrentView() == ViewKind::Statistics) {
+        if (const std::optional<ViewKind> link = m_view.List().RowLink(row))
+            m_doc.SetCurrentView(*link, true);
+        return;
+    }
+    EditSelected(EditMode::Plain);
+}
+
+void CSelectionCommands::EditSelected(EditMode mode) {
+    const ViewKind view = m_doc.CurrentView();
+    const EditTarget target = EditTargetOfView(view);
+    if (target == EditTarget::Nothing)
+        return;
+    if ((mode == EditMode::Comments && !ViewEditsComments(view)) ||
+        (mode == EditMode::AddImages && !ViewAddsPictures(view)))
+        return;
+    if (target == EditTarget::Items && m_doc.Items().IsEmpty())
+        return;
+    if (mode == EditMode::Plain && target == EditTarget::Items) {
+        const std::vector<std::uint32_t> keys = m_view.SelectedItemKeys();
+        if (keys.size() > 1) {
+            m_doc.EditItems(keys);
+            return;
+        }
+    }
+    const SRowElement element = m_view.SelectedElement();
+    IEditSheetHost* host = m_doc.EditSheetHost();
+    if (element.IsEmpty() || !host) {
+        ReportEditFailure();
+        return;
+    }
+    SEditSheetArgs args;
+    args.commentsInFront = mode == EditMode::Comments;
+    args.imagesInFront = mode == EditMode::AddImages;
+    args.addImagesAtOnce = mode == EditMode::AddImages;
+    bool changed = false;
+    if (element.item) {
+        args.listKind = ViewKind::Collection;
+        changed = m_doc.EditItem(element.item->GetKey(), args);
+    } else {
+        args.listKind = ListViewOf(element.entryType);
+        changed = m_doc.EditEntry(element.entryType, element.entry->GetKey(), args);
+    }
+    // The image bar shows an item edited from the search results anew.
+    if (changed && target == EditTarget::SearchHits && element.item)
+        m_doc.UpdateAllViews(UpdateHint::SearchItemEdited);
+}
+
+void CSelectionCommands::ReportEditFailure() {
+    const ViewKind view = m_doc.CurrentView();
+    QString message;
+    switch (EditTargetOfView(view)) {
+    case EditTarget::Items:
+        message = tr("Unable to edit %1 information.")
+                      .arg(KindName(static_cast<int>(m_doc.Kind()), false, false));
+        break;
+    case EditTarget::Entries:
+        message = EditFailure(*EntriesOfView(view));
+        break;
+    default:
+        message = tr("Unable to edit information.");
+    }
+    if (IUserPrompts* prompts = m_doc.Prompts())
+        prompts->ShowError(message);
+}
+
+void CSelectionCommands::DeleteSelected() {
+    const ViewKind view = m_doc.CurrentView();
+    const SRowElement element = m_view.SelectedElement();
+    switch (DeleteTargetOfView(view)) {
+    case DeleteTarget::Items: {
+        // The selected rows go together: one question, one step.
+        const std::vector<std::uint32_t> keys = m_view.SelectedItemKeys();
+        if (keys.size() > 1)
+            m_doc.DeleteItems(keys);
+        else if (element.item)
+            m_doc.DeleteItem(element.item->GetKey());
+        break;
+    }
+    case DeleteTarget::Entries:
+        if (element.entry)
+            m_doc.DeleteEntry(*EntriesOfView(view), element.entry->GetKey());
+        break;
+    case DeleteTarget::Nothing:
+        break;
+    }
+}
+
+void CSelectionCommands::DuplicateSelected() {
+    const SRowElement element = m_view.SelectedElement();
+    // The copy and its sheet are one step.
+    CChangeScope step(m_doc, {});
+    std::optional<std::uint32_t> copy;
+    {
+        CWaitCursor wait;
+        if (element.item)
+            copy = m_doc.DuplicateItem(element.item->GetKey());
+    }
+    if (!copy) {
+        if (IUserPrompts* prompts = m_doc.Prompts())
+            prompts->ShowError(tr("Unable to make clone of the selected %1!")
+                                   .arg(KindName(static_cast<int>(m_doc.Kind()), false, false)));
+        return;
+    }
+    if (m_doc.CurrentView() != ViewKind::Collection)
+        m_doc.SetCurrentView(ViewKind::Collection, true);
+    else
+        m_doc.UpdateAllViews(UpdateHint::ViewChanged);
+    // The copy, wherever the sort and the filter put it.
+    m_view.SelectRowOf(*copy);
+    m_frame.Commands().Trigger(CommandId::Edit);
+}
+
+void CSelectionCommands::OpenLink() {
+    const SRowElement element = m_view.SelectedElement();
+    if (element.entry)
+        OpenUrlEx(&m_frame, LinkOf(element));
+}
