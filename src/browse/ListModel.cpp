@@ -401,8 +401,6 @@ void CListModel::Fill(ViewKind view) {
         m_sets[static_cast<size_t>(*ColumnSetOfView(view, m_collection.Kind()))].ClearSort();
     SelectSet(view);
     FillRows();
-    if (view != ViewKind::Statistics)
-        ApplySort();
 }
 
 void CListModel::Refresh() {
@@ -435,6 +433,10 @@ void CListModel::FillRows() {
     m_rows = MakeRows(m_collection, m_search, m_view);
     m_order.resize(static_cast<size_t>(m_rows->Count()));
     std::iota(m_order.begin(), m_order.end(), 0);
+    // The order the header shows holds after every change too, before the filter
+    // runs over it.
+    if (m_view != ViewKind::Statistics)
+        ApplySort();
     m_snapshotStale = true;
     if (!m_filter.IsEmpty())
         BindFilter();

@@ -48,8 +48,8 @@ public:
     // its rows in source order, then the set's sort. The Statistics view drops its sort;
     // every view drops its filter.
     void Fill(ViewKind view);
-    // The current view's source changed: its rows again, in source order. A filter
-    // starts its pass again.
+    // The current view's source changed: its rows again, in the order of the sorted
+    // column. A filter starts its pass again.
     void Refresh();
     // The element of one row was edited. A filter starts its pass again.
     void RefreshRow(int row);

@@ -372,7 +372,7 @@ TEST_F(ListModelTest, HeaderClicksToggleTheDirection) {
     EXPECT_EQ(m_model.Columns().SortColumn(), year);
 }
 
-TEST_F(ListModelTest, FillAppliesTheStoredSortAndRefreshKeepsSourceOrder) {
+TEST_F(ListModelTest, FillAndRefreshApplyTheStoredSort) {
     AddCoin("Peru", 2000);
     AddCoin("Chile", 1990);
     m_model.Fill(ViewKind::Collection);
@@ -381,9 +381,10 @@ TEST_F(ListModelTest, FillAppliesTheStoredSortAndRefreshKeepsSourceOrder) {
     m_model.Fill(ViewKind::Collection);
     EXPECT_EQ(Column(Year), QStringList({"1990", "2000"}));
 
+    // An added coin takes its place in the order the header shows.
     AddCoin("Japan", 1980);
     m_model.Refresh();
-    EXPECT_EQ(Column(Year), QStringList({"2000", "1990", "1980"}));
+    EXPECT_EQ(Column(Year), QStringList({"1980", "1990", "2000"}));
     EXPECT_EQ(CounterText(m_doc), " Coins: 3");
 }
 

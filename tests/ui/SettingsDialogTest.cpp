@@ -355,7 +355,8 @@ private slots:
             for (const SControlCase& control : ControlCases())
                 Drive(dialog, control);
             dialog.move(260, 180);
-            shownAt = dialog.pos();
+            // The dialog's own area is stored, not its frame.
+            shownAt = dialog.geometry().topLeft();
             ClickButton(dialog, QDialogButtonBox::Cancel);
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }

@@ -593,24 +593,34 @@ private slots:
         QCOMPARE(visited, QStringList({"author", "publisher", "illustrator"}));
     }
 
-    // A reopened sheet comes back where the last one was closed.
+    // A reopened sheet comes back where the last one was closed, its frame included:
+    // the stored place is the sheet's own area, so a title bar never shifts it.
     void positionIsKept() {
         SSheetFixture fixture;
         CCollectible& coin = fixture.AddItem();
-        OnNextSheet([](CItemSheet& sheet) {
+        QPoint closedAt;
+        QSize firstSize;
+        OnNextSheet([&](CItemSheet& sheet) {
+            firstSize = sheet.size();
             sheet.move(321, 123);
+            closedAt = sheet.geometry().topLeft();
             ClickCancel(sheet);
         });
         coin.ShowEditSheet(fixture.host, {});
-        QCOMPARE(CAppSettings::Read(Settings::ItemSheetX), 321);
-        QCOMPARE(CAppSettings::Read(Settings::ItemSheetY), 123);
-        QPoint reopened;
-        OnNextSheet([&reopened](CItemSheet& sheet) {
-            reopened = sheet.pos();
+        QCOMPARE(CAppSettings::Read(Settings::ItemSheetX), closedAt.x());
+        QCOMPARE(CAppSettings::Read(Settings::ItemSheetY), closedAt.y());
+        QRect reopened;
+        QPoint reopenedFrame;
+        OnNextSheet([&](CItemSheet& sheet) {
+            reopened = sheet.geometry();
+            reopenedFrame = sheet.pos();
             ClickCancel(sheet);
         });
         coin.ShowEditSheet(fixture.host, {});
-        QCOMPARE(reopened, QPoint(321, 123));
+        QCOMPARE(reopened.topLeft(), closedAt);
+        QCOMPARE(reopenedFrame, QPoint(321, 123));
+        // The place alone is given: the sheet still takes the size of its pages.
+        QCOMPARE(reopened.size(), firstSize);
     }
 
     // A new coin gets the next index when the setting asks; the last country and

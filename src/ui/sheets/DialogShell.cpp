@@ -47,12 +47,18 @@ QIcon ListIcon(const QIcon& source, QSize size) {
 } // namespace
 
 void SDialogPosition::Restore(QWidget& dialog) const {
-    dialog.move(CAppSettings::Read(x), CAppSettings::Read(y));
+    // The dialog's own area is placed, as Store keeps it: a frame position given before
+    // the window is shown becomes the area's on window systems that learn the title
+    // bar only afterwards, and the dialog would creep up by its height at each opening.
+    dialog.setGeometry(QRect(QPoint(CAppSettings::Read(x), CAppSettings::Read(y)), dialog.size()));
+    // Only the place is given: the dialog still takes the size of its pages when shown.
+    dialog.setAttribute(Qt::WA_Resized, false);
 }
 
 void SDialogPosition::Store(const QWidget& dialog) const {
-    CAppSettings::Write(x, dialog.pos().x());
-    CAppSettings::Write(y, dialog.pos().y());
+    const QPoint origin = dialog.geometry().topLeft();
+    CAppSettings::Write(x, origin.x());
+    CAppSettings::Write(y, origin.y());
 }
 
 CDialogShell::CDialogShell(PageChooser chooser, SDialogPosition position, QWidget* parent)
