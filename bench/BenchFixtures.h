@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <malloc.h>
 
@@ -121,6 +123,13 @@ private:
     std::int64_t m_heapBytes = 0;
 };
 
+// What the benchmarks keep across runs and that needs the application (a window):
+// dropped before the application ends, never after it.
+inline std::vector<std::shared_ptr<void>>& KeptUntilExit() {
+    static std::vector<std::shared_ptr<void>> kept;
+    return kept;
+}
+
 // Runs the registered benchmarks with a settings file of their own, after prepare has
 // written what they read into the temporary folder. The window's benchmarks pass
 // QApplication and draw offscreen.
@@ -135,6 +144,7 @@ int Main(int argc, char** argv, const std::function<void(const QTemporaryDir&)>&
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    KeptUntilExit().clear();
     return 0;
 }
 

@@ -32,13 +32,14 @@ SFiles& Files() {
 }
 
 CColApp& OpenApp() {
-    static const std::unique_ptr<CColApp> app = [] {
-        auto opened = std::make_unique<CColApp>();
+    static CColApp* const app = [] {
+        auto opened = std::make_shared<CColApp>();
         opened->Start({Files().collection});
         opened->Frame().resize(1280, 800);
         opened->ShowFrame();
         QCoreApplication::processEvents();
-        return opened;
+        bench::KeptUntilExit().push_back(opened);
+        return opened.get();
     }();
     return *app;
 }

@@ -85,20 +85,19 @@ void BM_MemoryOf100EditSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryOf100EditSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-std::unique_ptr<CColApp> OpenWindow() {
-    CAppSettings::Write(Settings::UndoLimit, kUndoLimit);
-    auto app = std::make_unique<CColApp>();
-    app->Start({CollectionFile()});
-    app->Frame().resize(1280, 800);
-    app->ShowFrame();
-    // No question before the deletion.
-    app->Doc().SetPrompts(nullptr);
-    QCoreApplication::processEvents();
-    return app;
-}
-
 CColApp& OpenApp() {
-    static const std::unique_ptr<CColApp> app = OpenWindow();
+    static CColApp* const app = [] {
+        CAppSettings::Write(Settings::UndoLimit, kUndoLimit);
+        auto opened = std::make_shared<CColApp>();
+        opened->Start({CollectionFile()});
+        opened->Frame().resize(1280, 800);
+        opened->ShowFrame();
+        // No question before the deletion.
+        opened->Doc().SetPrompts(nullptr);
+        QCoreApplication::processEvents();
+        bench::KeptUntilExit().push_back(opened);
+        return opened.get();
+    }();
     return *app;
 }
 

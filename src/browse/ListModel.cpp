@@ -429,8 +429,16 @@ void CListModel::SelectSet(ViewKind view) {
     m_display = Columns().DisplayOrder();
 }
 
+void CListModel::Empty() {
+    SetRows(std::make_unique<CNoRows>());
+}
+
 void CListModel::FillRows() {
-    m_rows = MakeRows(m_collection, m_search, m_view);
+    SetRows(MakeRows(m_collection, m_search, m_view));
+}
+
+void CListModel::SetRows(std::unique_ptr<CListRows> rows) {
+    m_rows = std::move(rows);
     m_order.resize(static_cast<size_t>(m_rows->Count()));
     std::iota(m_order.begin(), m_order.end(), 0);
     // The order the header shows holds after every change too, before the filter

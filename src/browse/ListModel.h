@@ -51,6 +51,8 @@ public:
     // The current view's source changed: its rows again, in the order of the sorted
     // column. A filter starts its pass again.
     void Refresh();
+    // No rows, until the next fill or refresh: the source is about to be replaced.
+    void Empty();
     // The element of one row was edited. A filter starts its pass again.
     void RefreshRow(int row);
 
@@ -132,6 +134,7 @@ public:
 private:
     void SelectSet(ViewKind view);
     void FillRows();
+    void SetRows(std::unique_ptr<CListRows> rows);
     void ApplySort();
     void ReportRowCount() const;
     ColumnSet& MutableColumns() { return m_sets[static_cast<size_t>(m_setIndex)]; }

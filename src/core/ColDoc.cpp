@@ -267,6 +267,7 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
     QString failure;
     m_loadProblem.clear();
     ++m_contentsReplaced;
+    UpdateAllViews(UpdateHint::LoadStarting);
     {
         CBusyScope busy(m_busy);
         CDocArchive ar(bytes.Bytes());

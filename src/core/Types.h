@@ -87,6 +87,8 @@ enum class UpdateHint : int {
     HistoryMoved = 229,
     // Steps were added to or dropped from the history, or its position or clean state moved.
     HistoryChanged = 230,
+    // A load starts replacing the contents: the panes let go of what they show of them.
+    LoadStarting = 231,
     SearchFinished = 300,
     Closing = 400,
 };

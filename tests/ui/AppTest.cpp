@@ -34,6 +34,26 @@ QStringList MenuTexts(const QMenu& menu) {
     return texts;
 }
 
+// Stands in for the status bar's progress: at every step the window is painted, as
+// the real one does, and the rows the list shows are noted.
+class CPaintingProgress : public IProgress {
+public:
+    explicit CPaintingProgress(CColMainFrame& frame) : m_frame(frame) {}
+    void Start(int) override {}
+    void Step() override {
+        m_frame.View().ListCtrl().viewport()->update();
+        m_frame.repaint();
+        (m_frame.View().List().RowCount() > 0 ? stepsWithRows : emptySteps) += 1;
+    }
+    void End() override {}
+
+    int stepsWithRows = 0;
+    int emptySteps = 0;
+
+private:
+    CColMainFrame& m_frame;
+};
+
 } // namespace
 
 class AppTest : public QObject {
@@ -132,6 +152,29 @@ private slots:
         QCOMPARE(CAppSettings::ReadString(QStringLiteral("Recent File List"),
                                           QStringLiteral("File1"), {}),
                  QFileInfo(path).canonicalFilePath());
+    }
+
+    // The rows of the list point into the lists that a load replaces: while a file is
+    // read, a progress step that repaints the window finds the list without rows.
+    void openingShowsNoRowsWhileTheFileIsRead() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        const QString first = settings.FilePath(QStringLiteral("first.col"));
+        const QString second = settings.FilePath(QStringLiteral("second.col"));
+        QVERIFY(SaveCoins(first, 40));
+        QVERIFY(SaveCoins(second, 3));
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({first}));
+        app.ShowFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.Frame()));
+        CPaintingProgress progress(app.Frame());
+        app.Doc().SetProgress(&progress);
+        dialogs.openFile = second;
+        QVERIFY(Trigger(app, CommandId::FileOpen));
+        QVERIFY(progress.emptySteps > 0);
+        QCOMPARE(progress.stepsWithRows, 0);
+        QCOMPARE(app.Frame().View().List().RowCount(), 3);
+        app.Doc().SetProgress(nullptr);
     }
 
     // A file that cannot be read at start-up reports it and ends the program.

@@ -31,7 +31,11 @@ CRestoreBackupDialog::CRestoreBackupDialog(const QString& collectionName, QWidge
     m_backups->setColumnCount(kColumnCount);
     m_backups->setHeaderLabels({tr("Date"), tr("Size"), tr("Items")});
     m_backups->setRootIsDecorated(false);
+    // The size and the count are read whole; the date takes the rest.
+    m_backups->header()->setStretchLastSection(false);
     m_backups->header()->setSectionResizeMode(kDate, QHeaderView::Stretch);
+    m_backups->header()->setSectionResizeMode(kSize, QHeaderView::ResizeToContents);
+    m_backups->header()->setSectionResizeMode(kItems, QHeaderView::ResizeToContents);
     m_open->setObjectName(QStringLiteral("openBackup"));
 
     auto* form = new QFormLayout;
@@ -48,7 +52,7 @@ CRestoreBackupDialog::CRestoreBackupDialog(const QString& collectionName, QWidge
     layout->addWidget(m_backups, 1);
     layout->addWidget(note);
     layout->addWidget(buttons);
-    resize(520, 360);
+    resize(720, 380);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -116,6 +116,12 @@ void CColView::InitialUpdate() {
 }
 
 void CColView::OnUpdate(UpdateHint hint) {
+    // The rows point into the lists a load replaces, and the progress of the load
+    // repaints the window: the list shows no rows until the document is shown anew.
+    if (hint == UpdateHint::LoadStarting) {
+        m_adapter.Empty();
+        return;
+    }
     const ViewKind view = m_doc.CurrentView();
     switch (hint) {
     case UpdateHint::Rebuild:

@@ -86,6 +86,12 @@ void CListTableModel::Refresh() {
     endResetModel();
 }
 
+void CListTableModel::Empty() {
+    beginResetModel();
+    m_list.Empty();
+    endResetModel();
+}
+
 void CListTableModel::RefreshRow(int row) {
     if (m_list.IsFiltered()) {
         beginResetModel();

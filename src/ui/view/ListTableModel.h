@@ -29,6 +29,7 @@ public:
     // a refreshed row starts the filter's pass again, which resets the rows.
     void Fill(ViewKind view);
     void Refresh();
+    void Empty();
     void RefreshRow(int row);
     void SetColumnVisible(int dataColumn, bool visible);
     // A new filter resets the rows; the rows its pass found are inserted below the
