@@ -1,6 +1,7 @@
 #include "BenchFixtures.h"
 #include "Fakes.h"
 
+#include "browse/ListModel.h"
 #include "exchange/XmlImport.h"
 #include "ui/app/ColApp.h"
 #include "ui/frame/ColMainFrame.h"
@@ -8,6 +9,7 @@
 #include "ui/view/ColView.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 #include <malloc.h>
 
@@ -108,10 +110,8 @@ void Show(CColApp& app) {
 }
 
 // Deletes every tenth coin, then times its undo or its redo with the refresh.
-void BM_UndoRedoDeleting10000(benchmark::State& state) {
-    CColApp& app = OpenApp();
+void TimeDeleting10000(benchmark::State& state, CColApp& app) {
     CColDoc& doc = app.Doc();
-    doc.SetCurrentView(ViewKind::Collection, true);
     const bool redo = state.range(0) != 0;
     std::vector<std::uint32_t> keys;
     for (int i = 0; i < doc.Items().Count(); i += 10)
@@ -133,6 +133,11 @@ void BM_UndoRedoDeleting10000(benchmark::State& state) {
             doc.Undo();
         state.ResumeTiming();
     }
+}
+void BM_UndoRedoDeleting10000(benchmark::State& state) {
+    CColApp& app = OpenApp();
+    app.Doc().SetCurrentView(ViewKind::Collection, true);
+    TimeDeleting10000(state, app);
 }
 BENCHMARK(BM_UndoRedoDeleting10000)
     ->ArgName("redo")
@@ -161,6 +166,23 @@ void BM_UndoImporting100000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoImporting100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with the list sorted by country: the refresh puts the rows in that order
+// again. Last, as the sort stays with the list.
+void BM_UndoRedoDeleting10000Sorted(benchmark::State& state) {
+    CColApp& app = OpenApp();
+    app.Doc().SetCurrentView(ViewKind::Collection, true);
+    CColView& view = app.Frame().View();
+    emit view.ListCtrl().horizontalHeader()->sectionClicked(
+        view.List().Columns().Find(ColumnId::Country).value());
+    TimeDeleting10000(state, app);
+}
+BENCHMARK(BM_UndoRedoDeleting10000Sorted)
+    ->ArgName("redo")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
