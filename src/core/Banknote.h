@@ -17,7 +17,9 @@ public:
         return FullTitleFromPattern(QStringLiteral("Banknote"));
     }
     const CFieldTable& Fields() const override;
-    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CBanknote>(*this); }
+    std::unique_ptr<CEntryBase> Clone() const override {
+        return std::make_unique<CBanknote>(*this);
+    }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 // A country of the reference list, known to items by its title.
 class CCountry : public CEntryBase, public CItemImageList {

@@ -15,7 +15,9 @@ public:
     void GetInfoLines(QStringList& lines, int maxCount, const IRecordLookup* lookup) const override;
     QString GetFullTitle() const override { return m_title; }
     const CFieldTable& Fields() const override;
-    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CCurrency>(*this); }
+    std::unique_ptr<CEntryBase> Clone() const override {
+        return std::make_unique<CCurrency>(*this);
+    }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -19,7 +19,9 @@ public:
     std::optional<int> Compare(const CEntryBase& other, EntrySort criterion) const override;
     QString GetFullTitle() const override { return m_displayName; }
     const CFieldTable& Fields() const override;
-    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CQualityLevel>(*this); }
+    std::unique_ptr<CEntryBase> Clone() const override {
+        return std::make_unique<CQualityLevel>(*this);
+    }
     bool ShowEditSheet(IEditSheetHost& host, const SEditSheetArgs& args) override {
         return host.Edit(*this, args);
     }

@@ -119,8 +119,8 @@ COutcome ReadFile(CColDoc& doc, const QString& path, CCollection& imported) {
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
     {
         const int count = imported.Items().Count();
-        CChangeScope step(doc, u"Import %1 %2"_s.arg(count).arg(KindName(
-                                   static_cast<int>(doc.Kind()), count != 1, true)));
+        CChangeScope step(doc, u"Import %1 %2"_s.arg(count).arg(
+                                   KindName(static_cast<int>(doc.Kind()), count != 1, true)));
         doc.TakeOverItems(imported, zeroYearAsUnknown);
     }
     doc.PlaySound(u"Export"_s);

@@ -24,7 +24,9 @@ public:
     void GetInfoLines(QStringList&, int, const IRecordLookup*) const override {}
     QString GetFullTitle() const override { return m_title; }
     bool ShowEditSheet(IEditSheetHost&, const SEditSheetArgs&) override { return false; }
-    std::unique_ptr<CEntryBase> Clone() const override { return std::make_unique<CTestEntry>(*this); }
+    std::unique_ptr<CEntryBase> Clone() const override {
+        return std::make_unique<CTestEntry>(*this);
+    }
 };
 
 CTestEntry FixedEntry() {
