@@ -8,9 +8,11 @@
 #include "core/KindNames.h"
 #include "core/QualityLevel.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -221,38 +223,45 @@ CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
     CItemList& list = Items();
     std::vector<int> positions;
     std::vector<CCollectible*> items;
+    QHash<std::uint32_t, size_t> indexOfKey;
     positions.reserve(keys.size());
     items.reserve(keys.size());
     for (int i = 0; i < list.Count(); ++i) {
         if (wanted.contains(list.At(i)->GetKey())) {
+            indexOfKey.insert(list.At(i)->GetKey(), items.size());
             positions.push_back(i);
             items.push_back(list.At(i));
         }
     }
     if (items.empty())
         return {};
-    // Each item's own state before, so that an undo gives every one its own value back.
-    std::vector<std::unique_ptr<CCollectible>> before;
-    before.reserve(positions.size());
-    for (const int position : positions)
-        before.push_back(list.CopyAt(position));
     CFieldChanges changes;
     {
         CChangeScope step(*this, {});
         changes = m_sheets->EditItems(items);
-        // The step keeps the former state of the items the edit changed, no others.
-        QSet<std::uint32_t> changed;
-        for (const SFieldChange& change : changes.Changes())
-            changed.insert(change.key);
+        // The former state of each item the edit changed, and of no other: its present
+        // state with the sheet's changes taken back, so an undo gives every item its
+        // own value back.
+        std::vector<std::unique_ptr<CCollectible>> before(items.size());
+        for (const SFieldChange& change : std::views::reverse(changes.Changes())) {
+            const auto index = indexOfKey.constFind(change.key);
+            if (index == indexOfKey.cend())
+                continue;
+            std::unique_ptr<CCollectible>& former = before[*index];
+            if (!former)
+                former = list.CopyAt(positions[*index]);
+            change.field->set(*former, change.before);
+        }
+        int changed = 0;
         const CCollectible* single = nullptr;
-        for (size_t i = 0; i < positions.size(); ++i) {
-            if (changed.contains(items[i]->GetKey())) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (before[i]) {
                 list.Modified(positions[i], std::move(before[i]));
                 single = items[i];
+                ++changed;
             }
         }
-        step.SetText(QStringLiteral("Edit ") +
-                     ItemsStepName(static_cast<int>(changed.size()), single));
+        step.SetText(QStringLiteral("Edit ") + ItemsStepName(changed, single));
     }
     if (!changes.IsEmpty())
         UpdateAllViews(UpdateHint::ItemsEdited);

@@ -20,14 +20,6 @@ constexpr const char* kOpenDocument =
 constexpr const char* kUndoAndBackups =
     QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Undo and Backups:");
 
-constexpr SPageRow Number(const char* label, const SIntSetting& key) {
-    return {.label = label,
-            .objectName = nullptr,
-            .editor = EditorKind::SpinNumber,
-            .bind = Setting(key),
-            .group = kUndoAndBackups};
-}
-
 // The kind list keeps its selection while the box is cleared, and OK still writes it.
 constexpr SPageRow kRows[] = {
     SettingCheck(QT_TRANSLATE_NOOP("CDocumentSettingsPage",
@@ -54,10 +46,11 @@ constexpr SPageRow kRows[] = {
                  Settings::OpenUpdateCurrencies, kOpenDocument),
     SettingCheck(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Append contact list using donators"),
                  Settings::OpenAppendContactList, kOpenDocument),
-    Number(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Undo steps kept:"), Settings::UndoLimit),
+    SettingNumber(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Undo steps kept:"),
+                  Settings::UndoLimit, kUndoAndBackups),
     // 0 keeps no backups.
-    Number(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Backups kept of each collection:"),
-           Settings::BackupCount),
+    SettingNumber(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Backups kept of each collection:"),
+                  Settings::BackupCount, kUndoAndBackups),
 };
 
 } // namespace

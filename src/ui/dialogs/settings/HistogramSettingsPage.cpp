@@ -9,18 +9,13 @@
 
 namespace {
 
-constexpr SPageRow Number(const char* label, const SIntSetting& key) {
-    return {.label = label,
-            .objectName = nullptr,
-            .editor = EditorKind::SpinNumber,
-            .bind = Setting(key)};
-}
-
 constexpr SPageRow kRows[] = {
-    Number(QT_TRANSLATE_NOOP("CHistogramSettingsPage", "Depth c&x:"), Settings::HistogramDepthCX),
-    Number(QT_TRANSLATE_NOOP("CHistogramSettingsPage", "Depth c&y:"), Settings::HistogramDepthCY),
-    Number(QT_TRANSLATE_NOOP("CHistogramSettingsPage", "&Line spacing:"),
-           Settings::HistogramLineSpacing),
+    SettingNumber(QT_TRANSLATE_NOOP("CHistogramSettingsPage", "Depth c&x:"),
+                  Settings::HistogramDepthCX),
+    SettingNumber(QT_TRANSLATE_NOOP("CHistogramSettingsPage", "Depth c&y:"),
+                  Settings::HistogramDepthCY),
+    SettingNumber(QT_TRANSLATE_NOOP("CHistogramSettingsPage", "&Line spacing:"),
+                  Settings::HistogramLineSpacing),
     SettingCheck(QT_TRANSLATE_NOOP("CHistogramSettingsPage", "&Gradient as background"),
                  Settings::HistogramShowGradient),
 };

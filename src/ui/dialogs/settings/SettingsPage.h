@@ -21,6 +21,17 @@ constexpr SPageRow SettingCheck(const char* label, const SIntSetting& key,
             .group = group};
 }
 
+// A whole number with arrows bound to a stored value, in a group box when a group is
+// named.
+constexpr SPageRow SettingNumber(const char* label, const SIntSetting& key,
+                                 const char* group = nullptr) {
+    return {.label = label,
+            .objectName = nullptr,
+            .editor = EditorKind::SpinNumber,
+            .bind = Setting(key),
+            .group = group};
+}
+
 // A text field bound to a stored value, in a group box when a group is named.
 constexpr SPageRow SettingText(const char* label, const SStringSetting& key,
                                const char* group = nullptr) {
