@@ -2,6 +2,7 @@
 
 #include "core/DocArchive.h"
 #include "core/Password.h"
+#include "core/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,8 +72,18 @@ class CFileBytes {
 public:
     bool Open(const QString& path) {
         m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly))
-            return false;
+        return m_file.open(QIODevice::ReadOnly) && MapOpened();
+    }
+    // The bytes of a file already open, so that they are those of that very file.
+    bool Open(const CPictureFile& file) {
+        return m_file.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) &&
+               MapOpened();
+    }
+    QByteArrayView Bytes() const { return m_view; }
+    QString ErrorString() const { return m_file.errorString(); }
+
+private:
+    bool MapOpened() {
         if (m_file.size() == 0)
             return true;
         if (uchar* mapped = m_file.map(0, m_file.size())) {
@@ -83,10 +94,7 @@ public:
         m_view = QByteArrayView(m_copy);
         return m_copy.size() == m_file.size();
     }
-    QByteArrayView Bytes() const { return m_view; }
-    QString ErrorString() const { return m_file.errorString(); }
 
-private:
     QFile m_file;
     QByteArray m_copy;
     QByteArrayView m_view;
@@ -222,12 +230,19 @@ COutcome CColDoc::Fail(const QString& message) {
 }
 
 COutcome CColDoc::SaveToFile(const QString& path) {
+    if (m_pictureFile && m_pictureFile->Path() == path && m_pictureFile->ReplacedOrChanged() &&
+        !Ask(QStringLiteral("The file %1 was changed on disk by another program since it was "
+                            "opened. Replace it with this collection?")
+                 .arg(QDir::toNativeSeparators(path))))
+        return COutcome::Failure(LeftAsItWas(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(QStringLiteral("Unable to create the file:\n\n%1\n\n%2")
                         .arg(path, CreationFailure(path)));
     const bool existed = QFileInfo::exists(path);
     QString problem;
+    std::vector<SStoredPicture> stored;
+    qint64 written = 0;
     {
         CBusyScope busy(m_busy);
         try {
@@ -237,8 +252,14 @@ COutcome CColDoc::SaveToFile(const QString& path) {
                 ar.Close();
             else
                 problem = QStringLiteral("A picture holds no data or is too large to be stored.");
-        } catch (const CArchiveException&) {
-            problem = Sentence(file.errorString());
+            stored = ar.StoredPictures();
+            written = file.pos();
+        } catch (const CPictureReadException& e) {
+            problem = QString::fromStdString(e.what());
+        } catch (const CArchiveException& e) {
+            problem =
+                Sentence(file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QString::fromStdString(e.what()));
         }
         // Only a complete file replaces the previous one.
         if (problem.isEmpty() && !file.commit())
@@ -252,17 +273,34 @@ COutcome CColDoc::SaveToFile(const QString& path) {
         return Fail(Failure(kLoadSaveFailed, problem,
                             existed ? LeftAsItWas(path) : QStringLiteral("No file was written.")));
     m_pathName = path;
+    ReadPicturesFrom(path, stored, written);
     SetModified(false);
     PlaySound(QStringLiteral("DocSave"));
     return {};
 }
 
+void CColDoc::ReadPicturesFrom(const QString& path, const std::vector<SStoredPicture>& stored,
+                               qint64 size) {
+    // The pictures written are read from the new file from now on; those added since
+    // the load leave memory.
+    std::shared_ptr<CPictureFile> written = CPictureFile::Open(path);
+    if (!written || written->Size() != size)
+        return;
+    for (const SStoredPicture& picture : stored)
+        picture.bytes->MoveTo(written, picture.offset);
+    m_pictureFile = std::move(written);
+}
+
 COutcome CColDoc::LoadFromFile(const QString& path) {
     m_readCompleted = false;
+    std::shared_ptr<CPictureFile> pictureFile = CPictureFile::Open(path);
     CFileBytes bytes;
-    if (!bytes.Open(path))
-        return Fail(
-            QStringLiteral("Unable to open the file:\n\n%1\n\n%2").arg(path, bytes.ErrorString()));
+    if (!pictureFile || !bytes.Open(*pictureFile)) {
+        QFile unreadable(path);
+        unreadable.open(QIODevice::ReadOnly);
+        return Fail(QStringLiteral("Unable to open the file:\n\n%1\n\n%2")
+                        .arg(path, unreadable.errorString()));
+    }
     bool ok = false;
     QString failure;
     m_loadProblem.clear();
@@ -272,6 +310,7 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         CBusyScope busy(m_busy);
         CDocArchive ar(bytes.Bytes());
         ar.SetProgress(m_progress);
+        ar.SetPictureFile(pictureFile);
         try {
             ok = Serialize(ar);
             m_readCompleted = true;
@@ -297,6 +336,7 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         return Fail(failure);
     }
     m_pathName = path;
+    m_pictureFile = std::move(pictureFile);
     PlaySound(QStringLiteral("DocLoad"));
     return {};
 }

@@ -49,6 +49,9 @@ struct SSearchResults {
 
 // The one document: a collection with its file, flags and the interfaces
 // through which it reaches the user.
+class CPictureFile;
+struct SStoredPicture;
+
 class CColDoc : public CCollection {
 public:
     // The first sentences of a failed load or save; the reason and what became of
@@ -85,6 +88,9 @@ public:
     // Counts the loads that emptied the document, failed ones included: a window
     // shows the document again when this changed.
     std::uint64_t ContentsReplaced() const { return m_contentsReplaced; }
+    // The file last read or written, which the pictures are read from; nothing
+    // before the first.
+    const CPictureFile* PictureFile() const { return m_pictureFile.get(); }
     // Version byte of the file last read or written.
     std::uint8_t FileVersion() const { return m_fileVersion; }
 
@@ -192,6 +198,8 @@ private:
     // Search hits whose element a step took away go from the results.
     void DropGoneHits(const CDocChange& step);
 
+    void ReadPicturesFrom(const QString& path, const std::vector<SStoredPicture>& stored,
+                          qint64 size);
     bool Store(CDocArchive& ar);
     bool Load(CDocArchive& ar);
     bool SerializeLists(CDocArchive& ar, bool withContacts);
@@ -227,6 +235,7 @@ private:
     // Why the last load stopped, when the data itself said so.
     QString m_loadProblem;
     std::uint64_t m_contentsReplaced = 0;
+    std::shared_ptr<CPictureFile> m_pictureFile;
     CUndoStack m_history;
     std::unique_ptr<CDocChange> m_recording;
     int m_recordingDepth = 0;

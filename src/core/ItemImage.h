@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class CDocArchive;
+class CPictureBytes;
 namespace Magick {
 class Image;
 }
@@ -54,7 +56,8 @@ std::optional<QByteArray> WebpAsPng(const QByteArray& bytes);
 void InitImagingKit();
 
 // One picture: the exact bytes of an image file in the format of its type, and a
-// caption. The bytes are kept verbatim and written back unchanged.
+// caption. The bytes are kept verbatim and written back unchanged. A loaded picture
+// notes where its bytes lie in the document file and reads them when asked.
 class CItemImage {
 public:
     CItemImage() = default;
@@ -63,7 +66,13 @@ public:
     const QString& GetTitle() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }
     ImageType GetType() const { return m_type; }
-    const QByteArray& GetBytes() const { return m_bytes; }
+    // The bytes, read from the document file when they are there; empty when that
+    // file was changed by another program since.
+    QByteArray GetBytes() const;
+    // Their size, without reading them.
+    qint64 ByteSize() const;
+    // Shares its bytes with the other picture, which then needs no second decode.
+    bool SharesBytesWith(const CItemImage& other) const { return m_data == other.m_data; }
 
     // Stored form: byte 2, title, type, size, bytes.
     bool Serialize(CDocArchive& ar);
@@ -86,12 +95,15 @@ public:
     // InitImagingKit must have run before the image was made.
     bool Decode(Magick::Image& image, QString* error = nullptr) const;
 
-    bool operator==(const CItemImage& other) const = default;
+    // Title, type and bytes; bytes at the same place are equal without reading them.
+    bool operator==(const CItemImage& other) const;
 
 private:
+    bool SameBytes(const CItemImage& other) const;
+
     QString m_title;
     ImageType m_type = ImageType::None;
-    QByteArray m_bytes;
+    std::shared_ptr<CPictureBytes> m_data;
 };
 
 // The ordered pictures of one record.

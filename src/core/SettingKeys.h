@@ -57,6 +57,8 @@ inline constexpr SIntSetting StartupKindIndex{"Settings", "SNDASUID", 0};
 inline constexpr SIntSetting UndoLimit{"Settings", "UndoLimit", 100};
 // Copies of a collection's file kept before each save; 0 keeps none.
 inline constexpr SIntSetting BackupCount{"Settings", "BackupCount", 10};
+// The most the backups of one collection take together, in GB; the oldest go first.
+inline constexpr SIntSetting BackupSizeGb{"Settings", "BackupSizeGB", 5};
 inline constexpr SIntSetting NewLoadCountries{"Settings", "NewLoadCountries", 1};
 inline constexpr SIntSetting NewLoadCurrencies{"Settings", "NewLoadCurrencies", 1};
 inline constexpr SIntSetting NewLoadQuality{"Settings", "NewLoadQuality", 1};

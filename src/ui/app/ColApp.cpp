@@ -3,6 +3,7 @@
 #include "browse/BrowseDatabases.h"
 #include "core/AppSettings.h"
 #include "core/Backups.h"
+#include "core/PictureFile.h"
 #include "ui/app/SettingsNotifier.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
@@ -88,6 +89,7 @@ SSettingsPorts CColApp::SettingsPorts() {
     SSettingsPorts ports;
     ports.soundNames = [this] { return m_sounds.AvailableNames(); };
     ports.playSound = [this](const QString& name) { m_sounds.PlayName(name); };
+    ports.documentPath = [this] { return m_doc.PathName(); };
     ports.createAssociation = [] { return RunningProgramAssociation().Create(); };
     ports.removeAssociation = [] { return RunningProgramAssociation().Remove(); };
     return ports;
@@ -179,9 +181,17 @@ bool CColApp::Save() {
 }
 
 bool CColApp::SaveTo(const QString& path) {
+    // The file on disk already holds the collection byte for byte: nothing to write,
+    // and no backup of the same file again.
+    if (const CPictureFile* file = m_doc.PictureFile();
+        !m_doc.IsModified() && file && file->Path() == path && path == m_doc.PathName() &&
+        !file->ReplacedOrChanged())
+        return true;
+    constexpr qint64 kGigabyte = 1024LL * 1024 * 1024;
     // A backup that cannot be written is told, and the save goes on.
-    if (const COutcome backup =
-            Backups::KeepPrevious(path, CAppSettings::Read(Settings::BackupCount));
+    if (const COutcome backup = Backups::KeepPrevious(
+            path, CAppSettings::Read(Settings::BackupCount), QDateTime::currentDateTime(),
+            CAppSettings::Read(Settings::BackupSizeGb) * kGigabyte);
         !backup)
         m_frame->ShowStatus(backup.Message());
     return m_doc.SaveToFile(path).Succeeded();

@@ -1,7 +1,13 @@
 #include "ui/dialogs/settings/DocumentSettingsPage.h"
 
+#include "core/Backups.h"
+#include "ui/dialogs/settings/SettingsPorts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
 
 namespace {
 
@@ -51,6 +57,9 @@ constexpr SPageRow kRows[] = {
     // 0 keeps no backups.
     SettingNumber(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Backups kept of each collection:"),
                   Settings::BackupCount, kUndoAndBackups),
+    SettingNumber(QT_TRANSLATE_NOOP("CDocumentSettingsPage",
+                                    "Backups of each collection take at most (&GB):"),
+                  Settings::BackupSizeGb, kUndoAndBackups),
 };
 
 } // namespace
@@ -61,7 +70,23 @@ CDocumentSettingsPage::CDocumentSettingsPage(const SSettingsPageArgs& args) : CS
     kinds->setAccessibleName(tr("Collection created at start-up"));
     connect(static_cast<QCheckBox*>(FieldOf("Settings/SNDASU")), &QCheckBox::toggled, kinds,
             &QWidget::setEnabled);
+    AddBackupSpace(args.ports.documentPath());
     Load();
+}
+
+void CDocumentSettingsPage::AddBackupSpace(const QString& documentPath) {
+    auto* space = new QLabel(this);
+    space->setObjectName(QStringLiteral("backupSpace"));
+    space->setWordWrap(true);
+    if (documentPath.isEmpty()) {
+        space->setText(tr("This collection has no backups yet: it was never saved."));
+    } else {
+        const QString name = Backups::CollectionName(documentPath);
+        const std::size_t count = Backups::List(name).size();
+        space->setText(tr("The %n backup(s) of \"%1\" take %2.", nullptr, static_cast<int>(count))
+                           .arg(name, QLocale().formattedDataSize(Backups::SpaceTaken(name))));
+    }
+    FormOf(SettingObjectName(Settings::BackupSizeGb))->addRow(space);
 }
 
 void CDocumentSettingsPage::Loaded() {
