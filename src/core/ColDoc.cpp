@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <sys/mman.h>
+
 const QString CColDoc::kLoadSaveFailed = QStringLiteral("Unable to load/save specified file.");
 const QString CColDoc::kUnexpectedFormat = QStringLiteral("Unexpected file format.");
 
@@ -81,12 +83,16 @@ public:
     }
     QByteArrayView Bytes() const { return m_view; }
     QString ErrorString() const { return m_file.errorString(); }
+    bool IsMapped() const { return m_copy.isEmpty() && !m_view.isEmpty(); }
 
 private:
     bool MapOpened() {
         if (m_file.size() == 0)
             return true;
         if (uchar* mapped = m_file.map(0, m_file.size())) {
+            // The records lie between large pictures that are skipped: pages are read
+            // one by one as they are touched, not with their neighbours.
+            ::madvise(mapped, static_cast<size_t>(m_file.size()), MADV_RANDOM);
             m_view = QByteArrayView(mapped, m_file.size());
             return true;
         }
@@ -243,8 +249,7 @@ COutcome CColDoc::SaveToFile(const QString& path) {
     QString problem;
     std::vector<SStoredPicture> stored;
     qint64 written = 0;
-    {
-        CBusyScope busy(m_busy);
+    const auto write = [&] {
         try {
             CDocArchive ar(file);
             ar.SetProgress(m_progress);
@@ -266,6 +271,20 @@ COutcome CColDoc::SaveToFile(const QString& path) {
             problem = Sentence(file.errorString());
         if (!problem.isEmpty())
             file.cancelWriting();
+    };
+    {
+        CBusyScope busy(m_busy);
+        if (m_passRunner) {
+            // The writing reads the document only; nothing changes it meanwhile.
+            IProgress* const shown = m_progress;
+            m_passRunner->Run([&](IProgress& relay) {
+                m_progress = &relay;
+                write();
+            });
+            m_progress = shown;
+        } else {
+            write();
+        }
         if (m_progress)
             m_progress->End();
     }
@@ -310,7 +329,7 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         CBusyScope busy(m_busy);
         CDocArchive ar(bytes.Bytes());
         ar.SetProgress(m_progress);
-        ar.SetPictureFile(pictureFile);
+        ar.SetPictureFile(pictureFile, bytes.IsMapped());
         try {
             ok = Serialize(ar);
             m_readCompleted = true;

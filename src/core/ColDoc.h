@@ -62,6 +62,8 @@ public:
     CColDoc();
 
     void SetProgress(IProgress* progress) { m_progress = progress; }
+    // Where a save's writing runs; in the calling thread without one.
+    void SetPassRunner(IPassRunner* runner) { m_passRunner = runner; }
     void SetPrompts(IUserPrompts* prompts) { m_prompts = prompts; }
     void SetSounds(ISoundPlayer* sounds) { m_sounds = sounds; }
     void SetEditSheetHost(IEditSheetHost* host) { m_sheets = host; }
@@ -217,6 +219,7 @@ private:
     bool AskPasswordFor(const SDocPeek& peek, QString& entered);
 
     IProgress* m_progress = nullptr;
+    IPassRunner* m_passRunner = nullptr;
     IUserPrompts* m_prompts = nullptr;
     ISoundPlayer* m_sounds = nullptr;
     IEditSheetHost* m_sheets = nullptr;

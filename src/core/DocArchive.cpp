@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/mman.h>
+
 namespace {
 constexpr qsizetype kBufferSize = 64 * 1024;
 constexpr std::uint8_t kLongMarker = 0xFF;
@@ -18,6 +20,8 @@ constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kDwordMarker = 0xFFFF;
 constexpr std::uint32_t kMaxWordLength = 0xFFFD;
 constexpr std::uint32_t kShortText = 40;
+constexpr qsizetype kReleaseStep = 32LL * 1024 * 1024;
+constexpr std::uintptr_t kPage = 4096;
 } // namespace
 
 CDocArchive::CDocArchive(QIODevice& device)
@@ -235,6 +239,16 @@ std::shared_ptr<CPictureBytes> CDocArchive::ReadPicture(qsizetype length) {
         return std::make_shared<CPictureBytes>(ReadRaw(length));
     const qsizetype offset = m_pos;
     Take(length);
+    if (m_releaseBehind && m_pos - m_released > kReleaseStep) {
+        // Touching a record maps its neighbours too: dropped, the open of a collection
+        // of photographs takes the memory of its records only.
+        const auto base = reinterpret_cast<std::uintptr_t>(m_input.data());
+        const std::uintptr_t from = (base + m_released + kPage - 1) & ~(kPage - 1);
+        const std::uintptr_t to = (base + offset) & ~(kPage - 1);
+        if (to > from)
+            ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+        m_released = offset;
+    }
     return std::make_shared<CPictureBytes>(m_pictureFile, offset, length);
 }
 

@@ -64,9 +64,11 @@ public:
     }
     void SetProgress(IProgress* progress) { m_progress = progress; }
     // Loading from the bytes of this file: pictures note their range in it instead
-    // of copying their bytes.
-    void SetPictureFile(std::shared_ptr<const CPictureFile> file) {
+    // of copying their bytes. When the bytes are a mapping of it, the pages behind
+    // the reading position leave this process's memory as pictures are passed.
+    void SetPictureFile(std::shared_ptr<const CPictureFile> file, bool mapped = false) {
         m_pictureFile = std::move(file);
+        m_releaseBehind = mapped;
     }
     // Advances the progress display by one record, when there is one.
     void StepProgress();
@@ -131,6 +133,8 @@ private:
     QByteArrayView m_input;
     qsizetype m_pos = 0;
     std::shared_ptr<const CPictureFile> m_pictureFile;
+    bool m_releaseBehind = false;
+    qsizetype m_released = 0;
     // Bytes stored so far.
     qint64 m_written = 0;
     std::vector<SStoredPicture> m_storedPictures;

@@ -50,6 +50,8 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_doc.SetPrompts(&m_prompts);
     m_doc.SetSounds(&m_sounds);
     m_doc.SetProgress(&m_frame->Progress());
+    m_savePass = std::make_unique<CBackgroundPass>(*m_frame, m_frame->Progress());
+    m_doc.SetPassRunner(m_savePass.get());
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
     m_viewCommands.push_back(std::make_unique<CSelectionCommands>(m_doc, *m_frame));
@@ -290,7 +292,8 @@ void CColApp::BindFileCommands() {
 }
 
 void CColApp::OnCloseRequested(bool& accept) {
-    accept = SaveModified();
+    // The window stays until a save that is writing has ended.
+    accept = !m_doc.IsBusy() && SaveModified();
     if (accept)
         m_doc.PlaySound(QStringLiteral("Exit"));
 }
