@@ -29,6 +29,10 @@ public:
     virtual std::optional<ViewKind> Link(int /*source*/) const { return std::nullopt; }
     // The element of a row was edited.
     virtual void Refresh(int /*source*/) {}
+    // The fields of the rows' records; nothing for rows that are no records.
+    virtual const CFieldTable* Fields() const { return nullptr; }
+    // What the filter searches in a field of the row's record.
+    virtual QString FieldText(int /*source*/, const SRecordField& /*field*/) const { return {}; }
 };
 
 namespace {
@@ -41,6 +45,11 @@ QString CountText(int count) {
 QString FieldCell(const CFieldTable& fields, const CEntryBase& record, ColumnId column) {
     const SRecordField* field = fields.OfColumn(column);
     return field ? field->ListText(record) : QString();
+}
+
+// A field's whole text, where the list shows a part (the first line of the comments).
+QString SearchedText(const SRecordField& field, const CEntryBase& record) {
+    return field.access.text ? field.access.text(record) : field.listText(record);
 }
 
 // The picture of an entry in its own strip: a country's flag, a currency's sign.
@@ -85,6 +94,10 @@ public:
     }
     QString Cell(int source, ColumnId column) const override {
         return FieldCell(m_fields, Item(source), column);
+    }
+    const CFieldTable* Fields() const override { return &m_fields; }
+    QString FieldText(int source, const SRecordField& field) const override {
+        return SearchedText(field, Item(source));
     }
 
 private:
@@ -147,6 +160,10 @@ public:
         const SRow& row = Row(source);
         return column == ColumnId::Items ? CountText(row.uses)
                                          : FieldCell(m_fields, *row.entry, column);
+    }
+    const CFieldTable* Fields() const override { return &m_fields; }
+    QString FieldText(int source, const SRecordField& field) const override {
+        return SearchedText(field, *Row(source).entry);
     }
 
 private:
@@ -538,19 +555,13 @@ void CListModel::SetFilter(CListFilter filter) {
     ReportRowCount();
 }
 
-std::vector<int> CListModel::SearchedColumns() const {
-    std::vector<int> columns;
-    const ColumnSet& set = Columns();
-    for (int column = 0; column < set.Count(); ++column)
-        if (set.Column(column).visible && set.Column(column).id != ColumnId::Number)
-            columns.push_back(column);
-    return columns;
-}
-
 void CListModel::KeepSnapshotInStep() {
-    std::vector<int> searched = SearchedColumns();
-    if (!m_snapshotStale && searched == m_searched)
+    std::vector<SFilterField> searched = FilterFields(m_rows->Fields(), Columns());
+    if (!m_snapshotStale && searched == m_searched) {
+        // The custom fields may have been renamed.
+        m_searched = std::move(searched);
         return;
+    }
     m_searched = std::move(searched);
     m_snapshot.Reset(TotalRowCount(), static_cast<int>(m_searched.size()));
     m_snapshotStale = false;
@@ -559,10 +570,11 @@ void CListModel::KeepSnapshotInStep() {
 
 void CListModel::BindFilter() {
     KeepSnapshotInStep();
-    QStringList titles;
-    for (const int column : m_searched)
-        titles << Columns().Column(column).title;
-    m_matcher = CFilterMatcher(m_filter, titles);
+    std::vector<QStringList> names;
+    names.reserve(m_searched.size());
+    for (const SFilterField& searched : m_searched)
+        names.push_back(searched.names);
+    m_matcher = CFilterMatcher(m_filter, names);
     RestartFilter();
 }
 
@@ -588,7 +600,9 @@ bool CListModel::ExamineRows(Clock::time_point deadline) {
 
 CFilterSnapshot::CellText CListModel::SnapshotCells() const {
     return [this](int source, int cell) {
-        return m_rows->Cell(source, Columns().Column(m_searched[static_cast<size_t>(cell)]).id);
+        const SFilterField& searched = m_searched[static_cast<size_t>(cell)];
+        return searched.field ? m_rows->FieldText(source, *searched.field)
+                              : m_rows->Cell(source, searched.column);
     };
 }
 
@@ -664,11 +678,6 @@ void CListModel::SetColumnVisible(int dataColumn, bool visible) {
     if (m_setIndex < 0)
         return;
     MutableColumns().SetVisible(dataColumn, visible);
-    // The filter searches the shown columns only.
-    if (!m_filter.IsEmpty()) {
-        BindFilter();
-        ReportRowCount();
-    }
 }
 
 void CListModel::SetDisplayOrder(std::span<const int> dataColumns) {
