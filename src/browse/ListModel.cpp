@@ -1,5 +1,6 @@
 #include "browse/ListModel.h"
 
+#include "browse/CellOrder.h"
 #include "browse/CollectionTree.h"
 #include "browse/Statistics.h"
 #include "core/AppSettings.h"
@@ -341,35 +342,6 @@ std::unique_ptr<CListRows> MakeRows(const CCollection& collection, const SSearch
     return std::make_unique<CNoRows>();
 }
 
-// A cell's text as a sort key. Most comparisons are settled by the first four
-// UTF-16 units packed into one number (zero-padded, so a shorter text that is a
-// prefix sorts first); only equal prefixes compare the texts.
-struct SSortKey {
-    static constexpr qsizetype kPrefixUnits = 4;
-
-    explicit SSortKey(QString cell) : text(std::move(cell)) {
-        for (qsizetype i = 0; i < kPrefixUnits; ++i)
-            prefix = prefix << 16 | (i < text.size() ? text[i].unicode() : 0u);
-    }
-
-    std::uint64_t prefix = 0;
-    QString text;
-};
-
-// Text order, unit by unit and case-sensitive; a numeric column puts shorter texts first.
-bool KeyLess(const SSortKey& a, const SSortKey& b, bool numeric) {
-    if (numeric && a.text.size() != b.text.size())
-        return a.text.size() < b.text.size();
-    if (a.prefix != b.prefix)
-        return a.prefix < b.prefix;
-    // The prefixes are equal, so the texts agree up to their fifth unit.
-    const qsizetype common = std::min(a.text.size(), b.text.size());
-    for (qsizetype i = SSortKey::kPrefixUnits; i < common; ++i)
-        if (a.text[i] != b.text[i])
-            return a.text[i] < b.text[i];
-    return a.text.size() < b.text.size();
-}
-
 const ColumnSet kNoColumns;
 
 // Runs step for the places from cursor to end, looking at the clock between batches
@@ -640,32 +612,20 @@ void CListModel::ClickHeader(int dataColumn) {
     SortByColumn(dataColumn, ascending);
 }
 
-// Each row's key is made once; a stable sort of the rows leaves rows with equal
-// keys in their current order.
+// Rows whose cells sort the same keep their current order.
 void CListModel::ApplySort() {
     const ColumnSet& set = Columns();
     const std::optional<int> sorted = set.SortColumn();
     if (!sorted)
         return;
     const int column = *sorted;
-    std::vector<SSortKey> keys;
-    keys.reserve(m_order.size());
+    CCellOrder cells(set.Column(column).numeric);
     for (size_t position = 0; position < m_order.size(); ++position)
-        keys.emplace_back(SourceCell(m_order[position], static_cast<int>(position), column));
-    std::vector<int> rows(m_order.size());
-    std::iota(rows.begin(), rows.end(), 0);
-    const bool numeric = set.Column(column).numeric;
-    const auto key = [&keys](int row) -> const SSortKey& { return keys[static_cast<size_t>(row)]; };
-    if (set.SortAscending())
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int a, int b) { return KeyLess(key(a), key(b), numeric); });
-    else
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int a, int b) { return KeyLess(key(b), key(a), numeric); });
+        cells.Add(SourceCell(m_order[position], static_cast<int>(position), column));
     std::vector<int> order;
-    order.reserve(rows.size());
-    for (int row : rows)
-        order.push_back(m_order[static_cast<size_t>(row)]);
+    order.reserve(m_order.size());
+    for (const int place : cells.Places(set.SortAscending()))
+        order.push_back(m_order[static_cast<size_t>(place)]);
     m_order = std::move(order);
 }
 

@@ -114,8 +114,9 @@ public:
     // Memory held by those texts.
     std::size_t FilterTextBytes() const { return m_snapshot.Bytes(); }
 
-    // Sorts the rows by a column (data index) and records it as the set's sort. Equal
-    // cells keep their order; numeric columns put shorter texts first.
+    // Sorts the rows by a column (data index) and records it as the set's sort: text
+    // as the user's language sorts it, numeric columns shorter texts first. Equal
+    // cells keep their order.
     void SortByColumn(int dataColumn, bool ascending);
     // A header click: ascending, unless the column is sorted ascending already.
     void ClickHeader(int dataColumn);
