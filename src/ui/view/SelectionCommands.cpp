@@ -46,6 +46,8 @@ CSelectionCommands::CSelectionCommands(CColDoc& doc, CColMainFrame& frame)
     commands.SetHandler(Duplicate, [this] { DuplicateSelected(); });
     commands.SetHandler(CommandId::OpenLink, [this] { this->OpenLink(); });
     connect(&m_view.ListCtrl(), &CColListCtrl::RowActivated, this, &CSelectionCommands::Activate);
+    connect(&m_view.ListCtrl(), &CColListCtrl::DeleteRequested, this,
+            [this] { m_frame.Commands().Trigger(CommandId::Delete); });
     connect(&m_view.ImageBar(), &CImageBar::EditRequested, this,
             [this] { m_frame.Commands().Trigger(CommandId::Edit); });
 }
