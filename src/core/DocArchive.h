@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CodePage.h"
+#include "core/ShortTexts.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CPictureBytes;
@@ -60,7 +59,7 @@ public:
 
     void SetCodePage(const CCodePage& codePage) {
         m_codePage = &codePage;
-        m_shortTexts.clear();
+        m_shortTexts.Clear();
     }
     void SetProgress(IProgress* progress) { m_progress = progress; }
     // Loading from the bytes of this file: pictures note their range in it instead
@@ -140,5 +139,5 @@ private:
     std::vector<SStoredPicture> m_storedPictures;
     // Short texts repeat across records (countries, qualities, donators): they are
     // decoded once per load and shared, which saves time and memory.
-    std::unordered_map<std::string_view, QString> m_shortTexts;
+    CShortTexts m_shortTexts;
 };
