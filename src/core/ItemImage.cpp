@@ -3,6 +3,7 @@
 #include "core/CustomFieldValues.h"
 #include "core/DocArchive.h"
 #include "core/PictureFile.h"
+#include "core/PictureIntake.h"
 
 #include <Magick++.h>
 
@@ -23,10 +24,6 @@ constexpr std::uint8_t kListVersion = 1;
 
 // Largest image file LoadFromFile accepts; far above any scan a collector keeps.
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
-
-// A PNG's zlib level (the tens) and filter (the units, 5 adaptive) as GraphicsMagick
-// takes them through the quality.
-constexpr std::size_t kFastPngQuality = 15;
 
 // GraphicsMagick resource limits for every decode.
 constexpr std::int64_t kMaxPixels = 100LL * 1000 * 1000;
@@ -132,30 +129,10 @@ ImageType ImageTypeOfBytes(const QByteArray& bytes) {
     return TypeOfMagick(DetectMagick(bytes).toStdString());
 }
 
-std::optional<QByteArray> WebpAsPng(const QByteArray& bytes) {
+bool IsWebpPicture(const QByteArray& bytes) {
     InitMagickOnce();
     // The magic number is checked first, so no other coder sees the bytes.
-    if (DetectMagick(bytes) != "WEBP" || !HasDecoder("WEBP"))
-        return std::nullopt;
-    try {
-        Magick::Image image;
-        image.quiet(true);
-        image.subRange(1);
-        image.magick("WEBP");
-        image.read(Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size())));
-        if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
-            return std::nullopt;
-        Magick::Blob png;
-        image.magick("PNG");
-        // zlib level 1 with adaptive filters: a sixth of the default's time for a file
-        // a sixth larger.
-        image.quality(kFastPngQuality);
-        image.write(&png);
-        return QByteArray(static_cast<const char*>(png.data()),
-                          static_cast<qsizetype>(png.length()));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return DetectMagick(bytes) == "WEBP" && HasDecoder("WEBP");
 }
 
 // ---------------------------------------------------------------------------
@@ -164,7 +141,7 @@ std::optional<QByteArray> WebpAsPng(const QByteArray& bytes) {
 const QList<SImageTypeRow>& ImageTypeTable() {
     static const QList<SImageTypeRow> table{
         {ImageType::All, true, true, "All Supported files",
-         "*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf"},
+         "*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf;*.webp"},
         {ImageType::Bmp, true, true, "BMP files", "*.bmp"},
         {ImageType::Gif, true, true, "GIF files", "*.gif"},
         {ImageType::Jpg, true, true, "JPG files", "*.jpg;*.jpeg"},
@@ -348,9 +325,10 @@ bool CItemImage::Decode(Magick::Image& image, QString* error) const {
     return false;
 }
 
-bool CItemImage::LoadFromFile(const QString& path, QString* error) {
+bool CItemImage::LoadFromFile(const QString& path, QString* error, const SIntakeRules* rules) {
     const ImageType type = ImageTypeFromFileName(path);
-    if (type == ImageType::None) {
+    const bool webp = QFileInfo(path).suffix().compare(u"webp", Qt::CaseInsensitive) == 0;
+    if (type == ImageType::None && !webp) {
         SetError(error, QStringLiteral("\"%1\" has no supported picture extension.")
                             .arg(QFileInfo(path).fileName()));
         return false;
@@ -378,13 +356,19 @@ bool CItemImage::LoadFromFile(const QString& path, QString* error) {
         return false;
     }
 
-    const CItemImage candidate(QFileInfo(path).completeBaseName(), type, bytes);
+    const QString title = QFileInfo(path).completeBaseName();
     QString reason;
-    if (!candidate.Validate(&reason)) {
+    if (type != ImageType::None && !CItemImage(title, type, bytes).Validate(&reason)) {
         SetError(error, QStringLiteral("\"%1\" is not a valid picture. %2").arg(path, reason));
         return false;
     }
-    *this = candidate;
+    const std::optional<STakenPicture> taken =
+        TakeInPicture(bytes, rules ? *rules : SIntakeRules(), &reason, type);
+    if (!taken) {
+        SetError(error, QStringLiteral("\"%1\" is not a valid picture. %2").arg(path, reason));
+        return false;
+    }
+    *this = CItemImage(title, taken->type, taken->bytes);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 class CDocArchive;
 class CPictureBytes;
+struct SIntakeRules;
 namespace Magick {
 class Image;
 }
@@ -46,10 +47,9 @@ ImageType ImageTypeFromFileName(const QString& fileName);
 // Type from the magic number at the start of the bytes; None when it names no type
 // of the table (WebP among them).
 ImageType ImageTypeOfBytes(const QByteArray& bytes);
-// A WebP picture decoded under the resource limits and written as PNG, for pictures
-// of other programs that no type of the table holds; nothing when the bytes are not
-// a WebP picture that decodes.
-std::optional<QByteArray> WebpAsPng(const QByteArray& bytes);
+// The bytes are a WebP picture (which no type of the table holds) and this build
+// can decode WebP.
+bool IsWebpPicture(const QByteArray& bytes);
 
 // Initialises GraphicsMagick once per process (thread-safe) with the resource
 // limits every decode runs under; call before any other use of Magick++.
@@ -78,9 +78,12 @@ public:
     bool Serialize(CDocArchive& ar);
 
     // Reads an image file; the type comes from the extension and the bytes must
-    // decode as that format. The title becomes the base name. On failure the
-    // picture is unchanged and the reason is returned in error.
-    bool LoadFromFile(const QString& path, QString* error = nullptr);
+    // decode as that format, or it is a WebP file. It is taken in as TakeInPicture
+    // says with the rules (without: upright and WebP converted, the size kept). The
+    // title becomes the base name. On failure the picture is unchanged and the reason
+    // is returned in error.
+    bool LoadFromFile(const QString& path, QString* error = nullptr,
+                      const SIntakeRules* rules = nullptr);
     // Writes the bytes to a file unchanged; false on a write error.
     bool SaveToFile(const QString& path) const;
 

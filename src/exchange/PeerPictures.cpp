@@ -1,8 +1,12 @@
 #include "exchange/PeerPictures.h"
 
+#include "core/PictureIntake.h"
 #include "exchange/ImportTable.h"
 
 using namespace Qt::StringLiterals;
+
+CPeerPictures::CPeerPictures(CImportTable& table)
+    : m_table(table), m_rules(SIntakeRules::FromSettings()) {}
 
 bool CPeerPictures::AddKnown(int row, const QString& title, const QString& key,
                              const QString& owner) {
@@ -18,19 +22,15 @@ bool CPeerPictures::AddKnown(int row, const QString& title, const QString& key,
 
 void CPeerPictures::Add(int row, const QString& title, const QByteArray& bytes,
                         const QString& owner, const QString& key) {
-    ImageType type = ImageTypeOfBytes(bytes);
-    QByteArray kept = bytes;
-    if (type == ImageType::None) {
-        if (std::optional<QByteArray> png = WebpAsPng(bytes)) {
-            type = ImageType::Png;
-            kept = std::move(*png);
-            ++m_converted;
-        }
-    }
-    if (type == ImageType::None) {
+    const std::optional<STakenPicture> taken = TakeInPicture(bytes, m_rules);
+    if (!taken) {
         Missing(owner, title, u"its data is no picture Vellumark can keep"_s, key);
         return;
     }
+    const ImageType type = taken->type;
+    const QByteArray& kept = taken->bytes;
+    if (taken->fromWebp)
+        ++m_converted;
     m_table.AddPicture(row, CItemImage(title, type, kept));
     if (!key.isEmpty())
         m_kept.insert(key, {type, kept, {}, {}});
@@ -46,5 +46,6 @@ void CPeerPictures::Missing(const QString& owner, const QString& picture, const 
 void CPeerPictures::Finish() {
     if (m_converted > 0)
         m_table.AddNote(
-            u"%1 WebP pictures were converted to PNG, which Vellumark keeps."_s.arg(m_converted));
+            u"%1 WebP pictures were converted to JPEG (lossy ones) or PNG (lossless ones), which "
+            u"Vellumark keeps."_s.arg(m_converted));
 }
