@@ -23,6 +23,23 @@ constexpr SChoice kStartupKinds[] = {
 constexpr const char* kNewDocument = QT_TRANSLATE_NOOP("CDocumentSettingsPage", "New Document:");
 constexpr const char* kOpenDocument =
     QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Open Existing Document:");
+constexpr const char* kPictures = QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Pictures:");
+
+// In the order of the stored index: keep, then the sides of SIntakeRules::kSides.
+constexpr SChoice kLargestSides[] = {
+    {QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Keep the original")},
+    {QT_TRANSLATE_NOOP("CDocumentSettingsPage", "1024 px")},
+    {QT_TRANSLATE_NOOP("CDocumentSettingsPage", "1600 px")},
+    {QT_TRANSLATE_NOOP("CDocumentSettingsPage", "2400 px")},
+};
+
+// In the order of ScanFormat.
+constexpr SChoice kScanFormats[] = {
+    {QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Keep TIFF or BMP")},
+    {QT_TRANSLATE_NOOP("CDocumentSettingsPage", "PNG")},
+    {QT_TRANSLATE_NOOP("CDocumentSettingsPage", "JPEG")},
+};
+
 constexpr const char* kUndoAndBackups =
     QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Undo and Backups:");
 
@@ -52,6 +69,18 @@ constexpr SPageRow kRows[] = {
                  Settings::OpenUpdateCurrencies, kOpenDocument),
     SettingCheck(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "Append contact list using donators"),
                  Settings::OpenAppendContactList, kOpenDocument),
+    {.label = QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Largest side of added pictures:"),
+     .objectName = nullptr,
+     .editor = EditorKind::Choice,
+     .bind = Setting(Settings::AddedPictureSide),
+     .choices = kLargestSides,
+     .group = kPictures},
+    {.label = QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Store TIFF and BMP scans as:"),
+     .objectName = nullptr,
+     .editor = EditorKind::Choice,
+     .bind = Setting(Settings::AddedScanFormat),
+     .choices = kScanFormats,
+     .group = kPictures},
     SettingNumber(QT_TRANSLATE_NOOP("CDocumentSettingsPage", "&Undo steps kept:"),
                   Settings::UndoLimit, kUndoAndBackups),
     // 0 keeps no backups.
