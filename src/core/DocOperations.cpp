@@ -12,7 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -251,7 +251,7 @@ bool CColDoc::EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs&
 
 CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
     if (!m_sheets)
-        return {};
+        return CFieldChanges();
     const QSet<std::uint32_t> wanted(keys.begin(), keys.end());
     CItemList& list = Items();
     std::vector<int> positions;
@@ -267,7 +267,7 @@ CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
         }
     }
     if (items.empty())
-        return {};
+        return CFieldChanges();
     CFieldChanges changes;
     {
         CChangeScope step(*this, {});
@@ -276,7 +276,9 @@ CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
         // state with the sheet's changes taken back, so an undo gives every item its
         // own value back.
         std::vector<std::unique_ptr<CCollectible>> before(items.size());
-        for (const SFieldChange& change : std::views::reverse(changes.Changes())) {
+        const std::span<const SFieldChange> made = changes.Changes();
+        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+            const SFieldChange& change = *it;
             const auto index = indexOfKey.constFind(change.key);
             if (index == indexOfKey.cend())
                 continue;
