@@ -1,6 +1,5 @@
 #include "browse/ListFilter.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CListFilter filter = CListFilter::Parse(text);
     if (filter.Text() != text)
         std::abort();
-    const std::vector<QStringList> names{{QStringLiteral("Country"), QStringLiteral("Land")},
+    const std::vector<QStringList> names{{QStringLiteral("Country")},
                                          {QStringLiteral("Year")},
-                                         {QStringLiteral("Price"), QStringLiteral("Cost")},
-                                         {QStringLiteral("Mint")}};
+                                         {QStringLiteral("Price")},
+                                         {QStringLiteral("Mint"), QStringLiteral("Mint mark")}};
     const CFilterMatcher matcher(filter, names);
     // The row: the text's quarters as the four cells, folded as the list keeps them.
     QByteArray folded;
