@@ -110,18 +110,19 @@ bool HasToken(const QString& text, const QVarLengthArray<qsizetype, 16>& opens,
     return false;
 }
 
-QVarLengthArray<qsizetype, 16> BracketPositions(const QString& text) {
-    QVarLengthArray<qsizetype, 16> opens;
+// Refilled in place: Qt 6.4's move assignment of a QVarLengthArray on the heap leaks.
+void FindBrackets(const QString& text, QVarLengthArray<qsizetype, 16>& opens) {
+    opens.clear();
     for (qsizetype open = text.indexOf(u'['); open >= 0; open = text.indexOf(u'[', open + 1))
         opens.append(open);
-    return opens;
 }
 
 // Replaces each "[name]" and then "[NAME]", row by row in the given order.
 template <class Source>
 void ReplaceEach(QString& text, PlaceholderForm form, const Source& source,
                  std::type_identity_t<std::span<const SPlaceholderOf<Source>>> rows) {
-    QVarLengthArray<qsizetype, 16> opens = BracketPositions(text);
+    QVarLengthArray<qsizetype, 16> opens;
+    FindBrackets(text, opens);
     for (const SPlaceholderOf<Source>& row : rows) {
         if (opens.isEmpty())
             return;
@@ -132,7 +133,7 @@ void ReplaceEach(QString& text, PlaceholderForm form, const Source& source,
             if (!value)
                 value = row.TextIn(form, source);
             text.replace(upper ? QString(row.name).toUpper() : QString(row.name), *value);
-            opens = BracketPositions(text);
+            FindBrackets(text, opens);
         }
     }
 }

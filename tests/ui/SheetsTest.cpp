@@ -1022,7 +1022,8 @@ private slots:
                     return calculator;
                 return nullptr;
             };
-            QDialog* calculator = open();
+            // A closed calculator deletes itself, maybe while the keys are handled.
+            QPointer<QDialog> calculator = open();
             QVERIFY(calculator);
             auto* offset = calculator->findChild<QSpinBox*>(QStringLiteral("dayOffset"));
             auto* start = calculator->findChild<QDateEdit*>(QStringLiteral("startDate"));
@@ -1034,14 +1035,14 @@ private slots:
             QTest::keyClick(calculator->windowHandle(), Qt::Key_Up);
             shifted = calculator->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text();
             QTest::keyClick(calculator->windowHandle(), Qt::Key_Escape);
-            closedByEscape = !calculator->isVisible();
+            closedByEscape = !calculator || !calculator->isVisible();
 
             calculator = open();
             QVERIFY(calculator);
             auto* close =
                 calculator->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
             QTest::mouseClick(close, Qt::LeftButton);
-            closedByButton = !calculator->isVisible();
+            closedByButton = !calculator || !calculator->isVisible();
 
             leftOpen = open();
             sheet.reject();
