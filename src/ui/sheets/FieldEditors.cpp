@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,14 +133,28 @@ public:
                                                   : QVariant(m_widget->Decimal());
     }
     std::optional<QString> Problem(const QString& fieldName) const override {
-        if (!Edited() || m_widget->IsValid())
+        using TypedNumber::Problem;
+        const Problem problem = m_widget->Problem();
+        if (!Edited() || problem == Problem::None)
             return std::nullopt;
+        const auto text = [](const char* message) {
+            return QCoreApplication::translate("CBoundPage", message);
+        };
+        if (problem == Problem::Ambiguous)
+            return text("\"%1\" could be read in two ways: please enter the number for \"%2\" "
+                        "without a thousands separator.")
+                .arg(m_widget->text().trimmed(), fieldName);
+        if (problem == Problem::WrongDecimalSign) {
+            const QString sign = TypedNumber::OtherDecimalSign(QLocale());
+            if (sign.isEmpty())
+                return text("Please enter a number for \"%1\" with the decimal point \".\".")
+                    .arg(fieldName);
+            return text("Please enter a number for \"%1\" with the decimal sign \"%2\" or \".\".")
+                .arg(fieldName, sign);
+        }
         return m_kind == CNumberEdit::Kind::Whole
-                   ? QCoreApplication::translate("CBoundPage",
-                                                 "Please enter a whole number for \"%1\".")
-                         .arg(fieldName)
-                   : QCoreApplication::translate("CBoundPage", "Please enter a number for \"%1\".")
-                         .arg(fieldName);
+                   ? text("Please enter a whole number for \"%1\".").arg(fieldName)
+                   : text("Please enter a number for \"%1\".").arg(fieldName);
     }
 
 private:
