@@ -86,7 +86,9 @@ std::vector<SGroupRow> NominalRows(const CItemList& items, const SRecordField& n
 std::vector<SGroupRow> IncomeYearRows(const CItemList& items) {
     std::map<int, int> counts;
     for (int i = 0; i < items.Count(); ++i)
-        ++counts[LocalYear(items.At(i)->GetIncomeDate())];
+        if (const std::int64_t income = items.At(i)->GetIncomeDate();
+            income != DisplayFormats::kUnknownTime)
+            ++counts[LocalYear(income)];
     std::vector<SGroupRow> rows;
     if (counts.empty())
         return rows;

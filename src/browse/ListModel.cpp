@@ -29,6 +29,14 @@ public:
     virtual std::optional<ViewKind> Link(int /*source*/) const { return std::nullopt; }
     // The element of a row was edited.
     virtual void Refresh(int /*source*/) {}
+    // The cell as Save View writes it, where that differs from what the list shows.
+    virtual QString SavedCell(int source, ColumnId column) const { return Cell(source, column); }
+    // Whether a column sorts by the values of its cells rather than by their texts.
+    virtual bool SortsByValue(ColumnId /*column*/) const { return false; }
+    // The value of a cell in such a column; nothing when the value is not known.
+    virtual std::optional<double> SortValue(int /*source*/, ColumnId /*column*/) const {
+        return std::nullopt;
+    }
 };
 
 namespace {
@@ -85,6 +93,41 @@ public:
     }
     QString Cell(int source, ColumnId column) const override {
         return FieldCell(m_fields, Item(source), column);
+    }
+    // The files Save View writes keep the price text of the stored value, "Free" for
+    // an unknown price of 0.
+    QString SavedCell(int source, ColumnId column) const override {
+        const CItemPrice& price = Item(source).Price();
+        if (column == ColumnId::Price && !price.IsPriceKnown())
+            return DisplayFormats::Price(price.GetPrice());
+        if (column == ColumnId::RealPrice && !price.IsRealPriceKnown())
+            return DisplayFormats::Price(price.GetRealPrice());
+        return Cell(source, column);
+    }
+    // Their texts ("9 $", "October 16, 1985", "44 BC") do not sort as their values.
+    bool SortsByValue(ColumnId column) const override {
+        return column == ColumnId::Price || column == ColumnId::RealPrice ||
+               column == ColumnId::Income || column == ColumnId::Year;
+    }
+    std::optional<double> SortValue(int source, ColumnId column) const override {
+        const CCollectible& item = Item(source);
+        const CItemPrice& price = item.Price();
+        switch (column) {
+        case ColumnId::Price:
+            return price.IsPriceKnown() ? std::optional<double>(price.GetPrice()) : std::nullopt;
+        case ColumnId::RealPrice:
+            return price.IsRealPriceKnown() ? std::optional<double>(price.GetRealPrice())
+                                            : std::nullopt;
+        case ColumnId::Income:
+            return item.GetIncomeDate() == DisplayFormats::kUnknownTime
+                       ? std::nullopt
+                       : std::optional<double>(double(item.GetIncomeDate()));
+        case ColumnId::Year:
+            return item.Year().IsKnown() ? std::optional<double>(item.Year().GetYear())
+                                         : std::nullopt;
+        default:
+            return std::nullopt;
+        }
     }
 
 private:
@@ -486,6 +529,14 @@ QString CListModel::SourceCell(int source, int position, int dataColumn) const {
     return m_rows->Cell(source, column);
 }
 
+QString CListModel::SavedCell(int row, int position) const {
+    const int dataColumn = DataColumn(position);
+    const ColumnId column = Columns().Column(dataColumn).id;
+    if (column == ColumnId::Number)
+        return SourceCell(SourceOf(row), row, dataColumn);
+    return m_rows->SavedCell(SourceOf(row), column);
+}
+
 std::uint32_t CListModel::RowData(int row) const {
     return m_rows->RowData(SourceOf(row));
 }
@@ -634,6 +685,10 @@ void CListModel::ApplySort() {
     if (!sorted)
         return;
     const int column = *sorted;
+    if (const ColumnId id = set.Column(column).id; m_rows->SortsByValue(id)) {
+        SortByValue(id, set.SortAscending());
+        return;
+    }
     std::vector<SSortKey> keys;
     keys.reserve(m_order.size());
     for (size_t position = 0; position < m_order.size(); ++position)
@@ -648,6 +703,29 @@ void CListModel::ApplySort() {
     else
         std::stable_sort(rows.begin(), rows.end(),
                          [&](int a, int b) { return KeyLess(key(b), key(a), numeric); });
+    std::vector<int> order;
+    order.reserve(rows.size());
+    for (int row : rows)
+        order.push_back(m_order[static_cast<size_t>(row)]);
+    m_order = std::move(order);
+}
+
+// Unknown values come after every known one, in either direction.
+void CListModel::SortByValue(ColumnId column, bool ascending) {
+    std::vector<std::optional<double>> values;
+    values.reserve(m_order.size());
+    for (const int source : m_order)
+        values.push_back(m_rows->SortValue(source, column));
+    std::vector<int> rows(m_order.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto value = [&values](int row) { return values[static_cast<size_t>(row)]; };
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const std::optional<double> first = value(a);
+        const std::optional<double> second = value(b);
+        if (!first || !second)
+            return first.has_value() && !second.has_value();
+        return ascending ? *first < *second : *second < *first;
+    });
     std::vector<int> order;
     order.reserve(rows.size());
     for (int row : rows)

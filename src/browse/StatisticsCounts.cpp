@@ -5,12 +5,26 @@
 #include "core/ItemList.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
+// The amount the collector typed: the shortest decimal of the stored float, so that
+// 17421.86f adds 17421.86 and not the 17421.859375 of its binary value.
+double TypedAmount(float price) {
+    if (price == 0 || !std::isfinite(price))
+        return price;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, price);
+    double amount = 0;
+    std::from_chars(text, written.ptr, amount);
+    return amount;
+}
+
 void AddPrices(SItemFigures& figures, const CItemPrice& price) {
-    figures.priceSum += price.GetPrice();
-    figures.realPriceSum += price.GetRealPrice();
+    figures.priceSum += TypedAmount(price.GetPrice());
+    figures.realPriceSum += TypedAmount(price.GetRealPrice());
     if (price.IsPriceKnown()) {
         ++figures.bought;
         figures.maxPrice = std::max(figures.maxPrice, price.GetPrice());
@@ -83,5 +97,5 @@ std::map<int, int> KnownYearCounts(const CItemList& items) {
 }
 
 QString YearLabel(int year) {
-    return year == 0 ? QStringLiteral("N/A") : QString::number(year);
+    return year == 0 ? QStringLiteral("N/A") : DisplayFormats::YearNumber(year);
 }

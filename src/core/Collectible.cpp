@@ -202,12 +202,13 @@ bool CCollectible::ImportField(QStringView lowerTag, const QString& text) {
     return true;
 }
 
+// An unknown price shows nothing; "Free" is for a known price of 0.
 QString CCollectible::PriceText() const {
-    return DisplayFormats::Price(m_price.GetPrice());
+    return m_price.IsPriceKnown() ? DisplayFormats::Price(m_price.GetPrice()) : QString();
 }
 
 QString CCollectible::RealPriceText() const {
-    return DisplayFormats::Price(m_price.GetRealPrice());
+    return m_price.IsRealPriceKnown() ? DisplayFormats::Price(m_price.GetRealPrice()) : QString();
 }
 
 QString CCollectible::YearText() const {
