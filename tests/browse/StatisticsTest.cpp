@@ -545,6 +545,21 @@ TEST_F(StatisticsTest, YearHistogramHasABarPerYearAndAxisLabelsBySpan) {
     }
 }
 
+// Years before the common era read "44 BC" in the groups and on the axis; an item
+// whose income date is not known counts in no income year (not in 1970).
+TEST_F(StatisticsTest, YearsBeforeTheCommonEraAndUnknownIncomeDates) {
+    AddWithYear(-44).SetIncomeDate(LocalNoon(2012, 6));
+    AddWithYear(-10).SetIncomeDate(0);
+    const SHistogramData years = HistogramData(m_collection, ViewKind::ByYear);
+    EXPECT_EQ(years.axisLabels,
+              (std::array<QString, 5>{"44 BC", "35 BC", "27 BC", "18 BC", "10 BC"}));
+    EXPECT_EQ(years.bars.front().label, "44 BC");
+    EXPECT_EQ(RowsOf(Rows(ViewKind::ByYear)), (std::vector<Row>{{"44 BC", 1}, {"10 BC", 1}}));
+    EXPECT_EQ(RowsOf(Rows(ViewKind::ByIncomeYear)), (std::vector<Row>{{"2012", 1}}));
+    EXPECT_EQ(m_collection.Items().FirstIncomeYear(), 2012);
+    EXPECT_EQ(m_collection.Items().CountByIncomeYear(1970), 0);
+}
+
 TEST_F(StatisticsTest, YearHistogramWithoutYearsHasNoBars) {
     Add();
     const SHistogramData data = HistogramData(m_collection, ViewKind::ByYear);

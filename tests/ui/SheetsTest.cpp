@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -529,6 +530,42 @@ private slots:
         QCOMPARE(shown, QStringLiteral("17421,86"));
         QVERIFY(confirmed);
         QCOMPARE(coin.Price().GetPrice(), 17421.865f);
+    }
+
+    // An income date that is not known (stored as 0) shows its "Date unknown" box
+    // checked and no date; unchecked, the date starts from today; checked, 0 is stored.
+    void unknownDatesHaveTheirBox() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.SetIncomeDate(0);
+        OnNextSheet([](CItemSheet& sheet) {
+            auto* unknown = Field<QCheckBox>(sheet, QStringLiteral("incomeDateUnknown"));
+            auto* date = Field<QDateEdit>(sheet, QStringLiteral("incomeDate"));
+            QVERIFY(unknown->isChecked());
+            QVERIFY(!date->isEnabled());
+            QCOMPARE(date->text().trimmed(), QString());
+            ClickOk(sheet);
+        });
+        QVERIFY(!coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(coin.GetIncomeDate(), 0);
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Press(sheet, QStringLiteral("incomeDateUnknown"));
+            auto* date = Field<QDateEdit>(sheet, QStringLiteral("incomeDate"));
+            QVERIFY(date->isEnabled());
+            QCOMPARE(date->date(), QDate::currentDate());
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(coin.GetIncomeDate()).date(), QDate::currentDate());
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Press(sheet, QStringLiteral("incomeDateUnknown"));
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(coin.GetIncomeDate(), 0);
+        QCOMPARE(coin.IncomeText(), QString());
     }
 
     // The pages of each sheet and their conditions.
