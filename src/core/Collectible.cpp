@@ -234,13 +234,17 @@ void CCollectible::AppendCommentsLine(QStringList& lines, int maxCount) const {
                                    "Comments: "_L1 + DisplayFormats::CommentsLine(GetComments()));
 }
 
+// An unknown income date leaves its words out; a line with nothing to say is left out.
 void CCollectible::AppendIncomeLine(QStringList& lines, int maxCount) const {
-    QString line = "Income: "_L1 + IncomeText();
+    QString line = "Income:"_L1;
+    if (m_incomeDate != DisplayFormats::kUnknownTime)
+        line += u' ' + IncomeText();
     if (!m_donator.isEmpty())
         line += " From "_L1 + m_donator;
     if (m_price.IsPriceKnown())
         line += " For "_L1 + PriceText();
-    ReferenceEntry::AppendLine(lines, maxCount, line);
+    if (line.size() > "Income:"_L1.size())
+        ReferenceEntry::AppendLine(lines, maxCount, line);
 }
 
 QString CCollectible::FullTitleFromPattern(const QString& kindName) const {
