@@ -45,8 +45,11 @@ std::vector<SGroupRow> EntryRows(const CEntryList& entries, const CItemList& ite
 
 std::vector<SGroupRow> YearRows(const CItemList& items) {
     std::vector<SGroupRow> rows;
-    for (const auto& [year, count] : KnownYearCounts(items))
+    for (const auto& [year, count] : KnownYearCounts(items)) {
         rows.push_back(CountRow(YearLabel(year), count));
+        if (year != 0)
+            rows.back().year = year;
+    }
     return rows;
 }
 
@@ -99,6 +102,7 @@ std::vector<SGroupRow> IncomeYearRows(const CItemList& items) {
         total += count;
         SGroupRow row = CountRow(QString::number(year), count);
         row.total = QString::number(total);
+        row.year = year;
         rows.push_back(row);
     }
     return rows;

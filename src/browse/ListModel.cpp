@@ -265,6 +265,15 @@ public:
             return FieldCell(*m_fields, *group.entry, column);
         return group.label;
     }
+    // "44 BC" comes before "1999".
+    bool SortsByValue(ColumnId column) const override {
+        return column == ColumnId::Year && !m_groups.empty() &&
+               std::any_of(m_groups.begin(), m_groups.end(),
+                           [](const SGroupRow& group) { return group.year.has_value(); });
+    }
+    std::optional<double> SortValue(int source, ColumnId) const override {
+        return Group(source).year;
+    }
 
 private:
     const SGroupRow& Group(int source) const { return m_groups[static_cast<size_t>(source)]; }

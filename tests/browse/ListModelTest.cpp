@@ -359,6 +359,17 @@ TEST_F(ListModelTest, UnknownValuesSortAfterTheKnownOnes) {
     }
 }
 
+TEST_F(ListModelTest, YearGroupsSortByTheirYears) {
+    for (const int year : {1999, 5, -44, -300})
+        AddCoin("Rome", year);
+    m_model.Fill(ViewKind::ByYear);
+    EXPECT_EQ(Column(Year), QStringList({"300 BC", "44 BC", "5", "1999"}));
+    SortBy(Year, false);
+    EXPECT_EQ(Column(Year), QStringList({"1999", "5", "44 BC", "300 BC"}));
+    SortBy(Year, true);
+    EXPECT_EQ(Column(Year), QStringList({"300 BC", "44 BC", "5", "1999"}));
+}
+
 TEST_F(ListModelTest, TextOrderIsCaseSensitive) {
     for (const char* country : {"Countryb", "b", "Country", "CountryB", "B", "Countr", "a", "A"})
         AddCoin(country, 0);
