@@ -17,11 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CListFilter filter = CListFilter::Parse(text);
     if (filter.Text() != text)
         std::abort();
-    const QStringList titles{QStringLiteral("Country"), QStringLiteral("Year"),
-                             QStringLiteral("Price"), QStringLiteral("Mint")};
-    const CFilterMatcher matcher(filter, titles);
+    const std::vector<QStringList> names{{QStringLiteral("Country")},
+                                         {QStringLiteral("Year")},
+                                         {QStringLiteral("Price")},
+                                         {QStringLiteral("Mint"), QStringLiteral("Mint mark")}};
+    const CFilterMatcher matcher(filter, names);
     // The row: the text's quarters as the four cells, folded as the list keeps them.
-    QString folded;
+    QByteArray folded;
     std::vector<std::uint32_t> bounds;
     const qsizetype quarter = text.size() / 4;
     for (int cell = 0; cell < 4; ++cell) {
