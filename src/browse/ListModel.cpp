@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 
@@ -697,8 +698,13 @@ void CListModel::ApplySort() {
 void CListModel::SortByValue(ColumnId column, bool ascending) {
     std::vector<std::optional<double>> values;
     values.reserve(m_order.size());
-    for (const int source : m_order)
-        values.push_back(m_rows->SortValue(source, column));
+    for (const int source : m_order) {
+        std::optional<double> value = m_rows->SortValue(source, column);
+        // A damaged file may hold NaN, which has no place among the numbers.
+        if (value && std::isnan(*value))
+            value.reset();
+        values.push_back(value);
+    }
     std::vector<int> rows(m_order.size());
     std::iota(rows.begin(), rows.end(), 0);
     const auto value = [&values](int row) { return values[static_cast<size_t>(row)]; };

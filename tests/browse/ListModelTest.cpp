@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -359,6 +360,12 @@ TEST_F(ListModelTest, UnknownValuesSortAfterTheKnownOnes) {
         SortBy(id, ascending);
         EXPECT_EQ(Column(Country), countries) << static_cast<int>(id) << ascending;
     }
+    // A price a damaged file left as NaN sorts with the unknown ones, which keep the
+    // order they had (by year, descending).
+    AddCoin("Damaged", 1).Price().SetPrice(std::nanf(""));
+    m_model.Refresh();
+    SortBy(Price, true);
+    EXPECT_EQ(Column(Country), QStringList({"Free", "Cheap", "Dear", "Damaged", "Unknown"}));
 }
 
 TEST_F(ListModelTest, YearGroupsSortByTheirYears) {
