@@ -5,21 +5,22 @@
 #include "core/ItemList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
 
-// The amount the collector typed: the shortest decimal of the stored float, so that
-// 17421.86f adds 17421.86 and not the 17421.859375 of its binary value.
+// The amount the collector typed: the decimal with the fewest decimals (at most six)
+// that reads back as the stored float, so that 17421.86f adds 17421.86 and not the
+// 17421.859375 of its binary value.
 double TypedAmount(float price) {
-    if (price == 0 || !std::isfinite(price))
-        return price;
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, price);
-    double amount = 0;
-    std::from_chars(text, written.ptr, amount);
-    return amount;
+    const double binary = price;
+    double scale = 1;
+    for (int decimals = 0; decimals <= 6; ++decimals, scale *= 10) {
+        const double typed = std::round(binary * scale) / scale;
+        if (static_cast<float>(typed) == price)
+            return typed;
+    }
+    return binary;
 }
 
 void AddPrices(SItemFigures& figures, const CItemPrice& price) {
