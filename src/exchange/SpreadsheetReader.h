@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Outcome.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CImportTable;
+class CZipArchive;
+
+// What a spreadsheet reader found beside the table: the names of the sheets and the
+// one it read.
+struct SSheetChoice {
+    QStringList sheets;
+    int sheet = 0;
+};
+
+// Spreadsheets of Excel (.xlsx) and LibreOffice Calc (.ods), told apart by the
+// members of their ZIP: one sheet into a table, through the same mapping as a text
+// table. Texts stay as typed; numbers come in the C form, dates in the ISO form and
+// truth values as TRUE or FALSE.
+namespace SpreadsheetReader {
+
+// A member the reader inflates is at most this large.
+inline constexpr qint64 kMaxMemberBytes = 256LL * 1024 * 1024;
+
+enum class Kind { None, Xlsx, Ods };
+Kind KindOf(const CZipArchive& archive);
+
+// Reads the sheet (from 0; the first when not given or not there). A damaged archive,
+// a ZIP that is no spreadsheet or a sheet without rows is the failure, with an empty
+// table.
+COutcome Read(const QString& path, std::optional<int> sheet, CImportTable& table,
+              SSheetChoice* choice = nullptr);
+COutcome ReadBytes(const QByteArray& bytes, std::optional<int> sheet, CImportTable& table,
+                   SSheetChoice* choice = nullptr);
+COutcome ReadArchive(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
+                     SSheetChoice* choice = nullptr);
+
+} // namespace SpreadsheetReader
+
+// The readers of the two kinds and what they share.
+namespace XlsxReader {
+COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
+              SSheetChoice& choice);
+} // namespace XlsxReader
+
+namespace OdsReader {
+COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
+              SSheetChoice& choice);
+} // namespace OdsReader
