@@ -361,6 +361,8 @@ std::unique_ptr<CViewWriter> CViewWriter::Make(SaveViewFormat format,
     case SaveViewFormat::Csv:
         return std::make_unique<CLineViewWriter>(std::move(columns), true);
     case SaveViewFormat::None:
+    case SaveViewFormat::Xlsx: // written by the sheet export
+    case SaveViewFormat::SheetCsv:
         break;
     }
     return nullptr;

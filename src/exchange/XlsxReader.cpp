@@ -92,6 +92,29 @@ std::optional<SWorkbook> ReadWorkbook(const CZipArchive& archive) {
     return result;
 }
 
+// Characters XML cannot hold as they are (a carriage return) are written "_x000D_", and
+// "_x005F_" is an underscore before such a form.
+QString Unescaped(QString text) {
+    if (!text.contains(u"_x"_s))
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool hex = false;
+        const ushort code =
+            i + 7 <= text.size() && text[i] == u'_' && text[i + 1] == u'x' && text[i + 6] == u'_'
+                ? QStringView(text).mid(i + 2, 4).toUShort(&hex, 16)
+                : 0;
+        if (hex) {
+            plain += QChar(code);
+            i += 6;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
 // The text of a shared or inline string: its own text or its runs, without the
 // phonetic hints.
 QString StringItem(const pugi::xml_node& item) {
@@ -102,7 +125,7 @@ QString StringItem(const pugi::xml_node& item) {
         else if (Is(part, "r"))
             text += Text(Child(part, "t").child_value());
     }
-    return text;
+    return Unescaped(std::move(text));
 }
 
 std::vector<QString> ReadSharedStrings(const CZipArchive& archive) {
@@ -266,7 +289,7 @@ public:
         if (std::strcmp(type, "inlineStr") == 0)
             return {StringItem(Child(cell, "is")), true};
         if (std::strcmp(type, "str") == 0 || std::strcmp(type, "e") == 0)
-            return {Text(value), true};
+            return {Unescaped(Text(value)), true};
         if (std::strcmp(type, "b") == 0)
             return {std::strcmp(value, "1") == 0 ? u"TRUE"_s : u"FALSE"_s, false};
         if (std::strcmp(type, "d") == 0)

@@ -261,18 +261,31 @@ TEST_F(SaveViewFixture, AFileThatCannotBeCreatedIsReported) {
 }
 
 // The save dialogs preselect the type chosen last; a stored value outside the list
-// selects the first.
+// selects the first. The spreadsheet types follow the described ones, which keep their
+// places; CSV for spreadsheets is told from the semicolon list by the type chosen.
 TEST(FileFiltersTest, TheLastChoiceIsRemembered) {
     const CFileFilters& saveView = CFileFilters::SaveView();
     const CFileFilters& exportFilters = CFileFilters::Export();
-    EXPECT_EQ(saveView.Filters().size(), 7);
-    EXPECT_EQ(exportFilters.Filters().last(), u"SQL-Scripts (*.sql)"_s);
+    EXPECT_EQ(saveView.Filters().mid(6),
+              (QStringList{u"CSV (semicolon divider) (*.csv)"_s, u"Excel workbook (*.xlsx)"_s,
+                           u"CSV for spreadsheets (*.csv)"_s}));
+    EXPECT_EQ(exportFilters.Filters().mid(4),
+              (QStringList{u"SQL-Scripts (*.sql)"_s, u"Excel workbook (*.xlsx)"_s,
+                           u"CSV for spreadsheets (*.csv)"_s}));
     EXPECT_EQ(saveView.LastChoice(), 0);
     EXPECT_EQ(exportFilters.LastChoice(), 1);
+    EXPECT_FALSE(saveView.IsSheetCsv(6));
+    EXPECT_TRUE(saveView.IsSheetCsv(8));
+    EXPECT_TRUE(exportFilters.IsSheetCsv(6));
+    EXPECT_FALSE(exportFilters.IsSheetCsv(7));
+    EXPECT_EQ(SaveViewFormatOf(u"a.CSV"_s, true), SaveViewFormat::SheetCsv);
+    EXPECT_EQ(SaveViewFormatOf(u"a.xml"_s, true), SaveViewFormat::Xml);
+    EXPECT_EQ(ExportFormatOf(u"a.xlsx"_s), ExportFormat::Xlsx);
+    EXPECT_EQ(ExportFormatOf(u"a.xls"_s), ExportFormat::Xls);
 
     saveView.RememberChoice(6);
     EXPECT_EQ(saveView.Filters()[saveView.LastChoice()], u"CSV (semicolon divider) (*.csv)"_s);
-    exportFilters.RememberChoice(5);
+    exportFilters.RememberChoice(7);
     EXPECT_EQ(exportFilters.LastChoice(), 0);
 
     CAppSettings::RemoveValue(u"Settings"_s, u"SaveViewLastSelection"_s);
