@@ -1,6 +1,7 @@
 #include "BenchFixtures.h"
 
 #include "core/ItemList.h"
+#include "exchange/CollectionExport.h"
 #include "exchange/FileImport.h"
 #include "ui/dialogs/ImportMappingDialog.h"
 
@@ -15,15 +16,20 @@ QString& CsvPath() {
     return path;
 }
 
+QString& XlsxPath() {
+    static QString path;
+    return path;
+}
+
 // Read, matched by name, every sample and warning found, the step painted.
-void BM_CsvMappingShown(benchmark::State& state) {
+void MappingShown(benchmark::State& state, const QString& path, ImportType type) {
     const CItemList coins(CollectibleKind::Coin);
     int rows = 0;
     int warnings = 0;
     for (auto _ : state) {
         SImportSource source;
-        benchmark::DoNotOptimize(FileImport::ReadSource(CsvPath(), ImportType::Csv, {}, source));
-        CImportMappingDialog dialog(coins, source, CsvPath());
+        benchmark::DoNotOptimize(FileImport::ReadSource(path, type, {}, source));
+        CImportMappingDialog dialog(coins, source, path);
         dialog.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dialog.grab());
@@ -33,7 +39,16 @@ void BM_CsvMappingShown(benchmark::State& state) {
     state.counters["rows"] = rows;
     state.counters["warnings"] = warnings;
 }
+void BM_CsvMappingShown(benchmark::State& state) {
+    MappingShown(state, CsvPath(), ImportType::Csv);
+}
 BENCHMARK(BM_CsvMappingShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same coins as an Excel workbook of our export: every field, numbers and dates typed.
+void BM_XlsxMappingShown(benchmark::State& state) {
+    MappingShown(state, XlsxPath(), ImportType::Spreadsheet);
+}
+BENCHMARK(BM_XlsxMappingShown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -41,5 +56,9 @@ int main(int argc, char** argv) {
     return bench::Main<QApplication>(argc, argv, [](const QTemporaryDir& dir) {
         CsvPath() = dir.filePath(QStringLiteral("coins.csv"));
         bench::WriteSpreadsheetCsv(CsvPath(), bench::kItems);
+        XlsxPath() = dir.filePath(QStringLiteral("coins.xlsx"));
+        CColDoc doc;
+        bench::FillCoins(doc, bench::kItems);
+        CollectionExport::Run(doc, XlsxPath());
     });
 }

@@ -162,9 +162,14 @@ COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable
     if (!bytes)
         return COutcome::Failure(
             u"The spreadsheet cannot be read: its content is missing, damaged or too large."_s);
+    return ReadContent(std::move(*bytes), sheet, table, choice);
+}
+
+COutcome ReadContent(QByteArray content, std::optional<int> sheet, CImportTable& table,
+                     SSheetChoice& choice) {
     pugi::xml_document document;
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
-    if (!document.load_buffer_inplace(bytes->data(), static_cast<std::size_t>(bytes->size()),
+    if (!document.load_buffer_inplace(content.data(), static_cast<std::size_t>(content.size()),
                                       options))
         return COutcome::Failure(
             u"The spreadsheet cannot be read: its content is no readable XML."_s);

@@ -36,7 +36,7 @@ COutcome Run(CColDoc& doc, const CListModel& list, const QString& path, SaveView
         return SheetExport::View(doc, list, path, SheetExport::Format::Csv);
     return WriteExportFile(doc, path, u"SaveView"_s, [&](CExportSink& sink) {
         // An ending of no format gives an empty file.
-        const auto writer = CViewWriter::Make(format, ColumnsOf(list));
+        const auto writer = CViewWriter::Make(format, ColumnsOf(list), doc.Options().title);
         if (!writer)
             return;
         std::vector<QString> cells(static_cast<size_t>(list.ColumnCount()));

@@ -11,8 +11,8 @@ class CColDoc;
 class CListModel;
 
 // The Save View command: the list as shown for the current view, its columns in
-// display order (hidden ones included, but for the rich-text table, which a word
-// processor lays out on a page and holds the columns shown) and its rows in their
+// display order (hidden ones included, but for the rich-text table and the web pages,
+// which a person reads and which hold the columns shown) and its rows in their
 // current order, in the format the file name chooses (.xml .rtf .xls .htm .html .txt
 // .csv); or the columns shown as a table for spreadsheets (.xlsx, CSV for spreadsheets).
 namespace SaveView {

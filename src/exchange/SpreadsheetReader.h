@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class CImportTable;
@@ -42,13 +43,20 @@ COutcome ReadArchive(const CZipArchive& archive, std::optional<int> sheet, CImpo
 
 } // namespace SpreadsheetReader
 
-// The readers of the two kinds and what they share.
+// The readers of the two kinds.
 namespace XlsxReader {
 COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
+              SSheetChoice& choice);
+// The members by their names, each at most kMaxMemberBytes; nothing for a missing one.
+using MemberLookup = std::function<std::optional<QByteArray>(const QByteArray& name)>;
+COutcome Read(const MemberLookup& members, std::optional<int> sheet, CImportTable& table,
               SSheetChoice& choice);
 } // namespace XlsxReader
 
 namespace OdsReader {
 COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
               SSheetChoice& choice);
+// content.xml itself.
+COutcome ReadContent(QByteArray content, std::optional<int> sheet, CImportTable& table,
+                     SSheetChoice& choice);
 } // namespace OdsReader

@@ -34,9 +34,9 @@ COutcome Damaged(const QString& what) {
     return COutcome::Failure(u"The spreadsheet cannot be read: %1."_s.arg(what));
 }
 
-std::optional<pugi::xml_document> Parse(const CZipArchive& archive, const QByteArray& name,
+std::optional<pugi::xml_document> Parse(const MemberLookup& archive, const QByteArray& name,
                                         QByteArray& bytes) {
-    std::optional<QByteArray> member = archive.Member(name, SpreadsheetReader::kMaxMemberBytes);
+    std::optional<QByteArray> member = archive(name);
     if (!member)
         return std::nullopt;
     bytes = std::move(*member);
@@ -60,7 +60,7 @@ QByteArray MemberPath(const QByteArray& folder, const QByteArray& target) {
     return path;
 }
 
-std::optional<SWorkbook> ReadWorkbook(const CZipArchive& archive) {
+std::optional<SWorkbook> ReadWorkbook(const MemberLookup& archive) {
     QByteArray workbookBytes;
     const std::optional<pugi::xml_document> workbook =
         Parse(archive, "xl/workbook.xml", workbookBytes);
@@ -128,7 +128,7 @@ QString StringItem(const pugi::xml_node& item) {
     return Unescaped(std::move(text));
 }
 
-std::vector<QString> ReadSharedStrings(const CZipArchive& archive) {
+std::vector<QString> ReadSharedStrings(const MemberLookup& archive) {
     std::vector<QString> strings;
     QByteArray bytes;
     const std::optional<pugi::xml_document> document =
@@ -202,7 +202,7 @@ NumberShape ShapeOfBuiltIn(int id) {
 }
 
 // The shape of each cell style, by its place in cellXfs.
-std::vector<NumberShape> ReadStyles(const CZipArchive& archive) {
+std::vector<NumberShape> ReadStyles(const MemberLookup& archive) {
     std::vector<NumberShape> shapes;
     QByteArray bytes;
     const std::optional<pugi::xml_document> document = Parse(archive, "xl/styles.xml", bytes);
@@ -332,6 +332,15 @@ private:
 } // namespace
 
 COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
+              SSheetChoice& choice) {
+    return Read(
+        [&archive](const QByteArray& name) {
+            return archive.Member(name, SpreadsheetReader::kMaxMemberBytes);
+        },
+        sheet, table, choice);
+}
+
+COutcome Read(const MemberLookup& archive, std::optional<int> sheet, CImportTable& table,
               SSheetChoice& choice) {
     const std::optional<SWorkbook> workbook = ReadWorkbook(archive);
     if (!workbook)

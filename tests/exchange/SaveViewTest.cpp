@@ -75,8 +75,8 @@ protected:
 } // namespace
 
 // One byte-exact file per format of the Collection view, with its Comments column
-// hidden: frames, header, cells and escaping. The rich-text table holds only the
-// columns shown.
+// hidden: frames, header, cells and escaping. The rich-text table and the web pages
+// hold only the columns shown, the pages under the collection's title.
 TEST_P(SaveViewFixture, WritesTheFixtureByteForByte) {
     HideColumn(m_doc, ViewKind::Collection, ColumnId::Comments);
     Show(ViewKind::Collection);
@@ -87,8 +87,9 @@ TEST_P(SaveViewFixture, WritesTheFixtureByteForByte) {
     const QByteArray expected = ReadBytes(TestDataPath("exchange/") + name);
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(written.toStdString(), expected.toStdString());
-    EXPECT_EQ(written.contains(u"Second line"_s), name != u"view.rtf"_s)
-        << "the hidden comments are written";
+    // The rich text and the web pages hold the columns shown, the other formats all.
+    const bool shownOnly = name == u"view.rtf"_s || name == u"view.htm"_s || name == u"view.html"_s;
+    EXPECT_EQ(written.contains(u"Second line"_s), !shownOnly) << "the hidden comments";
     EXPECT_EQ(m_sounds.played, QStringList{u"SaveView"_s});
     EXPECT_EQ(m_progress.range, 2);
     EXPECT_EQ(m_progress.steps, 2);
