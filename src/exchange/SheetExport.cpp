@@ -58,7 +58,7 @@ double Decimal(float value) {
 }
 
 bool IsLocalMidnight(std::int64_t seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds).time() == QTime(0, 0);
+    return SheetLocalTime(seconds).time() == QTime(0, 0);
 }
 
 SSheetCell CellOf(const SExportField& value) {

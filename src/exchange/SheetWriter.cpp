@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -25,13 +27,17 @@ constexpr double kSecondsPerDay = 86400;
 constexpr int kMinWidth = 6;
 constexpr int kMaxWidth = 60;
 
-QDateTime LocalTime(std::int64_t seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds);
+
+// Characters of the shortest form of a number, for the column's width.
+qsizetype NumberLength(double number) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
+    return error == std::errc() ? end - text : 0;
 }
 
 // The day and time as a spreadsheet writes it.
 QString DateText(const SSheetCell& cell) {
-    const QDateTime time = LocalTime(cell.seconds);
+    const QDateTime time = SheetLocalTime(cell.seconds);
     return cell.type == SSheetCell::Type::Date ? time.date().toString(Qt::ISODate)
                                                : time.toString(u"yyyy-MM-dd HH:mm:ss"_s);
 }
@@ -131,11 +137,11 @@ public:
                 break;
             case SSheetCell::Type::Number:
                 Check(worksheet_write_number(m_sheet, m_row, column, cell.number, nullptr));
-                Measure(c, SpreadsheetXml::NumberText(cell.number).size());
+                Measure(c, NumberLength(cell.number));
                 break;
             case SSheetCell::Type::Date:
             case SSheetCell::Type::DateTime: {
-                const QDateTime time = LocalTime(cell.seconds);
+                const QDateTime time = SheetLocalTime(cell.seconds);
                 const double local = static_cast<double>(cell.seconds + time.offsetFromUtc());
                 const bool date = cell.type == SSheetCell::Type::Date;
                 Check(worksheet_write_number(m_sheet, m_row, column,
@@ -253,6 +259,11 @@ private:
 };
 
 } // namespace
+
+QDateTime SheetLocalTime(std::int64_t secondsSince1970) {
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime::fromSecsSinceEpoch(secondsSince1970, zone);
+}
 
 std::unique_ptr<CSheetWriter> CSheetWriter::Xlsx(const QString& path) {
     return std::make_unique<CXlsxWriter>(path);

@@ -2,6 +2,7 @@
 
 #include "core/Outcome.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,10 @@
 #include <span>
 
 class CExportSink;
+
+// A moment in the system's time zone. The zone is read once: the C library's local
+// time looks at the zone file again for every date.
+QDateTime SheetLocalTime(std::int64_t secondsSince1970);
 
 // One cell of a table written for spreadsheets.
 struct SSheetCell {

@@ -272,6 +272,29 @@ ReadMerges(const pugi::xml_node& sheet) {
     return merges;
 }
 
+// A number as it stands in the C form, without an exponent and with at most 15 digits,
+// which the slower conversion would write the same ("1925", "-0.5").
+bool IsPlainNumber(const char* value) {
+    int digits = 0;
+    const char* c = value;
+    if (*c == '-')
+        ++c;
+    bool point = false;
+    for (; *c; ++c) {
+        if (*c >= '0' && *c <= '9')
+            ++digits;
+        else if (*c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    // "007", "1." and "1.50" are written otherwise.
+    const char* first = value[0] == '-' ? value + 1 : value;
+    if (digits == 0 || digits > 15 || (first[0] == '0' && first[1] >= '0' && first[1] <= '9'))
+        return false;
+    return !point || (c[-1] != '.' && c[-1] != '0');
+}
+
 class CCellText {
 public:
     CCellText(const std::vector<QString>& strings, const std::vector<NumberShape>& shapes,
@@ -296,12 +319,14 @@ public:
             return {Text(value), false};
         if (!*value)
             return {{}, false};
+        const std::size_t style = cell.attribute("s").as_uint();
+        const NumberShape shape = style < m_shapes.size() ? m_shapes[style] : NumberShape::Number;
+        if (shape == NumberShape::Number && IsPlainNumber(value))
+            return {QString::fromLatin1(value), false};
         char* end = nullptr;
         const double number = std::strtod(value, &end);
         if (end == value)
             return {Text(value), true};
-        const std::size_t style = cell.attribute("s").as_uint();
-        const NumberShape shape = style < m_shapes.size() ? m_shapes[style] : NumberShape::Number;
         if (shape != NumberShape::Number && number >= 0 && number < kLastSerial + 1)
             return {SerialText(number, shape), false};
         return {NumberText(number), false};
