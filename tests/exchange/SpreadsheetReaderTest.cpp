@@ -253,3 +253,20 @@ TEST(SpreadsheetReaderTest, ADamagedFileIsRefusedWithTheReason) {
         EXPECT_EQ(table.ColumnCount(), 0);
     }
 }
+
+// Both of Calc's files move in through the import as the text tables do.
+TEST(SpreadsheetReaderTest, ASpreadsheetMovesInThroughTheImport) {
+    for (const char* name : {"spreadsheets/coins.ods", "spreadsheets/coins.xlsx"}) {
+        SCOPED_TRACE(name);
+        CColDoc doc;
+        doc.SetKind(CollectibleKind::Coin);
+        QStringList notes;
+        ASSERT_TRUE(FileImport::Run(doc, TestDataPath(name), {}, notes));
+        ASSERT_EQ(doc.Items().Count(), 3);
+        const CCollectible& second = *doc.Items().At(1);
+        EXPECT_EQ(second.GetCountry(), u"Österreich"_s) << "from the merged cell above";
+        EXPECT_EQ(second.Year().GetYear(), 1934);
+        EXPECT_FLOAT_EQ(second.Price().GetPrice(), 186.11f);
+        EXPECT_EQ(doc.Items().At(2)->GetCountry(), u"USA"_s);
+    }
+}
