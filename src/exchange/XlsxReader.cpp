@@ -354,6 +354,93 @@ private:
     bool m_date1904;
 };
 
+// The parsed XML of the rows is made a piece of about this size at a time.
+constexpr qsizetype kPieceBytes = 4 * 1024 * 1024;
+
+// Where the rows of a sheet's XML are: between the start and the end tag of its
+// sheetData, and the namespace prefix its elements carry ("x:" or none).
+struct SSheetSplit {
+    qsizetype rowsBegin = 0;
+    qsizetype rowsEnd = 0;
+    QByteArray prefix;
+};
+
+SSheetSplit SplitSheet(const QByteArray& xml) {
+    SSheetSplit split;
+    for (qsizetype at = xml.indexOf("sheetData"); at > 0; at = xml.indexOf("sheetData", at + 1)) {
+        qsizetype open = at - 1;
+        while (open >= 0 && xml[open] != '<' && xml[open] != '/' && xml[open] != '>' &&
+               xml[open] != ' ' && at - open <= 32)
+            --open;
+        if (open < 0 || xml[open] != '<')
+            continue;
+        split.prefix = xml.mid(open + 1, at - open - 1);
+        const qsizetype close = xml.indexOf('>', at);
+        if (close < 0)
+            break;
+        split.rowsBegin = close + 1;
+        if (xml[close - 1] == '/') { // <sheetData/>
+            split.rowsEnd = split.rowsBegin;
+            return split;
+        }
+        const qsizetype end = xml.indexOf("</" + split.prefix + "sheetData", split.rowsBegin);
+        split.rowsEnd = end < 0 ? xml.size() : end;
+        return split;
+    }
+    return {};
+}
+
+// The rows of the sheet into the builder, piece after piece.
+class CRowReader {
+public:
+    CRowReader(const CCellText& cellText,
+               std::map<std::pair<std::int64_t, std::int64_t>, SMergeSpan> merges,
+               CSheetTableBuilder& builder)
+        : m_cellText(cellText), m_merges(std::move(merges)), m_builder(builder) {}
+
+    // False once the builder takes no more.
+    bool Read(const pugi::xml_node& parent) {
+        for (const pugi::xml_node row : parent.children()) {
+            if (Is(row, "row") && !Row(row))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool Row(const pugi::xml_node& row) {
+        const std::int64_t number = row.attribute("r").as_llong();
+        m_row = number > m_row + 1 ? number - 1 : m_row + 1;
+        if (!m_builder.StartRow(m_row))
+            return false;
+        std::int64_t column = -1;
+        for (const pugi::xml_node cell : row.children()) {
+            if (!Is(cell, "c"))
+                continue;
+            std::int64_t cellRow = 0;
+            std::int64_t cellColumn = 0;
+            if (ParseReference(cell.attribute("r").value(), cellRow, cellColumn) &&
+                cellColumn > column)
+                column = cellColumn;
+            else
+                ++column;
+            auto [text, isText] = m_cellText.Of(cell);
+            const auto merge = m_merges.find({m_row, column});
+            if (merge != m_merges.end())
+                m_builder.SetCell(column, std::move(text), isText, merge->second.columns,
+                                  merge->second.rows);
+            else
+                m_builder.SetCell(column, std::move(text), isText);
+        }
+        return m_builder.EndRow();
+    }
+
+    const CCellText& m_cellText;
+    const std::map<std::pair<std::int64_t, std::int64_t>, SMergeSpan> m_merges;
+    CSheetTableBuilder& m_builder;
+    std::int64_t m_row = -1;
+};
+
 } // namespace
 
 COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
@@ -374,47 +461,37 @@ COutcome Read(const MemberLookup& archive, std::optional<int> sheet, CImportTabl
         return Damaged(u"it holds no sheet"_s);
     choice.sheets = workbook->names;
     choice.sheet = sheet && *sheet >= 0 && *sheet < workbook->names.size() ? *sheet : 0;
-    QByteArray bytes;
-    const std::optional<pugi::xml_document> document =
-        Parse(archive, workbook->paths[static_cast<std::size_t>(choice.sheet)], bytes);
-    if (!document)
-        return Damaged(
-            u"the sheet %1 is missing, damaged or too large"_s.arg(workbook->names[choice.sheet]));
+    const QString damaged =
+        u"the sheet %1 is missing, damaged or too large"_s.arg(workbook->names[choice.sheet]);
+    const std::optional<QByteArray> xml =
+        archive(workbook->paths[static_cast<std::size_t>(choice.sheet)]);
+    if (!xml)
+        return Damaged(damaged);
+    // The sheet without its rows, for the merged cells after them.
+    const SSheetSplit split = SplitSheet(*xml);
+    QByteArray frame = xml->left(split.rowsBegin) + xml->mid(split.rowsEnd);
+    pugi::xml_document document;
+    if (!document.load_buffer_inplace(frame.data(), static_cast<std::size_t>(frame.size())))
+        return Damaged(damaged);
     const std::vector<QString> strings = ReadSharedStrings(archive);
     const std::vector<NumberShape> shapes = ReadStyles(archive);
     const CCellText cellText(strings, shapes, workbook->date1904);
-    const pugi::xml_node root = Child(*document, "worksheet");
-    const auto merges = ReadMerges(root);
     CSheetTableBuilder builder(table, std::nullopt);
-    std::int64_t rowIndex = -1;
-    for (const pugi::xml_node row : Child(root, "sheetData").children()) {
-        if (!Is(row, "row"))
-            continue;
-        const std::int64_t number = row.attribute("r").as_llong();
-        rowIndex = number > rowIndex + 1 ? number - 1 : rowIndex + 1;
-        if (!builder.StartRow(rowIndex))
+    CRowReader rows(cellText, ReadMerges(Child(document, "worksheet")), builder);
+    // The rows a piece at a time, each piece ending after a row: the memory of the
+    // parsed XML stays that of one piece, whatever the sheet's size.
+    const QByteArray rowEnd = "</" + split.prefix + "row>";
+    for (qsizetype begin = split.rowsBegin; begin < split.rowsEnd && !builder.Full();) {
+        qsizetype end = xml->indexOf(rowEnd, std::min(begin + kPieceBytes, split.rowsEnd));
+        end = end < 0 || end >= split.rowsEnd ? split.rowsEnd : end + rowEnd.size();
+        QByteArray piece = xml->mid(begin, end - begin);
+        pugi::xml_document rowsDocument;
+        if (!rowsDocument.load_buffer_inplace(piece.data(), static_cast<std::size_t>(piece.size()),
+                                              pugi::parse_default | pugi::parse_fragment))
+            return Damaged(damaged);
+        if (!rows.Read(rowsDocument))
             break;
-        std::int64_t column = -1;
-        for (const pugi::xml_node cell : row.children()) {
-            if (!Is(cell, "c"))
-                continue;
-            std::int64_t cellRow = 0;
-            std::int64_t cellColumn = 0;
-            if (ParseReference(cell.attribute("r").value(), cellRow, cellColumn) &&
-                cellColumn > column)
-                column = cellColumn;
-            else
-                ++column;
-            auto [text, isText] = cellText.Of(cell);
-            const auto merge = merges.find({rowIndex, column});
-            if (merge != merges.end())
-                builder.SetCell(column, std::move(text), isText, merge->second.columns,
-                                merge->second.rows);
-            else
-                builder.SetCell(column, std::move(text), isText);
-        }
-        if (!builder.EndRow())
-            break;
+        begin = end;
     }
     return builder.Finish();
 }

@@ -270,3 +270,36 @@ TEST(SpreadsheetReaderTest, ASpreadsheetMovesInThroughTheImport) {
         EXPECT_EQ(doc.Items().At(2)->GetCountry(), u"USA"_s);
     }
 }
+
+// A sheet larger than the pieces its rows are parsed in, its elements with a namespace
+// prefix, rows without references and a merged cell after the rows: no row is lost or
+// read twice where the pieces meet.
+TEST(SpreadsheetReaderTest, ALargeSheetIsReadWhole) {
+    constexpr int kRows = 60000;
+    QByteArray sheet = "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/"
+                       "2006/main\"><x:sheetData><x:row><x:c t=\"inlineStr\"><x:is><x:t>Title"
+                       "</x:t></x:is></x:c><x:c t=\"inlineStr\"><x:is><x:t>Number</x:t></x:is>"
+                       "</x:c></x:row>";
+    for (int i = 0; i < kRows; ++i)
+        sheet += "<x:row><x:c t=\"inlineStr\"><x:is><x:t>Coin number " + QByteArray::number(i) +
+                 " of the large sheet</x:t></x:is></x:c>" +
+                 (i == 1 ? QByteArray() // covered by the merge above
+                         : "<x:c><x:v>" + QByteArray::number(i) + "</x:v></x:c>") +
+                 "</x:row>";
+    sheet += "</x:sheetData><x:mergeCells><x:mergeCell ref=\"B2:B3\"/></x:mergeCells>"
+             "</x:worksheet>";
+    ASSERT_GT(sheet.size(), 4 * 1024 * 1024);
+    const QByteArray bytes =
+        Zip({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"Big\"/></sheets></workbook>"},
+             {"xl/worksheets/sheet1.xml", sheet}});
+    CImportTable table;
+    ASSERT_TRUE(SpreadsheetReader::ReadBytes(bytes, std::nullopt, table));
+    ASSERT_EQ(table.RowCount(), kRows);
+    EXPECT_EQ(Names(table), (QStringList{u"Title"_s, u"Number"_s}));
+    for (int i = 0; i < kRows; ++i)
+        if (table.Cell(i, 1) != QString::number(i == 1 ? 0 : i)) {
+            ADD_FAILURE() << "row " << i << ": " << table.Cell(i, 1).toString().toStdString();
+            break;
+        }
+    EXPECT_EQ(table.Cell(kRows - 1, 0), u"Coin number %1 of the large sheet"_s.arg(kRows - 1));
+}
