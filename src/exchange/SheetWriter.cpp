@@ -26,7 +26,7 @@ constexpr double kSecondsPerDay = 86400;
 // Column widths in characters, as Excel measures them.
 constexpr int kMinWidth = 6;
 constexpr int kMaxWidth = 60;
-
+constexpr qsizetype kMaxCellText = 32767;
 
 // Characters of the shortest form of a number, for the column's width.
 qsizetype NumberLength(double number) {
@@ -131,7 +131,9 @@ public:
             case SSheetCell::Type::Empty:
                 continue;
             case SSheetCell::Type::Text:
-                Check(worksheet_write_string(m_sheet, m_row, column, cell.text.toUtf8().constData(),
+                // A cell holds at most this many characters in Excel and Calc.
+                Check(worksheet_write_string(m_sheet, m_row, column,
+                                             cell.text.left(kMaxCellText).toUtf8().constData(),
                                              nullptr));
                 Measure(c, cell.text.size());
                 break;
@@ -175,7 +177,7 @@ public:
 
 private:
     void Check(lxw_error error) {
-        if (error != LXW_NO_ERROR && error != LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+        if (error != LXW_NO_ERROR)
             m_ok = false;
     }
 

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace ExchangeTest;
@@ -102,4 +104,18 @@ TEST_F(SheetExportTest, AWorkbookThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(CollectionExport::Run(m_doc, existing));
     EXPECT_TRUE(ReadBytes(existing).startsWith("PK"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.xlsx"_s});
+}
+
+// A cell takes at most 32767 characters in Excel and Calc: a longer comment is cut
+// there rather than left out or failing the export.
+TEST_F(SheetExportTest, ATextLongerThanACellHoldsIsCut) {
+    m_doc.Items().At(0)->SetComments(QString(40000, u'x'));
+    const QString path = m_dir.filePath(u"long.xlsx"_s);
+    ASSERT_TRUE(CollectionExport::Run(m_doc, path));
+    CImportTable table;
+    ASSERT_TRUE(SpreadsheetReader::Read(path, std::nullopt, table));
+    const auto comments = std::ranges::find_if(
+        table.Columns(), [](const auto& column) { return column.Title() == u"Comments"_s; });
+    ASSERT_NE(comments, table.Columns().end());
+    EXPECT_EQ(table.Cell(0, static_cast<int>(comments - table.Columns().begin())).size(), 32767);
 }
