@@ -153,6 +153,81 @@ private:
     std::int64_t m_row = 0;
 };
 
+// The parsed XML of the rows is made a piece of about this size at a time.
+constexpr qsizetype kPieceBytes = 4 * 1024 * 1024;
+
+// A sheet of the content: its name and where its children are.
+struct STableRange {
+    QString name;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// The sheets in document order, found in the text: the content of a large spreadsheet
+// is never parsed whole. A sheet's name is read from its start tag.
+std::vector<STableRange> FindTables(const QByteArray& content) {
+    static const QByteArray kOpen = "<table:table";
+    static const QByteArray kClose = "</table:table>";
+    std::vector<STableRange> tables;
+    for (qsizetype at = content.indexOf(kOpen); at >= 0; at = content.indexOf(kOpen, at + 1)) {
+        const qsizetype after = at + kOpen.size();
+        if (after >= content.size() ||
+            (content[after] != ' ' && content[after] != '>' && content[after] != '/' &&
+             content[after] != '\n' && content[after] != '\r' && content[after] != '\t'))
+            continue; // table:table-row and the like
+        const qsizetype tagEnd = content.indexOf('>', after);
+        if (tagEnd < 0)
+            break;
+        QByteArray tag = content.mid(at, tagEnd + 1 - at);
+        const bool empty = tag.endsWith("/>");
+        if (!empty) {
+            tag.chop(1);
+            tag += "/>";
+        }
+        pugi::xml_document start;
+        if (!start.load_buffer_inplace(tag.data(), static_cast<std::size_t>(tag.size())))
+            continue;
+        STableRange range;
+        range.name = Text(Attribute(start.first_child(), "name").value());
+        range.begin = tagEnd + 1;
+        range.end = empty ? range.begin : content.indexOf(kClose, range.begin);
+        if (range.end < 0)
+            range.end = content.size();
+        tables.push_back(range);
+        at = range.end;
+    }
+    return tables;
+}
+
+// The rows without the groups, header rows and row lists that wrap them: a piece may
+// cut a group in two.
+QByteArray WithoutRowGroups(QByteArrayView piece) {
+    static const QByteArrayView kWrappers[] = {"table:table-row-group", "table:table-header-rows",
+                                               "table:table-rows"};
+    QByteArray rows;
+    rows.reserve(piece.size());
+    qsizetype copied = 0;
+    for (qsizetype at = piece.indexOf('<'); at >= 0; at = piece.indexOf('<', at + 1)) {
+        const qsizetype name = at + 1 + (at + 1 < piece.size() && piece[at + 1] == '/' ? 1 : 0);
+        for (const QByteArrayView wrapper : kWrappers) {
+            const qsizetype after = name + wrapper.size();
+            if (after < piece.size() && piece.sliced(name).startsWith(wrapper) &&
+                (piece[after] == '>' || piece[after] == ' ' || piece[after] == '/' ||
+                 piece[after] == '\n' || piece[after] == '\r' || piece[after] == '\t')) {
+                const qsizetype close = piece.indexOf('>', after);
+                if (close < 0)
+                    break;
+                rows += piece.sliced(copied, at - copied);
+                copied = close + 1;
+                at = close;
+                break;
+            }
+        }
+    }
+    rows += piece.sliced(copied);
+    return rows;
+}
+
 } // namespace
 
 COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable& table,
@@ -167,25 +242,37 @@ COutcome Read(const CZipArchive& archive, std::optional<int> sheet, CImportTable
 
 COutcome ReadContent(QByteArray content, std::optional<int> sheet, CImportTable& table,
                      SSheetChoice& choice) {
-    pugi::xml_document document;
-    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
-    if (!document.load_buffer_inplace(content.data(), static_cast<std::size_t>(content.size()),
-                                      options))
-        return COutcome::Failure(
-            u"The spreadsheet cannot be read: its content is no readable XML."_s);
-    const pugi::xml_node spreadsheet =
-        Child(Child(Child(document, "document-content"), "body"), "spreadsheet");
-    std::vector<pugi::xml_node> tables;
-    for (const pugi::xml_node node : spreadsheet.children())
-        if (Is(node, "table")) {
-            tables.push_back(node);
-            choice.sheets << Text(node.attribute("table:name").value());
-        }
-    if (tables.empty())
+    const std::vector<STableRange> tables = FindTables(content);
+    if (tables.empty()) {
+        pugi::xml_document document;
+        if (!document.load_buffer_inplace(content.data(), static_cast<std::size_t>(content.size())))
+            return COutcome::Failure(
+                u"The spreadsheet cannot be read: its content is no readable XML."_s);
         return COutcome::Failure(u"The spreadsheet cannot be read: it holds no sheet."_s);
+    }
+    for (const STableRange& range : tables)
+        choice.sheets << range.name;
     choice.sheet = sheet && *sheet >= 0 && *sheet < choice.sheets.size() ? *sheet : 0;
+    const STableRange& chosen = tables[static_cast<std::size_t>(choice.sheet)];
     CSheetTableBuilder builder(table, std::nullopt);
-    CSheetWalk(builder).Rows(tables[static_cast<std::size_t>(choice.sheet)]);
+    CSheetWalk walk(builder);
+    // The rows a piece at a time, each piece ending after a row, so that the parsed XML
+    // stays small whatever the sheet's size; the row groups around them are left out.
+    static const QByteArray kRowEnd = "</table:table-row>";
+    for (qsizetype begin = chosen.begin; begin < chosen.end && !builder.Full();) {
+        qsizetype end = content.indexOf(kRowEnd, std::min(begin + kPieceBytes, chosen.end));
+        end = end < 0 || end >= chosen.end ? chosen.end : end + kRowEnd.size();
+        QByteArray piece = WithoutRowGroups(QByteArrayView(content).sliced(begin, end - begin));
+        pugi::xml_document rows;
+        if (!rows.load_buffer_inplace(piece.data(), static_cast<std::size_t>(piece.size()),
+                                      pugi::parse_default | pugi::parse_ws_pcdata |
+                                          pugi::parse_fragment))
+            return COutcome::Failure(
+                u"The spreadsheet cannot be read: its content is no readable XML."_s);
+        if (!walk.Rows(rows))
+            break;
+        begin = end;
+    }
     return builder.Finish();
 }
 

@@ -26,7 +26,8 @@ struct SSheetChoice {
 namespace SpreadsheetReader {
 
 // A member the reader inflates is at most this large.
-inline constexpr qint64 kMaxMemberBytes = 256LL * 1024 * 1024;
+// A spreadsheet of 100,000 rows that Calc saves holds some 340 MB of content.
+inline constexpr qint64 kMaxMemberBytes = 1024LL * 1024 * 1024;
 
 enum class Kind { None, Xlsx, Ods };
 Kind KindOf(const CZipArchive& archive);

@@ -303,3 +303,34 @@ TEST(SpreadsheetReaderTest, ALargeSheetIsReadWhole) {
         }
     EXPECT_EQ(table.Cell(kRows - 1, 0), u"Coin number %1 of the large sheet"_s.arg(kRows - 1));
 }
+
+// The same for Calc's content: rows in a row group and under header rows, which the
+// pieces cut in two, a second sheet after the first.
+TEST(SpreadsheetReaderTest, ALargeOdsSheetIsReadWhole) {
+    constexpr int kRows = 40000;
+    QByteArray rows = "<table:table-header-rows><table:table-row><table:table-cell><text:p>Title"
+                      "</text:p></table:table-cell><table:table-cell><text:p>Number</text:p>"
+                      "</table:table-cell></table:table-row></table:table-header-rows>"
+                      "<table:table-row-group>";
+    for (int i = 0; i < kRows; ++i)
+        rows += "<table:table-row><table:table-cell><text:p>Coin number " + QByteArray::number(i) +
+                " of the large sheet</text:p></table:table-cell><table:table-cell "
+                "office:value-type=\"float\" office:value=\"" +
+                QByteArray::number(i) + "\"><text:p>" + QByteArray::number(i) +
+                "</text:p></table:table-cell></table:table-row>";
+    rows += "</table:table-row-group></table:table><table:table table:name=\"Second\">"
+            "<table:table-row><table:table-cell><text:p>Other</text:p></table:table-cell>"
+            "</table:table-row>";
+    ASSERT_GT(rows.size(), 4 * 1024 * 1024);
+    CImportTable table;
+    SSheetChoice choice;
+    ASSERT_TRUE(SpreadsheetReader::ReadBytes(Ods(rows), std::nullopt, table, &choice));
+    EXPECT_EQ(choice.sheets, (QStringList{u"Sheet1"_s, u"Second"_s}));
+    ASSERT_EQ(table.RowCount(), kRows);
+    EXPECT_EQ(Names(table), (QStringList{u"Title"_s, u"Number"_s}));
+    for (int i = 0; i < kRows; ++i)
+        if (table.Cell(i, 1) != QString::number(i)) {
+            ADD_FAILURE() << "row " << i << ": " << table.Cell(i, 1).toString().toStdString();
+            break;
+        }
+}
