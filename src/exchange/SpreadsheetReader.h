@@ -28,6 +28,8 @@ namespace SpreadsheetReader {
 // A member the reader inflates is at most this large.
 // A spreadsheet of 100,000 rows that Calc saves holds some 340 MB of content.
 inline constexpr qint64 kMaxMemberBytes = 1024LL * 1024 * 1024;
+// The parts parsed whole (the shared texts, the styles, the workbook) at most this.
+inline constexpr qint64 kMaxPartBytes = 128LL * 1024 * 1024;
 
 enum class Kind { None, Xlsx, Ods };
 Kind KindOf(const CZipArchive& archive);

@@ -37,7 +37,8 @@ COutcome Damaged(const QString& what) {
 std::optional<pugi::xml_document> Parse(const MemberLookup& archive, const QByteArray& name,
                                         QByteArray& bytes) {
     std::optional<QByteArray> member = archive(name);
-    if (!member)
+    // A part parsed whole takes several times its size in memory.
+    if (!member || member->size() > SpreadsheetReader::kMaxPartBytes)
         return std::nullopt;
     bytes = std::move(*member);
     std::optional<pugi::xml_document> document(std::in_place);
@@ -301,13 +302,19 @@ public:
               bool date1904)
         : m_strings(strings), m_shapes(shapes), m_date1904(date1904) {}
 
+    // A cell named a shared text that is not there: the texts are damaged or missing.
+    bool MissedString() const { return m_missingString; }
+
     // The cell's text and whether it is one a person typed.
     std::pair<QString, bool> Of(const pugi::xml_node& cell) const {
         const char* type = cell.attribute("t").value();
         const char* value = Child(cell, "v").child_value();
         if (std::strcmp(type, "s") == 0) {
             const std::size_t index = std::strtoull(value, nullptr, 10);
-            return {index < m_strings.size() ? m_strings[index] : QString(), true};
+            if (index < m_strings.size())
+                return {m_strings[index], true};
+            m_missingString = true;
+            return {{}, true};
         }
         if (std::strcmp(type, "inlineStr") == 0)
             return {StringItem(Child(cell, "is")), true};
@@ -352,6 +359,7 @@ private:
     const std::vector<QString>& m_strings;
     const std::vector<NumberShape>& m_shapes;
     bool m_date1904;
+    mutable bool m_missingString = false;
 };
 
 // The parsed XML of the rows is made a piece of about this size at a time.
@@ -492,6 +500,10 @@ COutcome Read(const MemberLookup& archive, std::optional<int> sheet, CImportTabl
         if (!rows.Read(rowsDocument))
             break;
         begin = end;
+    }
+    if (cellText.MissedString()) {
+        table.Clear();
+        return Damaged(u"the texts its cells share are missing, damaged or too large"_s);
     }
     return builder.Finish();
 }

@@ -125,7 +125,7 @@ TEST(SpreadsheetReaderTest, XlsxCellsAreReadByTheirTypeAndFormat) {
     const QByteArray sheet =
         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
 <row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="inlineStr"><is><r><t>Da</t></r><r><t>te</t></r></is></c><c r="C1" t="s"><v>1</v></c><c t="s"><v>2</v></c><c r="F1" t="str"><v>Formula</v></c></row>
-<row r="3"><c r="A3"><v>186.11000000000001</v></c><c r="B3" s="1"><v>31374</v></c><c r="C3" s="2"><v>36965</v></c><c s="3"><v>2.5</v></c><c r="E3" s="4"><v>36965.430555555555</v></c><c r="F3" t="str"><v>=A3</v></c><c r="G3" t="b"><v>1</v></c><c r="H3" s="5"><v>0.5</v></c><c r="I3" t="e"><v>#N/A</v></c><c r="J3" t="s"><v>99</v></c></row>
+<row r="3"><c r="A3"><v>186.11000000000001</v></c><c r="B3" s="1"><v>31374</v></c><c r="C3" s="2"><v>36965</v></c><c s="3"><v>2.5</v></c><c r="E3" s="4"><v>36965.430555555555</v></c><c r="F3" t="str"><v>=A3</v></c><c r="G3" t="b"><v>1</v></c><c r="H3" s="5"><v>0.5</v></c><c r="I3" t="e"><v>#N/A</v></c></row>
 </sheetData></worksheet>)";
     const QByteArray shared =
         R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>Price</t></si><si><t>Bought</t><rPh><t>x</t></rPh></si><si><r><t xml:space="preserve">Per </t></r><r><t>day</t></r></si></sst>)";
@@ -242,6 +242,12 @@ TEST(SpreadsheetReaderTest, ADamagedFileIsRefusedWithTheReason) {
         {Zip({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"A\"/></sheets></workbook>"}}),
          "The spreadsheet cannot be read: the sheet A is missing, damaged or too large."},
         {Zip({{"readme.txt", "hello"}}), "The file is a ZIP archive, but no spreadsheet"},
+        {Zip({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"A\"/></sheets></workbook>"},
+              {"xl/worksheets/sheet1.xml",
+               "<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>"},
+              {"xl/sharedStrings.xml", "<sst><si><t>damaged"}}),
+         "The spreadsheet cannot be read: the texts its cells share are missing, damaged or too "
+         "large."},
     };
     for (const auto& [bytes, message] : cases) {
         CImportTable table;
