@@ -22,6 +22,10 @@ public:
     // Adds the picture that the file knows by key to a row when the key was met
     // before, sharing its bytes, or notes it missing again; false for a new key.
     bool AddKnown(int row, const QString& title, const QString& key, const QString& owner);
+    // Takes in the pictures of a file that holds them apart from the rows, on every
+    // processor at once (a WebP is decoded and encoded again); the rows then find them
+    // by key through AddKnown. Empty bytes are left to the caller.
+    void TakeInAll(const QHash<QString, QByteArray>& pictures);
     // Adds the picture to a row; owner names the row in a note. The bytes are kept
     // under the key for the rows that name it later.
     void Add(int row, const QString& title, const QByteArray& bytes, const QString& owner,
