@@ -1,9 +1,12 @@
 #include "exchange/FileImport.h"
 
 #include "core/AppSettings.h"
+#include "core/BuiltinData.h"
 #include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "core/KindNames.h"
+#include "core/QualityLevel.h"
+#include "exchange/GradingScale.h"
 #include "exchange/ImportItems.h"
 #include "exchange/ImportMapping.h"
 #include "exchange/OpenNumismatReader.h"
@@ -11,6 +14,8 @@
 #include "exchange/XmlImport.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +38,39 @@ COutcome Reported(CColDoc& doc, COutcome outcome) {
     if (!outcome && doc.Prompts())
         doc.Prompts()->ShowError(outcome.Message());
     return outcome;
+}
+
+COutcome ReadTable(const QString& path, ImportType type, const SCsvOptions& csv,
+                   SImportSource& source) {
+    source = SImportSource();
+    source.type = type;
+    switch (type) {
+    case ImportType::Tellico: {
+        CollectibleKind kind = CollectibleKind::Coin;
+        const COutcome read = TellicoReader::Read(path, source.table, kind);
+        if (read)
+            source.kind = kind;
+        return read;
+    }
+    case ImportType::OpenNumismat: {
+        const COutcome read = OpenNumismatReader::Read(path, source.table);
+        if (read)
+            source.kind = CollectibleKind::Coin;
+        return read;
+    }
+    case ImportType::Csv: {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return COutcome::Failure(u"Unable to open specified file.\nGiven file may be "
+                                     u"corrupted ..."_s);
+        if (file.size() > kMaxTextBytes)
+            return COutcome::Failure(u"The file is too large to import."_s);
+        return CsvReader::Read(file.readAll(), csv, source.table, &source.csv);
+    }
+    case ImportType::VellumarkXml:
+        break;
+    }
+    return COutcome::Failure(u"The XML form of Vellumark is read by its own import."_s);
 }
 
 } // namespace
@@ -71,35 +109,10 @@ QStringList FileFilters() {
 
 COutcome ReadSource(const QString& path, ImportType type, const SCsvOptions& csv,
                     SImportSource& source) {
-    source = SImportSource();
-    source.type = type;
-    switch (type) {
-    case ImportType::Tellico: {
-        CollectibleKind kind = CollectibleKind::Coin;
-        const COutcome read = TellicoReader::Read(path, source.table, kind);
-        if (read)
-            source.kind = kind;
-        return read;
-    }
-    case ImportType::OpenNumismat: {
-        const COutcome read = OpenNumismatReader::Read(path, source.table);
-        if (read)
-            source.kind = CollectibleKind::Coin;
-        return read;
-    }
-    case ImportType::Csv: {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return COutcome::Failure(u"Unable to open specified file.\nGiven file may be "
-                                     u"corrupted ..."_s);
-        if (file.size() > kMaxTextBytes)
-            return COutcome::Failure(u"The file is too large to import."_s);
-        return CsvReader::Read(file.readAll(), csv, source.table, &source.csv);
-    }
-    case ImportType::VellumarkXml:
-        break;
-    }
-    return COutcome::Failure(u"The XML form of Vellumark is read by its own import."_s);
+    COutcome read = ReadTable(path, type, csv, source);
+    if (read)
+        source.table.SetFolder(QFileInfo(path).absolutePath());
+    return read;
 }
 
 COutcome CheckKind(CollectibleKind kind, const SImportSource& source) {
@@ -130,6 +143,16 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request) {
     return {};
 }
 
+QStringList KnownCountries(const CColDoc& doc) {
+    QStringList known;
+    for (int i = 0; i < doc.Countries().Count(); ++i)
+        known << doc.Countries().At(i)->GetTitle();
+    for (const SBuiltinCountry& country : BuiltinCountries())
+        if (const QString name = QString::fromUtf8(country.name); !known.contains(name))
+            known << name;
+    return known;
+}
+
 std::optional<std::uint32_t> FirstIndex(const CColDoc& doc) {
     if (CAppSettings::Read(Settings::AutoCalcIndexID) == 0)
         return std::nullopt;
@@ -146,38 +169,68 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
         if (doc.Items().Names().GetCustomField(i) == defaults.GetCustomField(i))
             doc.Items().Names().SetCustomField(i, name);
     }
+    const DocOptions defaultOptions;
+    if (const QString& title = imported.Options().title;
+        !title.isEmpty() && doc.Options().title == defaultOptions.title) {
+        doc.Options().title = title;
+        doc.UpdateAllViews(UpdateHint::TitleChanged);
+    }
+    QSet<QString> levels;
+    for (int i = 0; i < doc.QualityLevels().Count(); ++i)
+        levels.insert(doc.QualityLevels().At(i)->GetTitle());
     const int first = doc.Items().Count();
     XmlImport::AddItems(doc, imported, zeroYearAsUnknown);
-    if (doc.AddEntriesNamedByItems(first) > 0)
-        doc.UpdateAllViews(UpdateHint::Rebuild);
+    if (doc.AddEntriesNamedByItems(first) == 0)
+        return;
+    bool scored = false;
+    for (int i = 0; i < doc.QualityLevels().Count(); ++i) {
+        auto& level = static_cast<CQualityLevel&>(*doc.QualityLevels().At(i));
+        if (levels.contains(level.GetTitle()))
+            continue;
+        if (const std::optional<int> points = GradingScale::PointsOf(level.GetTitle())) {
+            level.SetPoints(*points);
+            scored = true;
+        }
+    }
+    if (scored)
+        doc.QualityLevels().Sort(EntrySort::QualityPoints); // as the document keeps them
+    doc.UpdateAllViews(UpdateHint::Rebuild);
 }
 
-COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes) {
+COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes,
+             SImportSummary* summary) {
     const ImportType type = TypeOf(path);
     if (type == ImportType::VellumarkXml)
         return XmlImport::Run(doc, path, request.zeroYearAsUnknown);
     SImportSource source;
     if (const COutcome read = ReadSource(path, type, request.csv, source); !read)
         return Reported(doc, read);
-    return Run(doc, source, request, notes);
+    return Run(doc, source, request, notes, summary);
 }
 
-COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
-             QStringList& notes) {
+COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request, QStringList& notes,
+             SImportSummary* summary) {
     if (const COutcome fits = CheckKind(doc.Kind(), source); !fits)
         return Reported(doc, fits);
     CCollection imported;
     imported.SetKind(doc.Kind());
     imported.Items().Names() = doc.Items().Names();
+    if (!source.table.CollectionTitle().isEmpty())
+        imported.Options().title = source.table.CollectionTitle();
     CImportMapping mapping(imported.Items(), source.table);
+    mapping.SetKnownCountries(KnownCountries(doc));
     mapping.MatchByName();
     if (const COutcome paired = ApplyPairs(mapping, request); !paired)
         return Reported(doc, paired);
     notes << source.table.Notes() << mapping.Warnings();
-    ImportItems::Build(mapping, imported.Items(), FirstIndex(doc), doc.Progress());
+    SImportSummary built =
+        ImportItems::Build(mapping, imported.Items(), FirstIndex(doc), doc.Progress());
+    notes << built.pictureNotes;
     if (imported.Items().IsEmpty())
         return Reported(doc, COutcome::Failure(kNoItems));
     AddItems(doc, imported, request.zeroYearAsUnknown);
+    if (summary)
+        *summary = std::move(built);
     return {};
 }
 

@@ -578,7 +578,9 @@ private slots:
         QCOMPARE(title, QStringLiteral("Import into Collection, Fields"));
         QCOMPARE(country, QStringLiteral("Country"));
         QCOMPARE(sample, QStringLiteral("France"));
-        QCOMPARE(warning, QStringLiteral("1 of 3 values in Year are not a year: 'circa 1780'"));
+        QCOMPARE(warning, QStringLiteral("1 of 3 values in Year are approximate years: 'circa "
+                                         "1780'; the year is read and the text as written goes "
+                                         "into the comments"));
         QCOMPARE(rows, 3);
         QCOMPARE(window.Doc().Items().Count(), 3);
         const CCollectible& france = *window.Doc().Items().At(0);
