@@ -220,7 +220,7 @@ SImportSummary Build(const CImportMapping& mapping, CItemList& items,
                     ++summary.pictures;
                 } else {
                     summary.pictureNotes
-                        << u"Row %1: the picture %2 was not imported: %3."_s.arg(row + 1).arg(
+                        << u"Item %1: the picture %2 was not imported: %3."_s.arg(row + 1).arg(
                                name.trimmed().toString(), problem);
                 }
             }

@@ -47,6 +47,13 @@ bool NamesPictureFile(QStringView cell) {
 
 using ImportFieldNames::Normalized;
 
+// Quotes a value for a warning, each value once, one more than are shown for the "…".
+void AddExample(QStringList& examples, QStringView cell) {
+    const QString quoted = u'\'' + cell.trimmed().toString() + u'\'';
+    if (examples.size() <= kWarningExamples && !examples.contains(quoted))
+        examples << quoted;
+}
+
 } // namespace
 
 CImportMapping::CImportMapping(const CItemList& items, const CImportTable& table)
@@ -461,8 +468,7 @@ std::optional<QString> CImportMapping::Warning(int target) const {
         if (reader.Read(cell))
             continue;
         ++wrong;
-        if (examples.size() <= kWarningExamples)
-            examples << u'\'' + cell.trimmed().toString() + u'\'';
+        AddExample(examples, cell);
     }
     if (wrong == 0)
         return std::nullopt;
@@ -491,8 +497,7 @@ std::optional<QString> CImportMapping::Approximations(int target) const {
         if (!reader.IsApproximate(cell))
             continue;
         ++approximate;
-        if (examples.size() <= kWarningExamples)
-            examples << u'\'' + cell.trimmed().toString() + u'\'';
+        AddExample(examples, cell);
     }
     if (approximate == 0)
         return std::nullopt;
