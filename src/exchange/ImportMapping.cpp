@@ -446,9 +446,11 @@ QString CImportMapping::Sample(int target) const {
         return {};
     // Blank or not does not depend on the column's decimal sign.
     const CCellReader reader(m_kind, *t.field, t.type, false);
+    // The currency that shares the nominal's column shows the unit it takes.
+    const bool unit = CurrencyFromNominal() && CurrencyTarget() == target;
     for (int row = 0; row < m_table->RowCount(); ++row)
         if (const QStringView cell = m_table->Cell(row, *t.column); !reader.IsBlank(cell))
-            return cell.toString();
+            return unit ? ImportValues::UnitAfterNumber(cell) : cell.toString();
     return {};
 }
 

@@ -96,7 +96,8 @@ public:
     // is taken cell for cell. Assignments made before are dropped.
     void MatchByName();
 
-    // The first value of the target's column that is not blank.
+    // The first value of the target's column that is not blank (the unit, for a
+    // currency taken from the nominal's column).
     QString Sample(int target) const;
     // In words, when some values of the target's column are no value of its type:
     // "3 of 120 values in Year are not a year: 'circa 1900', …".

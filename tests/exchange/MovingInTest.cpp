@@ -153,6 +153,7 @@ TEST(MovingInMappingTest, OneColumnFeedsTheNominalAndTheCurrency) {
     mapping.MatchByName();
     EXPECT_EQ(ColumnOf(mapping, "Nominal"), u"Denomination"_s);
     EXPECT_EQ(ColumnOf(mapping, "Currency"), u"Denomination"_s);
+    EXPECT_EQ(mapping.Sample(TargetNamed(mapping, "Currency")), u"Groschen"_s);
     ImportItems::Build(mapping, coins);
     ASSERT_EQ(coins.Count(), 4);
     const std::pair<float, const char*> expected[] = {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr QSize kInitialSize(720, 620);
+constexpr QSize kInitialSize(860, 640);
 constexpr int kSampleWidth = 220;
 // The first entries of a combo of an unused column; the custom fields follow.
 enum UnusedChoice : int { kNotImported = -1, kToComments = -2, kToPictures = -3 };
