@@ -174,26 +174,33 @@ SImportSummary Build(const CImportMapping& mapping, CItemList& items,
             if (fill.unitOnly) {
                 if (const QString unit = ImportValues::UnitAfterNumber(cell); !unit.isEmpty())
                     fill.field->access.read(*item, unit);
-            } else if (fill.reader.Type() == ImportValueType::Text) {
+                continue;
+            }
+            if (fill.reader.Type() == ImportValueType::Text) {
                 fill.field->access.read(*item, fill.country ? mapping.CountryOf(cell)
                                                             : WithRecordLineBreaks(cell));
-            } else if (const bool blank = fill.reader.IsBlank(cell);
-                       !blank && fill.reader.Read(cell)) {
-                fill.field->access.read(*item, *fill.reader.Read(cell));
-                if (fill.reader.IsApproximate(cell)) {
+                continue;
+            }
+            const bool blank = fill.reader.IsBlank(cell);
+            bool approximate = false;
+            const std::optional<QString> value =
+                blank ? std::nullopt : fill.reader.Read(cell, &approximate);
+            if (value) {
+                fill.field->access.read(*item, *value);
+                if (approximate) {
                     const QString label =
                         fill.reader.Type() == ImportValueType::Year ? u"Year"_s : title;
                     lines << label + " as written: "_L1 + cell.trimmed().toString();
                     ++summary.asWritten;
                 }
-            } else {
-                // An unknown date is none, never the moment of the import.
-                if (fill.reader.Type() == ImportValueType::Date)
-                    fill.field->access.read(*item, u"0"_s);
-                if (!blank) {
-                    lines << title + ": "_L1 + WithRecordLineBreaks(cell);
-                    ++summary.unreadable;
-                }
+                continue;
+            }
+            // An unknown date is none, never the moment of the import.
+            if (fill.reader.Type() == ImportValueType::Date)
+                fill.field->access.read(*item, u"0"_s);
+            if (!blank) {
+                lines << title + ": "_L1 + WithRecordLineBreaks(cell);
+                ++summary.unreadable;
             }
         }
         for (const int column : toComments)

@@ -496,7 +496,7 @@ std::optional<QString> CImportMapping::Approximations(int target) const {
         if (reader.IsBlank(cell))
             continue;
         ++values;
-        if (!reader.IsApproximate(cell))
+        if (bool approximated = false; !reader.Read(cell, &approximated) || !approximated)
             continue;
         ++approximate;
         AddExample(examples, cell);

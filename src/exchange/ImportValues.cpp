@@ -471,8 +471,10 @@ bool CCellReader::IsBlank(QStringView cell) const {
     }
 }
 
-std::optional<QString> CCellReader::Read(QStringView cell) const {
+std::optional<QString> CCellReader::Read(QStringView cell, bool* approximate) const {
     using namespace ImportValues;
+    if (approximate)
+        *approximate = false;
     switch (m_type) {
     case ImportValueType::Text:
         return cell.toString();
@@ -487,12 +489,18 @@ std::optional<QString> CCellReader::Read(QStringView cell) const {
     case ImportValueType::Number:
         return Number(cell, m_decimalComma);
     case ImportValueType::Year:
-        if (const std::optional<std::int32_t> year = Year(cell))
-            return QString::number(*year);
+        if (const std::optional<SYearValue> year = ReadYear(cell)) {
+            if (approximate)
+                *approximate = year->approximate;
+            return QString::number(year->year);
+        }
         return std::nullopt;
     case ImportValueType::Date:
-        if (const std::optional<std::int64_t> seconds = Date(cell, m_dateOrder))
-            return QString::number(*seconds);
+        if (const std::optional<SDateValue> date = ReadDate(cell, m_dateOrder)) {
+            if (approximate)
+                *approximate = date->partial;
+            return QString::number(date->seconds);
+        }
         return std::nullopt;
     case ImportValueType::Flag:
         if (const std::optional<bool> flag = Flag(cell))
@@ -508,19 +516,6 @@ std::optional<QString> CCellReader::Read(QStringView cell) const {
     }
     }
     return std::nullopt;
-}
-
-bool CCellReader::IsApproximate(QStringView cell) const {
-    using namespace ImportValues;
-    if (m_type == ImportValueType::Year) {
-        const std::optional<SYearValue> year = ReadYear(cell);
-        return year && year->approximate;
-    }
-    if (m_type == ImportValueType::Date) {
-        const std::optional<SDateValue> date = ReadDate(cell, m_dateOrder);
-        return date && date->partial;
-    }
-    return false;
 }
 
 QString CCellReader::Expected() const {

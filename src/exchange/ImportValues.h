@@ -89,13 +89,13 @@ public:
 
     ImportValueType Type() const { return m_type; }
     void SetDateOrder(DateOrder order) { m_dateOrder = order; }
-    // Whether the value is read from a form that says less than the field keeps: an
-    // approximate year, a partial date. The text as written is worth keeping.
-    bool IsApproximate(QStringView cell) const;
     // Empty, or the text Vellumark writes for "none" (the unknown year, the free price):
     // such a cell leaves the field as it is, except a text field, which takes it.
     bool IsBlank(QStringView cell) const;
-    std::optional<QString> Read(QStringView cell) const;
+    // The value; approximate, when given, tells whether it was read from a form that
+    // says less than the field keeps (an approximate year, a partial date), whose text
+    // as written is worth keeping.
+    std::optional<QString> Read(QStringView cell, bool* approximate = nullptr) const;
     // What a cell should have been, for the warnings ("a year", "a number").
     QString Expected() const;
 
