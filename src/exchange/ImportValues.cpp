@@ -6,6 +6,7 @@
 #include "core/RecordField.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -100,8 +101,18 @@ const QRegularExpression& YearPattern() {
     return pattern;
 }
 
+// Local time asks the C library, which looks at the time zone file each time: a long
+// column of dates repeats its days, so each day is converted once.
 std::int64_t LocalMidnight(QDate date) {
-    return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    constexpr qsizetype kRememberedDays = 50000;
+    thread_local QHash<qint64, std::int64_t> midnights;
+    if (const auto known = midnights.constFind(date.toJulianDay()); known != midnights.cend())
+        return *known;
+    if (midnights.size() >= kRememberedDays)
+        midnights.clear();
+    const std::int64_t seconds = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    midnights.insert(date.toJulianDay(), seconds);
+    return seconds;
 }
 
 // The vulgar fractions a collector types for a nominal ("½ Mark").
@@ -175,11 +186,22 @@ int FullYear(QStringView digits) {
     return century + year > now ? century - 100 + year : century + year;
 }
 
-// "23.11.1986", "11/23/86", "12/2006" in the column's order; nothing for other forms.
+// "23.11.1986", "11/23/86", "12/2006" in the column's order, "2001/3/4"; nothing for
+// other forms. Read without QDate's format parser, which is slow for a long column.
 std::optional<SDateValue> NumericDate(const QString& text, DateOrder order) {
     static const QRegularExpression full(
         uR"(^(\d{1,2})\s*[./-]\s*(\d{1,2})\s*[./-]\s*(\d{4}|\d{2})$)"_s);
     static const QRegularExpression month(uR"(^(\d{1,2})\s*[./-]\s*(\d{4})$)"_s);
+    // The year first: "2001/3/4", "2001-03" (ISO dates are read before).
+    static const QRegularExpression yearFirst(uR"(^(\d{4})[/.-](\d{1,2})(?:[/.-](\d{1,2}))?$)"_s);
+    if (const QRegularExpressionMatch m = yearFirst.match(text); m.hasMatch()) {
+        const bool partial = m.capturedView(3).isEmpty();
+        const QDate date(m.capturedView(1).toInt(), m.capturedView(2).toInt(),
+                         partial ? 1 : m.capturedView(3).toInt());
+        if (date.isValid())
+            return SDateValue{LocalMidnight(date), partial};
+        return std::nullopt;
+    }
     if (const QRegularExpressionMatch m = full.match(text); m.hasMatch()) {
         int day = m.capturedView(1).toInt();
         int monthOfYear = m.capturedView(2).toInt();
@@ -370,10 +392,6 @@ std::optional<SDateValue> ReadDate(QStringView cell, DateOrder order) {
         return SDateValue{time.toSecsSinceEpoch(), false};
     if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
         return SDateValue{LocalMidnight(date), false};
-    if (const QDate date = QDate::fromString(text, u"yyyy/M/d"_s); date.isValid())
-        return SDateValue{LocalMidnight(date), false};
-    if (const QDate date = QDate::fromString(text, u"yyyy-MM"_s); date.isValid())
-        return SDateValue{LocalMidnight(date), true};
     if (std::optional<SDateValue> numeric = NumericDate(text, order))
         return numeric;
     const QLocale system = QLocale::system();
