@@ -394,6 +394,11 @@ std::optional<SDateValue> ReadDate(QStringView cell, DateOrder order) {
         return SDateValue{LocalMidnight(date), false};
     if (std::optional<SDateValue> numeric = NumericDate(text, order))
         return numeric;
+    // Every other form has a year of four digits; the parsers of the locales are slow,
+    // and a column of words ("gift", "unknown") should not wait for them.
+    static const QRegularExpression fourDigits(u"\\d{4}"_s);
+    if (!fourDigits.match(text).hasMatch())
+        return std::nullopt;
     const QLocale system = QLocale::system();
     for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
         if (const QDateTime time = system.toDateTime(text, format); time.isValid())
