@@ -7,7 +7,7 @@ constexpr size_t kSampleRows = 64;
 
 void CFilterSnapshot::Reset(int rows, int cells) {
     m_cells = cells;
-    m_text = QString();
+    m_text = QByteArray();
     m_rowStart = {};
     m_rowStart.reserve(static_cast<size_t>(rows));
     m_bounds = {};
@@ -21,7 +21,7 @@ SFilterRow CFilterSnapshot::Row(int source, const CellText& cellText) {
     const auto slot = static_cast<size_t>(m_slot[static_cast<size_t>(source)]);
     const std::span<const std::uint32_t> bounds(m_bounds.data() + slot * (m_cells + 1),
                                                 static_cast<size_t>(m_cells + 1));
-    return {QStringView(m_text).sliced(m_rowStart[slot], bounds.back()), bounds};
+    return {QByteArrayView(m_text).sliced(m_rowStart[slot], bounds.back()), bounds};
 }
 
 void CFilterSnapshot::Forget(int source) {
@@ -29,7 +29,7 @@ void CFilterSnapshot::Forget(int source) {
 }
 
 std::size_t CFilterSnapshot::Bytes() const {
-    return static_cast<std::size_t>(m_text.capacity()) * sizeof(QChar) +
+    return static_cast<std::size_t>(m_text.capacity()) +
            (m_rowStart.capacity() + m_bounds.capacity()) * sizeof(std::uint32_t) +
            m_slot.capacity() * sizeof(std::int32_t);
 }

@@ -2,6 +2,7 @@
 
 #include "browse/ListFilter.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -31,7 +32,7 @@ private:
     void Make(int source, const CellText& cellText);
 
     int m_cells = 0;
-    QString m_text;
+    QByteArray m_text;
     // Per made row: where it starts in m_text.
     std::vector<std::uint32_t> m_rowStart;
     // Per made row: where each cell starts, and where the row ends, from the row's start.

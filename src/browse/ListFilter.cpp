@@ -5,20 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
 
-bool IsAscii(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 // Titles are named without their spaces and signs: "realprice:" for "Real Price",
-// "nr:" for "Nr.".
+// "nr:" for "Nr."; a title of signs only ("%") by its signs.
 QString FieldKey(QStringView title) {
-    QString key = FilterFolded(title);
+    const QString folded = FilterFolded(title);
+    QString key = folded;
     key.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
-    return key;
+    return key.isEmpty() ? folded.trimmed() : key;
 }
 
 // A column's value that is only the sign of a range whose number is still being typed.
@@ -53,21 +51,42 @@ std::optional<SNumberRange> ParseRange(const QString& value) {
     return SNumberRange{-kInfinity, std::nextafter(bound, -kInfinity)};
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The number a cell starts with ("12.5 $" gives 12.5); nothing for "N/A" or "Free".
-std::optional<double> LeadingNumber(QStringView cell) {
+std::optional<double> LeadingNumber(QByteArrayView cell) {
     qsizetype end = 0;
-    while (end < cell.size() && cell[end].isDigit())
+    while (end < cell.size() && IsDigit(cell[end]))
         ++end;
     if (end == 0)
         return std::nullopt;
-    if (end + 1 < cell.size() && cell[end] == u'.' && cell[end + 1].isDigit()) {
+    if (end + 1 < cell.size() && cell[end] == '.' && IsDigit(cell[end + 1])) {
         end += 2;
-        while (end < cell.size() && cell[end].isDigit())
+        while (end < cell.size() && IsDigit(cell[end]))
             ++end;
     }
     bool ok = false;
     const double value = cell.first(end).toDouble(&ok);
     return ok ? std::optional(value) : std::nullopt;
+}
+
+bool Holds(QByteArrayView text, const QByteArray& word) {
+    return memmem(text.data(), static_cast<size_t>(text.size()), word.constData(),
+                  static_cast<size_t>(word.size())) != nullptr;
+}
+
+// Compatibility decomposition parts letters from their accents and ligatures into
+// letters; the accents are then dropped.
+QString FoldedSlowly(QStringView text) {
+    QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    decomposed.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return decomposed.toCaseFolded();
+}
+
+bool IsAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // One word of the typed text: a leading "-", a field before the first ":" outside
@@ -115,26 +134,23 @@ std::vector<SToken> Tokens(QStringView text) {
 } // namespace
 
 QString FilterFolded(QStringView text) {
-    QString folded;
-    AppendFilterFolded(text, folded);
-    return folded;
+    return IsAscii(text) ? text.toString().toLower() : FoldedSlowly(text);
 }
 
-void AppendFilterFolded(QStringView text, QString& out) {
-    // Most cells are plain ASCII: lower case is all there is to do.
-    if (IsAscii(text)) {
-        const qsizetype start = out.size();
-        out.append(text);
-        for (QChar* c = out.data() + start; c != out.data() + out.size(); ++c)
-            if (c->unicode() >= u'A' && c->unicode() <= u'Z')
-                *c = QChar(c->unicode() + (u'a' - u'A'));
-        return;
+void AppendFilterFolded(QStringView text, QByteArray& out) {
+    // Most cells are plain ASCII: lower case is all there is to do, in one pass.
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            out.truncate(start);
+            out += FoldedSlowly(text).toUtf8();
+            return;
+        }
+        *to++ = static_cast<char>(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
     }
-    // Compatibility decomposition parts letters from their accents and ligatures into
-    // letters; the accents are then dropped.
-    QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
-    decomposed.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
-    out += decomposed.toCaseFolded();
 }
 
 CListFilter CListFilter::Parse(const QString& text) {
@@ -158,17 +174,20 @@ CListFilter CListFilter::Parse(const QString& text) {
     return filter;
 }
 
-CFilterMatcher::CFilterMatcher(const CListFilter& filter, const QStringList& titles) {
-    std::vector<QString> keys;
-    keys.reserve(static_cast<size_t>(titles.size()));
-    for (const QString& title : titles)
-        keys.push_back(FieldKey(title));
+CFilterMatcher::CFilterMatcher(const CListFilter& filter, std::span<const QStringList> names) {
+    std::vector<QStringList> keys;
+    keys.reserve(names.size());
+    for (const QStringList& cellNames : names) {
+        QStringList& cellKeys = keys.emplace_back();
+        for (const QString& name : cellNames)
+            cellKeys << FieldKey(name);
+    }
     for (const SFilterTerm& term : filter.Terms()) {
-        SBoundTerm bound{term, {}};
+        SBoundTerm bound{term, term.word.toUtf8(), {}};
         if (!term.field.isEmpty()) {
             const QString key = FieldKey(term.field);
             for (int cell = 0; cell < static_cast<int>(keys.size()); ++cell)
-                if (!key.isEmpty() && keys[static_cast<size_t>(cell)] == key)
+                if (!key.isEmpty() && keys[static_cast<size_t>(cell)].contains(key))
                     bound.cells.push_back(cell);
             if (bound.cells.empty()) {
                 if (!m_unknown.contains(term.field))
@@ -191,11 +210,11 @@ bool CFilterMatcher::TermMatches(const SBoundTerm& bound, const SFilterRow& row)
     const SFilterTerm& term = bound.term;
     // A word never holds the cells' separator, so it matches within one cell.
     if (bound.cells.empty())
-        return row.text.contains(term.word);
+        return Holds(row.text, bound.utf8);
     return std::any_of(bound.cells.begin(), bound.cells.end(), [&](int cell) {
-        const QStringView text = row.Cell(cell);
+        const QByteArrayView text = row.Cell(cell);
         if (!term.range)
-            return text.contains(term.word);
+            return Holds(text, bound.utf8);
         const std::optional<double> number = LeadingNumber(text);
         return number && term.range->Contains(*number);
     });
@@ -210,7 +229,7 @@ QString UnknownFieldsNote(const QStringList& fields) {
     const QString last = quoted.takeLast();
     const QString names =
         quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-    return QStringLiteral("No shown column is called %1.").arg(names);
+    return QStringLiteral("No field is called %1.").arg(names);
 }
 
 QString ShownOfTotal(std::uint32_t shown, std::uint32_t total) {

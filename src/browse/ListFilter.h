@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -12,8 +14,8 @@
 // The text as the filter compares it: case folded and without accents, so that
 // "Österreich" and "OSTERREICH" meet.
 QString FilterFolded(QStringView text);
-// Appends the folded text.
-void AppendFilterFolded(QStringView text, QString& out);
+// Appends the folded text in UTF-8, which takes half the room of most cells.
+void AppendFilterFolded(QStringView text, QByteArray& out);
 
 // Numbers from low to high, both included.
 struct SNumberRange {
@@ -26,7 +28,7 @@ struct SNumberRange {
 // One condition of a filter: a word the row must hold, or a number range its column
 // must hold, or the reverse of either.
 struct SFilterTerm {
-    // The title of the column it is limited to, as typed; empty for any shown column.
+    // The name of the field it is limited to, as typed; empty for any field.
     QString field;
     // Folded; empty for a range.
     QString word;
@@ -38,7 +40,7 @@ struct SFilterTerm {
 };
 
 // What the user typed into the filter box: words that must all match, each in any
-// shown column or in the column a "title:" before it names; "title:1930-1939" (also
+// field of the row or in the field a "name:" before it names; "title:1930-1939" (also
 // "1930-" and "-1939"), "title:>100" (also >=, <, <=) for the number a cell starts
 // with; a leading "-" excludes; double quotes keep spaces and the other signs in a word.
 class CListFilter {
@@ -56,38 +58,40 @@ private:
     std::vector<SFilterTerm> m_terms;
 };
 
-// The folded texts of one row's searched cells, the cells one after another, each
-// followed by kCellEnd.
+// The folded texts of one row's searched cells in UTF-8, the cells one after
+// another, each followed by kCellEnd.
 struct SFilterRow {
-    static constexpr char16_t kCellEnd = u'\x1f';
+    static constexpr char kCellEnd = '\x1f';
 
-    QStringView text;
+    QByteArrayView text;
     // Where each cell starts in text, and where the row ends.
     std::span<const std::uint32_t> bounds;
 
-    QStringView Cell(int cell) const {
+    QByteArrayView Cell(int cell) const {
         const std::uint32_t start = bounds[static_cast<size_t>(cell)];
         return text.sliced(start, bounds[static_cast<size_t>(cell) + 1] - start - 1);
     }
 };
 
-// A filter bound to the columns a list searches (its shown columns): decides for a
-// row's texts whether the row is shown.
+// A filter bound to the fields a list searches: decides for a row's texts whether
+// the row is shown.
 class CFilterMatcher {
 public:
     CFilterMatcher() = default;
-    // titles: the titles of the searched cells, in the order the rows hold them.
-    CFilterMatcher(const CListFilter& filter, const QStringList& titles);
+    // names: the names of each searched cell, in the order the rows hold them.
+    CFilterMatcher(const CListFilter& filter, std::span<const QStringList> names);
 
     // No condition that could hide a row.
     bool ShowsEveryRow() const { return m_terms.empty(); }
-    // Field names that no searched column has, as typed; their conditions are left out.
+    // Field names that no searched cell has, as typed; their conditions are left out.
     const QStringList& UnknownFields() const { return m_unknown; }
     bool Matches(const SFilterRow& row) const;
 
 private:
     struct SBoundTerm {
         SFilterTerm term;
+        // The word as the rows hold it.
+        QByteArray utf8;
         // The cells a field names; empty for the whole row.
         std::vector<int> cells;
     };
@@ -98,7 +102,7 @@ private:
     QStringList m_unknown;
 };
 
-// "No shown column is called "mint"." for the fields a matcher did not find; empty
+// "No field is called "mnt"." for the fields a matcher did not find; empty
 // when there are none.
 QString UnknownFieldsNote(const QStringList& fields);
 // "123 of 100,000": the rows a filter shows of all the rows.

@@ -1,5 +1,6 @@
 #include "browse/ListModel.h"
 
+#include "browse/CellOrder.h"
 #include "browse/CollectionTree.h"
 #include "browse/Statistics.h"
 #include "core/AppSettings.h"
@@ -29,6 +30,10 @@ public:
     virtual std::optional<ViewKind> Link(int /*source*/) const { return std::nullopt; }
     // The element of a row was edited.
     virtual void Refresh(int /*source*/) {}
+    // The fields of the rows' records; nothing for rows that are no records.
+    virtual const CFieldTable* Fields() const { return nullptr; }
+    // What the filter searches in a field of the row's record.
+    virtual QString FieldText(int /*source*/, const SRecordField& /*field*/) const { return {}; }
 };
 
 namespace {
@@ -41,6 +46,11 @@ QString CountText(int count) {
 QString FieldCell(const CFieldTable& fields, const CEntryBase& record, ColumnId column) {
     const SRecordField* field = fields.OfColumn(column);
     return field ? field->ListText(record) : QString();
+}
+
+// A field's whole text, where the list shows a part (the first line of the comments).
+QString SearchedText(const SRecordField& field, const CEntryBase& record) {
+    return field.access.text ? field.access.text(record) : field.listText(record);
 }
 
 // The picture of an entry in its own strip: a country's flag, a currency's sign.
@@ -85,6 +95,10 @@ public:
     }
     QString Cell(int source, ColumnId column) const override {
         return FieldCell(m_fields, Item(source), column);
+    }
+    const CFieldTable* Fields() const override { return &m_fields; }
+    QString FieldText(int source, const SRecordField& field) const override {
+        return SearchedText(field, Item(source));
     }
 
 private:
@@ -147,6 +161,10 @@ public:
         const SRow& row = Row(source);
         return column == ColumnId::Items ? CountText(row.uses)
                                          : FieldCell(m_fields, *row.entry, column);
+    }
+    const CFieldTable* Fields() const override { return &m_fields; }
+    QString FieldText(int source, const SRecordField& field) const override {
+        return SearchedText(field, *Row(source).entry);
     }
 
 private:
@@ -322,35 +340,6 @@ std::unique_ptr<CListRows> MakeRows(const CCollection& collection, const SSearch
         break;
     }
     return std::make_unique<CNoRows>();
-}
-
-// A cell's text as a sort key. Most comparisons are settled by the first four
-// UTF-16 units packed into one number (zero-padded, so a shorter text that is a
-// prefix sorts first); only equal prefixes compare the texts.
-struct SSortKey {
-    static constexpr qsizetype kPrefixUnits = 4;
-
-    explicit SSortKey(QString cell) : text(std::move(cell)) {
-        for (qsizetype i = 0; i < kPrefixUnits; ++i)
-            prefix = prefix << 16 | (i < text.size() ? text[i].unicode() : 0u);
-    }
-
-    std::uint64_t prefix = 0;
-    QString text;
-};
-
-// Text order, unit by unit and case-sensitive; a numeric column puts shorter texts first.
-bool KeyLess(const SSortKey& a, const SSortKey& b, bool numeric) {
-    if (numeric && a.text.size() != b.text.size())
-        return a.text.size() < b.text.size();
-    if (a.prefix != b.prefix)
-        return a.prefix < b.prefix;
-    // The prefixes are equal, so the texts agree up to their fifth unit.
-    const qsizetype common = std::min(a.text.size(), b.text.size());
-    for (qsizetype i = SSortKey::kPrefixUnits; i < common; ++i)
-        if (a.text[i] != b.text[i])
-            return a.text[i] < b.text[i];
-    return a.text.size() < b.text.size();
 }
 
 const ColumnSet kNoColumns;
@@ -538,19 +527,13 @@ void CListModel::SetFilter(CListFilter filter) {
     ReportRowCount();
 }
 
-std::vector<int> CListModel::SearchedColumns() const {
-    std::vector<int> columns;
-    const ColumnSet& set = Columns();
-    for (int column = 0; column < set.Count(); ++column)
-        if (set.Column(column).visible && set.Column(column).id != ColumnId::Number)
-            columns.push_back(column);
-    return columns;
-}
-
 void CListModel::KeepSnapshotInStep() {
-    std::vector<int> searched = SearchedColumns();
-    if (!m_snapshotStale && searched == m_searched)
+    std::vector<SFilterField> searched = FilterFields(m_rows->Fields(), Columns());
+    if (!m_snapshotStale && searched == m_searched) {
+        // The custom fields may have been renamed.
+        m_searched = std::move(searched);
         return;
+    }
     m_searched = std::move(searched);
     m_snapshot.Reset(TotalRowCount(), static_cast<int>(m_searched.size()));
     m_snapshotStale = false;
@@ -559,10 +542,11 @@ void CListModel::KeepSnapshotInStep() {
 
 void CListModel::BindFilter() {
     KeepSnapshotInStep();
-    QStringList titles;
-    for (const int column : m_searched)
-        titles << Columns().Column(column).title;
-    m_matcher = CFilterMatcher(m_filter, titles);
+    std::vector<QStringList> names;
+    names.reserve(m_searched.size());
+    for (const SFilterField& searched : m_searched)
+        names.push_back(searched.names);
+    m_matcher = CFilterMatcher(m_filter, names);
     RestartFilter();
 }
 
@@ -588,7 +572,9 @@ bool CListModel::ExamineRows(Clock::time_point deadline) {
 
 CFilterSnapshot::CellText CListModel::SnapshotCells() const {
     return [this](int source, int cell) {
-        return m_rows->Cell(source, Columns().Column(m_searched[static_cast<size_t>(cell)]).id);
+        const SFilterField& searched = m_searched[static_cast<size_t>(cell)];
+        return searched.field ? m_rows->FieldText(source, *searched.field)
+                              : m_rows->Cell(source, searched.column);
     };
 }
 
@@ -626,32 +612,20 @@ void CListModel::ClickHeader(int dataColumn) {
     SortByColumn(dataColumn, ascending);
 }
 
-// Each row's key is made once; a stable sort of the rows leaves rows with equal
-// keys in their current order.
+// Rows whose cells sort the same keep their current order.
 void CListModel::ApplySort() {
     const ColumnSet& set = Columns();
     const std::optional<int> sorted = set.SortColumn();
     if (!sorted)
         return;
     const int column = *sorted;
-    std::vector<SSortKey> keys;
-    keys.reserve(m_order.size());
+    CCellOrder cells(set.Column(column).numeric);
     for (size_t position = 0; position < m_order.size(); ++position)
-        keys.emplace_back(SourceCell(m_order[position], static_cast<int>(position), column));
-    std::vector<int> rows(m_order.size());
-    std::iota(rows.begin(), rows.end(), 0);
-    const bool numeric = set.Column(column).numeric;
-    const auto key = [&keys](int row) -> const SSortKey& { return keys[static_cast<size_t>(row)]; };
-    if (set.SortAscending())
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int a, int b) { return KeyLess(key(a), key(b), numeric); });
-    else
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int a, int b) { return KeyLess(key(b), key(a), numeric); });
+        cells.Add(SourceCell(m_order[position], static_cast<int>(position), column));
     std::vector<int> order;
-    order.reserve(rows.size());
-    for (int row : rows)
-        order.push_back(m_order[static_cast<size_t>(row)]);
+    order.reserve(m_order.size());
+    for (const int place : cells.Places(set.SortAscending()))
+        order.push_back(m_order[static_cast<size_t>(place)]);
     m_order = std::move(order);
 }
 
@@ -664,11 +638,6 @@ void CListModel::SetColumnVisible(int dataColumn, bool visible) {
     if (m_setIndex < 0)
         return;
     MutableColumns().SetVisible(dataColumn, visible);
-    // The filter searches the shown columns only.
-    if (!m_filter.IsEmpty()) {
-        BindFilter();
-        ReportRowCount();
-    }
 }
 
 void CListModel::SetDisplayOrder(std::span<const int> dataColumns) {

@@ -2,6 +2,7 @@
 
 #include "browse/CollectionTree.h"
 #include "browse/ColumnSet.h"
+#include "browse/FilterFields.h"
 #include "browse/FilterSnapshot.h"
 #include "browse/ListFilter.h"
 #include "core/Types.h"
@@ -88,15 +89,16 @@ public:
     // The first shown row that carries the number.
     std::optional<int> RowOfData(std::uint32_t rowData) const;
 
-    // The filter shown rows must pass; an empty one shows every row. Only the columns
-    // shown are searched ("#" neither). A filter passes over the rows in list order in
+    // The filter shown rows must pass; an empty one shows every row. Every field of
+    // the rows' records is searched, shown or not, and every column that is no field
+    // ("#" never). A filter passes over the rows in list order in
     // steps (ExamineRows), so that a window can go on answering in between; the rows
     // it found are shown once ShowFoundRows is called, and none before.
     void SetFilter(CListFilter filter);
     const CListFilter& Filter() const { return m_filter; }
     // The filter hides rows that do not match it.
     bool IsFiltered() const { return !m_matcher.ShowsEveryRow(); }
-    // Column titles the filter names that no shown column has; those words are left out.
+    // Field names the filter names that no searched field has; those words are left out.
     const QStringList& UnknownFilterFields() const { return m_matcher.UnknownFields(); }
     // Examines rows until the deadline; true once every row was examined.
     bool ExamineRows(Clock::time_point deadline);
@@ -112,8 +114,9 @@ public:
     // Memory held by those texts.
     std::size_t FilterTextBytes() const { return m_snapshot.Bytes(); }
 
-    // Sorts the rows by a column (data index) and records it as the set's sort. Equal
-    // cells keep their order; numeric columns put shorter texts first.
+    // Sorts the rows by a column (data index) and records it as the set's sort: text
+    // as the user's language sorts it, numeric columns shorter texts first. Equal
+    // cells keep their order.
     void SortByColumn(int dataColumn, bool ascending);
     // A header click: ascending, unless the column is sorted ascending already.
     void ClickHeader(int dataColumn);
@@ -143,12 +146,10 @@ private:
     }
     // The cell of a source row shown at a position.
     QString SourceCell(int source, int position, int dataColumn) const;
-    // The shown columns but "#", in data order.
-    std::vector<int> SearchedColumns() const;
-    // Binds the filter to the searched columns and starts its pass.
+    // Binds the filter to the searched fields and starts its pass.
     void BindFilter();
     void RestartFilter();
-    // The snapshot follows the searched columns; it starts empty.
+    // The snapshot follows the searched fields; it starts empty.
     void KeepSnapshotInStep();
     CFilterSnapshot::CellText SnapshotCells() const;
     // The rows found again after the rows were sorted.
@@ -171,8 +172,8 @@ private:
     CListFilter m_filter;
     CFilterMatcher m_matcher;
     CFilterSnapshot m_snapshot;
-    // Data indexes of the cells the snapshot holds.
-    std::vector<int> m_searched;
+    // The cells the snapshot holds.
+    std::vector<SFilterField> m_searched;
     // Set when the rows changed since the snapshot was made.
     bool m_snapshotStale = true;
     // Rows that have their texts: the next place in m_order to prepare.

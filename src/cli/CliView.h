@@ -23,8 +23,8 @@ SViewArgs AddViewOptions(CLI::App& command, const char* defaultView = nullptr);
 
 // Fills the list with the chosen view, its column layouts read from the settings,
 // filters and sorts it as asked. An unknown --sort column, or a --filter word limited
-// to a column that is not shown, is a usage error: it is reported on the error
-// stream and false returned.
+// to a field that the view's rows do not have, is a usage error: it is reported on
+// the error stream and false returned.
 bool ShowView(const SCliContext& context, CListModel& list, const SViewArgs& args);
 
 // Prints the list's header and rows as tab-separated lines (nothing for a list

@@ -14,7 +14,6 @@ constexpr std::uint8_t kLongMarker = 0xFF;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kDwordMarker = 0xFFFF;
 constexpr std::uint32_t kMaxWordLength = 0xFFFD;
-constexpr std::uint32_t kShortText = 40;
 } // namespace
 
 CDocArchive::CDocArchive(QIODevice& device)
@@ -196,12 +195,9 @@ QString CDocArchive::ReadString() {
     if (length == 0)
         return {};
     const char* bytes = Take(static_cast<qsizetype>(length));
-    if (length > kShortText)
+    if (length > CShortTexts::kLongest)
         return m_codePage->Decode(bytes, length);
-    auto [it, added] = m_shortTexts.try_emplace(std::string_view(bytes, length));
-    if (added)
-        it->second = m_codePage->Decode(bytes, length);
-    return it->second;
+    return m_shortTexts.Text(bytes, length, *m_codePage);
 }
 
 QString CDocArchive::ReadWide() {

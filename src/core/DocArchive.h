@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CodePage.h"
+#include "core/ShortTexts.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <string_view>
-#include <unordered_map>
 
 class IProgress;
 class QIODevice;
@@ -44,7 +43,7 @@ public:
 
     void SetCodePage(const CCodePage& codePage) {
         m_codePage = &codePage;
-        m_shortTexts.clear();
+        m_shortTexts.Clear();
     }
     void SetProgress(IProgress* progress) { m_progress = progress; }
     // Advances the progress display by one record, when there is one.
@@ -103,5 +102,5 @@ private:
     qsizetype m_pos = 0;
     // Short texts repeat across records (countries, qualities, donators): they are
     // decoded once per load and shared, which saves time and memory.
-    std::unordered_map<std::string_view, QString> m_shortTexts;
+    CShortTexts m_shortTexts;
 };

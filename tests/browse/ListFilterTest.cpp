@@ -11,8 +11,8 @@ namespace {
 
 using enum ColumnId;
 
-// Five coins, numbered 1..5, and the collection list over them with its Comments
-// column shown.
+// Five coins, numbered 1..5, and the collection list over them as it starts: Mint,
+// Material, Comments and the custom fields are hidden columns.
 class ListFilterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -20,9 +20,12 @@ protected:
         AddCoin(QStringLiteral("Österreich"), 1938, 80, "Bronze groschen");
         AddCoin("Germany", 1936, 0, "Spring fair, silver");
         AddCoin(QStringLiteral("Curaçao"), 0, 2.5f, "");
-        AddCoin("New Zealand", 1930, 100, "Kiwi");
+        CCoin& kiwi = AddCoin("New Zealand", 1930, 100, "Kiwi");
+        kiwi.SetMaterial("Sterling Silver");
+        kiwi.SetReversRotation(180);
+        kiwi.SetCustomField(1, "Box 7");
+        m_doc.Items().Names().SetCustomField(1, "Shelf no.");
         m_model.Fill(ViewKind::Collection);
-        m_model.SetColumnVisible(*m_model.Columns().Find(Comments), true);
     }
 
     CCoin& AddCoin(const QString& country, int year, float price, const QString& comments) {
@@ -67,9 +70,9 @@ TEST_F(ListFilterTest, Grammar) {
     const SCase cases[] = {
         {"", "1 2 3 4 5", {}},
         {"austria", "1", {}},
-        // Every word must match, in any shown column, case ignored.
+        // Every word must match, in any field, shown or not, case ignored.
         {"AUSTRIA 193", "1", {}},
-        {"silver", "1 3", {}},
+        {"silver", "1 3 5", {}},
         {"silver 1936", "3", {}},
         // Accents are ignored on both sides.
         {"osterreich", "2", {}},
@@ -93,7 +96,7 @@ TEST_F(ListFilterTest, Grammar) {
         {"price:<100", "2 4", {}},
         {"price:2.5-80", "2 4", {}},
         // Exclusion.
-        {"-silver", "2 4 5", {}},
+        {"-silver", "2 4", {}},
         {"-country:austria -zealand", "2 3 4", {}},
         {"-year:1930-1935", "2 3 4", {}},
         // Quotes keep words together, and keep signs a word.
@@ -113,12 +116,24 @@ TEST_F(ListFilterTest, Grammar) {
         {"year:>", "1 2 3 4 5", {}},
         {"price:<=", "1 2 3 4 5", {}},
         {"year:-", "1 2 3 4 5", {}},
-        // Hidden columns are not searched, and their titles are unknown fields whose
-        // words are left out.
-        {"royal", "", {}},
-        {"mint:royal", "1 2 3 4 5", {"mint"}},
-        {"mint:royal austria", "1", {"mint"}},
+        // Hidden columns are searched and named by their titles; a field without a
+        // column by its export name or its label on the edit sheet.
+        {"royal", "1 2 3 4 5", {}},
+        {"mint:royal austria", "1", {}},
+        {"material:silver", "5", {}},
+        {"comments:silver", "1 3", {}},
+        {"reversrotation:180", "5", {}},
+        {"\"rotation of revers\":180", "5", {}},
+        {"rotationofrevers:>90", "5", {}},
+        {"emmissionyear:1938", "2", {}},
+        {"currencyname:x", "", {}},
+        // A custom field by the name it was given, or as the menu names it.
+        {"shelfno:box", "5", {}},
+        {"customfield2:\"box 7\"", "5", {}},
+        {"box", "5", {}},
+        // Unknown fields are said, and their words left out.
         {"ctry:", "1 2 3 4 5", {"ctry"}},
+        {"ctry:peru austria", "1", {"ctry"}},
         {"#:1", "1 2 3 4 5", {"#"}},
     };
     for (const SCase& test : cases) {
@@ -130,9 +145,8 @@ TEST_F(ListFilterTest, Grammar) {
 
 TEST_F(ListFilterTest, UnknownFieldsAreSaidInOneLine) {
     EXPECT_EQ(UnknownFieldsNote({}), QString());
-    EXPECT_EQ(UnknownFieldsNote({"mint"}), "No shown column is called \"mint\".");
-    EXPECT_EQ(UnknownFieldsNote({"a", "b", "c"}),
-              "No shown column is called \"a\", \"b\" or \"c\".");
+    EXPECT_EQ(UnknownFieldsNote({"mnt"}), "No field is called \"mnt\".");
+    EXPECT_EQ(UnknownFieldsNote({"a", "b", "c"}), "No field is called \"a\", \"b\" or \"c\".");
 }
 
 TEST_F(ListFilterTest, CountsSayHowManyOfAll) {
@@ -140,8 +154,8 @@ TEST_F(ListFilterTest, CountsSayHowManyOfAll) {
     EXPECT_EQ(CounterText(m_doc, m_model), " Coins: 5");
     Filter("silver");
     EXPECT_EQ(m_model.TotalRowCount(), 5);
-    EXPECT_EQ(RowsText(m_model), "2 of 5 rows");
-    EXPECT_EQ(CounterText(m_doc, m_model), " 2 of 5 coins");
+    EXPECT_EQ(RowsText(m_model), "3 of 5 rows");
+    EXPECT_EQ(CounterText(m_doc, m_model), " 3 of 5 coins");
     EXPECT_EQ(CounterText(ViewKind::QualityLevels, CollectibleKind::Coin, 3, 100000),
               " 3 of 100,000 quality levels");
     Filter("austria");
@@ -172,11 +186,11 @@ TEST_F(ListFilterTest, RunsInStepsThatShowWhatTheyFound) {
     EXPECT_EQ(m_model.RowCount(), 0);
     // A deadline already passed still examines a batch of rows.
     EXPECT_TRUE(m_model.ExamineRows(CListModel::Clock::now()));
-    EXPECT_EQ(m_model.FoundRowCount(), 2);
+    EXPECT_EQ(m_model.FoundRowCount(), 3);
     EXPECT_EQ(m_model.RowCount(), 0);
     m_model.ShowFoundRows();
     EXPECT_FALSE(m_model.FilterPending());
-    EXPECT_EQ(Shown(), "1 3");
+    EXPECT_EQ(Shown(), "1 3 5");
 }
 
 // Edits, additions and deletions are filtered as they come; the texts of the rows
@@ -203,18 +217,37 @@ TEST_F(ListFilterTest, FollowsDocumentChanges) {
     EXPECT_EQ(Shown(), "6");
 }
 
-TEST_F(ListFilterTest, SearchesTheColumnsShown) {
+// Showing or hiding a column changes nothing the filter finds; the whole comments
+// are searched, where the list shows their first line.
+TEST_F(ListFilterTest, SearchesEveryFieldShownOrNot) {
+    m_doc.Items().ByKey(m_model.RowData(1))->SetComments("Bronze\nsecond line: mint state");
+    m_model.RefreshRow(1);
     Filter("schilling");
     EXPECT_EQ(Shown(), "1");
+    m_model.SetColumnVisible(*m_model.Columns().Find(Comments), true);
+    EXPECT_FALSE(m_model.FilterPending());
+    EXPECT_EQ(Shown(), "1");
+    Filter("comments:state");
+    EXPECT_EQ(Shown(), "2");
     m_model.SetColumnVisible(*m_model.Columns().Find(Comments), false);
-    EXPECT_EQ(m_model.RowCount(), 0);
-    m_model.FinishFilter();
-    EXPECT_EQ(Shown(), "");
     Filter("comments:kiwi");
-    EXPECT_EQ(m_model.UnknownFilterFields(), QStringList{"comments"});
-    m_model.SetColumnVisible(*m_model.Columns().Find(Mint), true);
-    Filter("royal");
-    EXPECT_EQ(Shown(), "1 2 3 4 5");
+    EXPECT_EQ(Shown(), "5");
+    EXPECT_TRUE(m_model.UnknownFilterFields().isEmpty());
+}
+
+// Reference lists search their entries' fields and the count of the items that use
+// them, which is no field.
+TEST_F(ListFilterTest, SearchesTheEntriesOfAList) {
+    for (const char* name : {"Austria", "Peru"}) {
+        auto country = std::make_unique<CCountry>();
+        country->SetTitle(name);
+        m_doc.Countries().Append(std::move(country));
+    }
+    m_model.Fill(ViewKind::Countries);
+    Filter("coins:1 country:a");
+    ASSERT_EQ(m_model.RowCount(), 1);
+    EXPECT_EQ(m_model.Cell(0, 1), "Austria");
+    EXPECT_TRUE(m_model.UnknownFilterFields().isEmpty());
 }
 
 // A view starts unfiltered; its remembered row is its place in the whole list.

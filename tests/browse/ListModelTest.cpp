@@ -13,6 +13,8 @@
 #include "core/QualityLevel.h"
 #include "core/Stamp.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -325,13 +327,37 @@ TEST_F(ListModelTest, NumericAndTextSorting) {
     EXPECT_EQ(m_model.Columns().SortColumn(), m_model.Columns().Find(Country));
 }
 
-TEST_F(ListModelTest, TextOrderIsCaseSensitive) {
-    for (const char* country : {"Countryb", "b", "Country", "CountryB", "B", "Countr", "a", "A"})
-        AddCoin(country, 0);
+// Text sorts as the user's language does: accents and case after the letter, a
+// shorter text first; the C locale sorts as English.
+TEST_F(ListModelTest, TextOrderFollowsTheLanguage) {
+    for (const char* country : {"Weimar Republic", "Österreich", "Zaire", "Oman", "B", "austria",
+                                "Ägypten", "Countr", "Country", "Austria", "b", "Oman"})
+        AddCoin(QString::fromUtf8(country), 0);
     m_model.Fill(ViewKind::Collection);
-    SortBy(Country, true);
-    EXPECT_EQ(Column(Country),
-              QStringList({"A", "B", "Countr", "Country", "CountryB", "Countryb", "a", "b"}));
+    const QStringList latin = {"Ägypten", "austria",    "Austria",         "b",
+                               "B",       "Countr",     "Country",         "Oman",
+                               "Oman",    "Österreich", "Weimar Republic", "Zaire"};
+    QStringList swedish = latin;
+    swedish.move(0, 11);
+    swedish.move(8, 11);
+    const std::pair<QLocale, QStringList> cases[] = {
+        {QLocale::c(), latin},
+        {QLocale(QLocale::English, QLocale::UnitedStates), latin},
+        {QLocale(QLocale::German, QLocale::Germany), latin},
+        // Swedish puts Ä and Ö after Z.
+        {QLocale(QLocale::Swedish, QLocale::Sweden), swedish},
+    };
+    for (const auto& [locale, sorted] : cases) {
+        QLocale::setDefault(locale);
+        SortBy(Index, true);
+        SortBy(Country, true);
+        EXPECT_EQ(Column(Country), sorted) << locale.name().toStdString();
+        SortBy(Country, false);
+        QStringList reversed = sorted;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(Column(Country), reversed) << locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 // Enough rows that an unstable sort would mix equal keys.

@@ -91,14 +91,15 @@ TEST_F(ViewCommandTest, OtherViews) {
     EXPECT_EQ(Lines(empty).size(), 1u);
 }
 
-// Without --view the collection shows; only its shown columns are searched, though
-// the hidden ones print.
+// Without --view the collection shows; every field is searched, shown or hidden.
 TEST_F(ViewCommandTest, FiltersAsTheBoxOverTheListDoes) {
     const std::pair<const char*, QStringList> cases[] = {
         {"country:peru", {"Peru"}},
         {"year:999-1000", {"Peru", "Chile"}},
         {"-chile YEAR:>999", {"Peru", "Japan"}},
-        {"coin", {}},
+        {"coin", {"Peru"}},
+        {"comments:peso", {"Chile"}},
+        {"mint:", {"Peru", "Chile", "Japan"}},
     };
     for (const auto& [filter, countries] : cases) {
         const SRun run = RunTool({"view", m_file, "--filter", filter});
@@ -111,11 +112,10 @@ TEST_F(ViewCommandTest, FiltersAsTheBoxOverTheListDoes) {
     EXPECT_EQ(Column(Lines(sorted), "Country"), QStringList({"Japan", "Peru"}));
     EXPECT_EQ(Column(Lines(sorted), "#"), QStringList({"1", "2"}));
 
-    const SRun unknown = RunTool({"view", m_file, "--filter", "peru mint:royal"});
+    const SRun unknown = RunTool({"view", m_file, "--filter", "peru mnt:royal"});
     EXPECT_EQ(unknown.code, kExitUsage);
     EXPECT_TRUE(unknown.out.empty());
-    EXPECT_NE(unknown.err.find("No shown column is called \"mint\"."), std::string::npos)
-        << unknown.err;
+    EXPECT_NE(unknown.err.find("No field is called \"mnt\"."), std::string::npos) << unknown.err;
 
     const SRun save = RunTool({"save-view", m_file, Path("filtered.csv"), "--view", "collection",
                                "--filter", "year:<1000"});
@@ -124,6 +124,23 @@ TEST_F(ViewCommandTest, FiltersAsTheBoxOverTheListDoes) {
     const QString written = QString::fromUtf8(ReadFile(Path("filtered.csv")));
     EXPECT_TRUE(written.contains(QStringLiteral("Chile"))) << written.toStdString();
     EXPECT_FALSE(written.contains(QStringLiteral("Peru"))) << written.toStdString();
+}
+
+// Every column that view prints can name a word of the filter, in every view but
+// "#", the place of a row.
+TEST_F(ViewCommandTest, FilterKnowsEveryPrintedColumn) {
+    for (const char* view : {"collection", "countries", "by-country", "statistics"}) {
+        const SRun printed = RunTool({"view", m_file, "--view", view});
+        ASSERT_EQ(printed.code, kExitOk) << printed.err;
+        const QStringList titles = Lines(printed).front();
+        for (const QString& title : titles) {
+            if (title == u"#")
+                continue;
+            const std::string filter = ('"' + title + "\":").toStdString();
+            const SRun run = RunTool({"view", m_file, "--view", view, "--filter", filter});
+            EXPECT_EQ(run.code, kExitOk) << view << ": " << filter << ": " << run.err;
+        }
+    }
 }
 
 TEST_F(ViewCommandTest, SearchPrintsTheResultRows) {

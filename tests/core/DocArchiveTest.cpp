@@ -1,6 +1,8 @@
 #include "core/DocArchive.h"
 #include "core/CodePage.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -144,3 +146,31 @@ TEST(DocArchive, ReadingPastTheEndThrows) {
 }
 
 } // namespace
+
+// Short texts are decoded once and shared, past the growth of the table and across
+// a change of code page; longer ones are decoded each time.
+TEST(DocArchive, ShortTextsAreSharedAndReadRight) {
+    QStringList written;
+    for (int i = 0; i < 5000; ++i)
+        written << QStringLiteral("Country %1").arg(i % 3000);
+    written << QString(40, u'x') << QString(40, u'x') << QString(41, u'y') << QString(41, u'y');
+    const QByteArray bytes = Store([&](CDocArchive& ar) {
+        for (const QString& text : written)
+            ar.WriteString(text);
+    });
+    CDocArchive in{QByteArrayView(bytes)};
+    QStringList read;
+    for (qsizetype i = 0; i < written.size(); ++i)
+        read << in.ReadString();
+    ASSERT_EQ(read, written);
+    EXPECT_EQ(read[0].constData(), read[3000].constData());
+    EXPECT_NE(read[0].constData(), read[1].constData());
+    EXPECT_EQ(read[5000].constData(), read[5001].constData());
+    EXPECT_NE(read[5002].constData(), read[5003].constData());
+
+    const QByteArray twice = Hex("01c001c0");
+    CDocArchive cyrillic{QByteArrayView(twice)};
+    EXPECT_EQ(cyrillic.ReadString(), QStringLiteral("\u00c0"));
+    cyrillic.SetCodePage(*CCodePage::Find("windows-1251"));
+    EXPECT_EQ(cyrillic.ReadString(), QStringLiteral("\u0410"));
+}

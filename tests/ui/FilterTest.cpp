@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 constexpr int kCoins = 300;
 
 // Coins 1..300 from Austria, Peru and Japan in turn (coin 3 is Austrian), of the
-// years 1900..1999 in turn.
+// years 1900..1999 in turn; the even ones are of silver, which no shown column says.
 bool SaveCoinsOfThreeCountries(const QString& path) {
     CColDoc doc;
     doc.SetKind(CollectibleKind::Coin);
@@ -33,6 +33,7 @@ bool SaveCoinsOfThreeCountries(const QString& path) {
         coin->SetIndex(static_cast<std::uint32_t>(i));
         coin->SetCountry(QString::fromLatin1(countries[i % 3]));
         coin->Year().SetYear(1900 + i % 100);
+        coin->SetMaterial(i % 2 ? u"Gold"_s : u"Silver"_s);
         doc.Items().Append(std::move(coin));
     }
     return doc.SaveToFile(path).Succeeded();
@@ -140,28 +141,52 @@ private slots:
         QVERIFY(window.prompts.errors.isEmpty());
     }
 
-    // A column the list does not show is said in the box, never in a message box.
-    void unknownFieldIsSaidInTheBox() {
+    // Words find the fields that no shown column holds, as the box's own example
+    // says; showing the column changes nothing.
+    void findsWhatTheListDoesNotShow() {
+        CTestSettings settings;
+        CFilterWindow window(m_coins);
+        CListModel& list = window.View().List();
+        window.View().FocusFilter();
+        const std::pair<QString, int> cases[] = {
+            {u"silver"_s, kCoins / 2},
+            {u"-silver"_s, kCoins / 2},
+            {u"material:silver peru"_s, kCoins / 6},
+            {u"Material:GOLD -material:silver"_s, kCoins / 2},
+        };
+        for (const auto& [typed, rows] : cases) {
+            window.Box().Edit().clear();
+            window.Type(typed);
+            QTRY_VERIFY(!list.FilterPending());
+            QCOMPARE(list.RowCount(), rows);
+            QVERIFY2(window.Box().Note().isEmpty(), qPrintable(typed));
+            QVERIFY(window.Box().Edit().styleSheet().isEmpty());
+        }
+        QVERIFY(window.Frame().Commands().Trigger(static_cast<CommandId>(ColumnId::Material)));
+        QTRY_VERIFY(!list.FilterPending());
+        QCOMPARE(list.RowCount(), kCoins / 2);
+    }
+
+    // A field the coins do not have is said in words under the box, never in a
+    // message box; its words are left out.
+    void unknownFieldIsSaidUnderTheBox() {
         CTestSettings settings;
         CFilterWindow window(m_coins);
         window.View().FocusFilter();
-        window.Type(u"mint:royal peru"_s);
+        window.Type(u"mnt:royal peru"_s);
         QTRY_COMPARE(window.View().List().RowCount(), kCoins / 3);
-        QCOMPARE(window.Box().Note(), u"No shown column is called \"mint\"."_s);
+        QCOMPARE(window.Box().Note(), u"No field is called \"mnt\"."_s);
+        const QLabel* note = window.Box().findChild<QLabel*>(u"filterNote"_s);
+        QVERIFY(note && note->isVisible());
+        QVERIFY(note->mapToGlobal(QPoint()).y() >=
+                window.Box().Edit().mapToGlobal(QPoint(0, window.Box().Edit().height())).y());
         QCOMPARE(window.Box().Edit().toolTip(), window.Box().Note());
         QVERIFY(!window.Box().Edit().styleSheet().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(window.prompts.errors.isEmpty());
-        // Once the column shows, the word counts: no coin has a royal mint.
-        QVERIFY(window.Frame().Commands().Trigger(static_cast<CommandId>(ColumnId::Mint)));
-        QTRY_VERIFY(!window.View().List().FilterPending());
-        QCOMPARE(window.View().List().RowCount(), 0);
-        QVERIFY(window.Box().Note().isEmpty());
-        QVERIFY(window.Frame().Commands().Trigger(static_cast<CommandId>(ColumnId::Mint)));
-        QTRY_COMPARE(window.View().List().RowCount(), kCoins / 3);
-        QCOMPARE(window.Box().Note(), u"No shown column is called \"mint\"."_s);
         QTest::keyClick(&window.Box().Edit(), Qt::Key_Escape);
         QVERIFY(window.Box().Note().isEmpty());
+        QVERIFY(!note->isVisible());
         QVERIFY(window.Box().Edit().styleSheet().isEmpty());
     }
 

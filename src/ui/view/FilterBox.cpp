@@ -2,7 +2,7 @@
 
 #include "ui/view/Pictures.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,11 +33,15 @@ CFilterBox::CFilterBox(QWidget* parent)
     m_note->setObjectName(QStringLiteral("filterNote"));
     m_note->setStyleSheet(QStringLiteral("color: #d64545;"));
     m_note->hide();
-    auto* layout = new QHBoxLayout(this);
+    m_note->setWordWrap(true);
+    // The note is said under the box, where it does not narrow it.
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 3, 4, 3);
-    layout->addWidget(label);
-    layout->addWidget(m_edit, 1);
-    layout->addWidget(m_note);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(m_edit, 0, 1);
+    layout->addWidget(m_note, 1, 1);
+    layout->setColumnStretch(1, 1);
     connect(m_edit, &QLineEdit::textEdited, this, &CFilterBox::TextTyped);
 }
 

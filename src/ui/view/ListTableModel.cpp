@@ -105,13 +105,8 @@ void CListTableModel::RefreshRow(int row) {
 }
 
 void CListTableModel::SetColumnVisible(int dataColumn, bool visible) {
-    // The filter searches the shown columns, so it finds its rows again.
-    const bool refilter = !m_list.Filter().IsEmpty();
-    if (refilter)
-        beginResetModel();
+    // The filter searches hidden columns too: the rows stay as they are.
     m_list.SetColumnVisible(dataColumn, visible);
-    if (refilter)
-        endResetModel();
 }
 
 void CListTableModel::SetFilter(CListFilter filter) {
