@@ -226,8 +226,9 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
             doc.Items().Names().SetCustomField(i, name);
     }
     const DocOptions defaultOptions;
+    // A new collection made from the file takes its title; one with items keeps its own.
     if (const QString& title = imported.Options().title;
-        !title.isEmpty() && doc.Options().title == defaultOptions.title) {
+        !title.isEmpty() && doc.Items().IsEmpty() && doc.Options().title == defaultOptions.title) {
         doc.Options().title = title;
         doc.UpdateAllViews(UpdateHint::TitleChanged);
     }

@@ -74,8 +74,8 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request);
 
 // Moves the imported items to the end of the document as the XML import does; then
 // the custom field names that the import gave and that the document had left at their
-// defaults, the title of the imported collection where the document has the default
-// one, and the entries that the new items name (countries, currencies, quality levels,
+// defaults, the title of the imported collection where the document is empty and has
+// the default one, and the entries that the new items name (countries, currencies, quality levels,
 // contacts); a new quality level named by a known grading scale gets its points.
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown);
 // The countries a mapping matches a file's names against: the document's and the

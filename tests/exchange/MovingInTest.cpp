@@ -460,17 +460,24 @@ TEST(MovingInPeersTest, OpenNumismatGradesStatusesAndRichText) {
     EXPECT_EQ(withWishes.At(5)->Year().GetYear(), 1905);
 }
 
-// The collection's title comes from a Tellico file where the document has the default.
+// The collection's title comes from a Tellico file into a new collection; one with its
+// own title or with items keeps its title.
 TEST(MovingInPeersTest, TellicosTitleBecomesTheCollections) {
-    for (const bool ownTitle : {false, true}) {
-        SCOPED_TRACE(ownTitle);
+    enum class Before { New, OwnTitle, WithItems };
+    for (const Before before : {Before::New, Before::OwnTitle, Before::WithItems}) {
+        SCOPED_TRACE(static_cast<int>(before));
         CColDoc doc;
         doc.SetKind(CollectibleKind::Coin);
-        if (ownTitle)
+        if (before == Before::OwnTitle)
             doc.Options().title = u"Grandfather's coins"_s;
+        if (before == Before::WithItems)
+            doc.Items().Append(std::make_unique<CCoin>());
         QStringList notes;
         ASSERT_TRUE(FileImport::Run(doc, TestDataPath("tellico/coins.tc"), {}, notes));
-        EXPECT_EQ(doc.Options().title, ownTitle ? u"Grandfather's coins"_s : u"My Coins"_s);
+        const char* expected = before == Before::New        ? "My Coins"
+                               : before == Before::OwnTitle ? "Grandfather's coins"
+                                                            : "My Collection";
+        EXPECT_EQ(doc.Options().title, QString::fromUtf8(expected));
     }
 }
 
