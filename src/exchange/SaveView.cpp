@@ -32,7 +32,7 @@ COutcome Run(CColDoc& doc, const CListModel& list, const QString& path) {
         std::vector<QString> cells(static_cast<size_t>(list.ColumnCount()));
         const auto readRow = [&](int row) {
             for (int position = 0; position < list.ColumnCount(); ++position)
-                cells[static_cast<size_t>(position)] = list.Cell(row, position);
+                cells[static_cast<size_t>(position)] = list.SavedCell(row, position);
             return std::span<const QString>(cells);
         };
         if (writer->MeasuresRows())

@@ -54,12 +54,7 @@ int main(int argc, char** argv) {
         }
         app.Doc().SetCurrentView(*first, true);
     }
-    QObject::connect(&handover, &CInstanceHandover::FilesReceived, &app,
-                     [&app](const QStringList& received) {
-                         app.Frame().activateWindow();
-                         app.Frame().raise();
-                         app.OpenFile(received.front());
-                     });
+    app.AcceptHandovers(handover);
     CTerminationWatcher termination;
     QObject::connect(&termination, &CTerminationWatcher::TerminationRequested, &app,
                      [&app] { app.Frame().close(); });

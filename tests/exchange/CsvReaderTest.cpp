@@ -254,6 +254,18 @@ TEST(ImportValuesTest, NumbersAsPeopleWriteThem) {
         {"~1900", false, std::nullopt},
         {"", false, std::nullopt},
         {"100000000000000000000000000000000000000000000000000", false, std::nullopt},
+        // Decimal digits of every script are their values.
+        {"1٢", false, u"12"_s},
+        {"١٢٫٥", false, std::nullopt},
+        {"١٢,٥", true, u"12.5"_s},
+        {"߃߁", false, u"31"_s},
+        {"１２.５", false, u"12.5"_s},
+        {"𝟙𝟚", false, u"12"_s},
+        // Blanks group thousands, not digits of any length.
+        {"3 ߁", false, std::nullopt},
+        {"3 1", false, std::nullopt},
+        {"12 345 678", false, u"12345678"_s},
+        {"1234 567", false, std::nullopt},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.cell);

@@ -109,7 +109,8 @@ QString LabelWithTag(const CImportMapping::STarget& target, const CItemList& ite
 // Puts a new page where the old one was. The old one may hold the box whose signal
 // runs now: it leaves the dialog at once and is deleted later.
 void Replace(QWidget*& old, QWidget* page) {
-    old->parentWidget()->layout()->replaceWidget(old, page);
+    // The layout item of the old page is ours to delete.
+    delete old->parentWidget()->layout()->replaceWidget(old, page);
     old->hide();
     old->setParent(nullptr);
     old->deleteLater();
