@@ -78,7 +78,7 @@ CImportMapping::CImportMapping(const CItemList& items, const CImportTable& table
     m_toPictures.resize(m_toComments.size());
     for (int c = 0; c < table.ColumnCount(); ++c)
         m_toComments[static_cast<std::size_t>(c)] = table.Columns()[c].toComments;
-    if (const std::optional<int> choice = RowChoiceColumn()) {
+    if (RowChoiceColumn()) {
         // Rows that name no value come in: an older file knows no such column's values.
         m_keptValues.insert(QString());
         for (const QString& value : table.KeptValues())
