@@ -166,6 +166,22 @@ TEST(CsvReaderTest, TheEncodingIsDecidedByTheWholeFile) {
     }
 }
 
+// Quotes and doubled quotes make a cell shorter than its text in the file: the cells
+// after it, in its row and in the rows below, keep their own texts.
+TEST(CsvReaderTest, CellsAfterQuotedOnesKeepTheirTexts) {
+    CImportTable table;
+    ASSERT_TRUE(CsvReader::Read("Name,Note,Place\r\n"
+                                "\"Ann \"\"the coin\"\"\",\"two\r\nlines\",Wien\r\n"
+                                "\"\"\"\"\"\",,\"x\"y\r\n"
+                                "Bob,\"\",Graz\r\n",
+                                {}, table));
+    ASSERT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(Row(table, 0), QStringList({u"Ann \"the coin\""_s, u"two\r\nlines"_s, u"Wien"_s}));
+    EXPECT_EQ(Row(table, 1), QStringList({u"\"\""_s, QString(), u"xy"_s}));
+    EXPECT_EQ(Row(table, 2), QStringList({u"Bob"_s, QString(), u"Graz"_s}));
+    EXPECT_EQ(Names(table), QStringList({u"Name"_s, u"Note"_s, u"Place"_s}));
+}
+
 // Save View writes a title line and starts every row with a separator; Export ends
 // every row with one and writes no header.
 TEST(CsvReaderTest, ReadsVellumarksOwnCsvFiles) {

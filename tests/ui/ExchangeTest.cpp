@@ -31,6 +31,7 @@
 
 #include <deque>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -661,6 +662,22 @@ private slots:
                  QDateTime(QDate(2021, 5, 9), QTime(0, 0)).toSecsSinceEpoch());
         QVERIFY(window.Doc().Countries().FindByName(QStringLiteral("U.S.A.")));
         QVERIFY(!window.Doc().Countries().FindByName(QStringLiteral("USA")));
+    }
+
+    // Memory that runs out during an import is said in words that name the file, and
+    // the collection stays as it was.
+    void anImportThatRunsOutOfMemorySaysTheFileIsTooLarge() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
+        CExchangeWindow window;
+        const QString path = TestData("csv/libreoffice-semicolon-de.csv");
+        window.exchange.importFile = path;
+        window.exchange.mapping = [](CImportMappingDialog&) -> int { throw std::bad_alloc(); };
+        QVERIFY(window.Trigger(CommandId::Import));
+        QCOMPARE(window.prompts.errors, QStringList{FileImport::TooLargeMessage(path)});
+        QVERIFY(window.prompts.errors.front().contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(window.Doc().Items().Count(), 0);
+        QCOMPARE(window.Doc().History().Count(), 0);
     }
 
     // The separator, the encoding and the header row are read again when changed.
