@@ -463,8 +463,9 @@ void CImportMappingDialog::Refresh() {
     }
     if (m_leftOut) {
         const int leftOut = m_mapping->LeftOutRows();
-        m_leftOut->setText(leftOut == 0 ? tr("Every row is brought in.")
-                                        : tr("%1 rows are left out.").arg(leftOut));
+        m_leftOut->setText(leftOut == 0   ? tr("Every row is brought in.")
+                           : leftOut == 1 ? tr("1 row is left out.")
+                                          : tr("%1 rows are left out.").arg(leftOut));
     }
     BuildUnused();
     BuildCountries();
