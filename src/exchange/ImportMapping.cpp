@@ -353,7 +353,7 @@ void CImportMapping::MatchByName() {
     if (unnamed && columns.size() == m_targets.size()) {
         for (std::size_t t = 0; t < m_targets.size(); ++t)
             m_targets[t].column = static_cast<int>(t);
-        // Vellumark's own export names its countries as they were meant.
+        // Vellumark's own export names its countries as it meant them.
         m_ownExport = true;
         MatchCountries();
         return;
@@ -389,8 +389,16 @@ void CImportMapping::MatchByName() {
                     break;
             }
         }
+        // Every field named by its tag or its list title, every column taken: the table
+        // is Vellumark's own export with a header, whose values are meant as they stand.
+        if (level == 2)
+            m_ownExport = !m_targets.empty() &&
+                          std::all_of(m_targets.begin(), m_targets.end(),
+                                      [](const STarget& target) { return target.column; }) &&
+                          std::all_of(taken.begin(), taken.end(), [](bool t) { return t; });
     }
-    MatchPicturesAndUnits();
+    if (!m_ownExport)
+        MatchPicturesAndUnits();
     MatchCountries();
 }
 

@@ -1092,7 +1092,7 @@ private slots:
     }
 
     // A value that names no entry falls back to the last value (auto-fill), the
-    // empty entry, "N/A", "n/a", else the first entry.
+    // empty entry, "N/A", "n/a", else to none: the first entry is nobody's choice.
     void comboFallbacks_data() {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("autoFill");
@@ -1102,7 +1102,7 @@ private slots:
         QTest::newRow("empty entry") << all << false << "";
         QTest::newRow("N/A") << QStringList{"Alpha", "n/a", "N/A", "Omega"} << false << "N/A";
         QTest::newRow("n/a") << QStringList{"Alpha", "n/a", "Omega"} << false << "n/a";
-        QTest::newRow("first") << QStringList{"Alpha", "Omega"} << false << "Alpha";
+        QTest::newRow("none") << QStringList{"Alpha", "Omega"} << false << "";
     }
     void comboFallbacks() {
         QFETCH(QStringList, entries);

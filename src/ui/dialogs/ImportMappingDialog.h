@@ -24,8 +24,9 @@ class QWidget;
 // no field takes, each left out, added to the comments, taken as the pictures' file
 // names or put into a custom field; then which rows come in by their status
 // (OpenNumismat) and the countries read by another name ("did you mean"). For a text
-// table the separator, the encoding and the header row can be changed, which reads the
-// file again. The choices are remembered per set of column names.
+// table the separator, the encoding and the header row can be changed, for a
+// spreadsheet the sheet, which reads the file again. The choices are remembered per set
+// of column names.
 class CImportMappingDialog : public QDialog {
     Q_OBJECT
 public:
@@ -41,7 +42,9 @@ public slots:
 
 private:
     void BuildFormatRow();
-    // Reads the text table again with the format chosen above the list.
+    // The sheets of a spreadsheet of more than one.
+    void BuildSheetRow();
+    // Reads the text table again with the format or the sheet chosen above the list.
     void ReadAgain();
     // A mapping for the current table: remembered choices, or matched by name.
     void StartMapping();
@@ -63,6 +66,7 @@ private:
     QComboBox* m_separator = nullptr;
     QComboBox* m_encoding = nullptr;
     QCheckBox* m_header = nullptr;
+    QComboBox* m_sheet = nullptr;
     QWidget* m_targetsPage;
     QGridLayout* m_targets = nullptr;
     QWidget* m_unusedPage;

@@ -4,8 +4,11 @@
 #include "core/DisplayFormats.h"
 #include "core/ExportField.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QValidator>
 
 #include <limits>
@@ -68,6 +71,50 @@ float CNumberEdit::Decimal() const {
     return number ? ImportText::Number(*number) : 0.0f;
 }
 
+namespace {
+
+// While a pop-up is open the window system hands it every click, and the one that
+// closes it would be lost: typing would go on in the field before. The click is
+// passed on to what is under it.
+class CClickThrough : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        auto* popup = static_cast<QWidget*>(watched);
+        const auto* click = static_cast<QMouseEvent*>(event);
+        const QPointF global = click->globalPosition();
+        if (popup->rect().contains(popup->mapFromGlobal(global.toPoint())))
+            return false;
+        popup->hide();
+        QWidget* target = QApplication::widgetAt(global.toPoint());
+        if (!target)
+            return true;
+        // The focus moves as the click would have moved it.
+        for (QWidget* taker = target; taker; taker = taker->parentWidget()) {
+            if (taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus)) {
+                taker->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+            if (taker->isWindow())
+                break;
+        }
+        const QPointF local = target->mapFromGlobal(global);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, click->button(),
+                          click->buttons(), click->modifiers());
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, click->button(),
+                            Qt::NoButton, click->modifiers());
+        QApplication::sendEvent(target, &release);
+        return true;
+    }
+};
+
+} // namespace
+
 CValueCombo::CValueCombo(const QString& objectName, QWidget* parent) : QComboBox(parent) {
     setObjectName(objectName);
     setEditable(true);
@@ -75,6 +122,8 @@ CValueCombo::CValueCombo(const QString& objectName, QWidget* parent) : QComboBox
     // Typing never completes into another value on its own.
     completer()->setCompletionMode(QCompleter::PopupCompletion);
     completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // Before the completer's own filter, which would swallow the click.
+    completer()->popup()->installEventFilter(new CClickThrough(this));
 }
 
 void CValueCombo::Fill(const QStringList& values, const QString& current) {
