@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <array>
@@ -119,8 +120,14 @@ const QRegularExpression& YearPattern() {
     return pattern;
 }
 
-// Local time asks the C library, which looks at the time zone file each time: a long
-// column of dates repeats its days, so each day is converted once.
+// The C library's mktime looks at the time zone file at every call; the zone read once
+// gives the same local time.
+std::int64_t LocalSeconds(QDate date, QTime time) {
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime(date, time, zone).toSecsSinceEpoch();
+}
+
+// A long column of dates repeats its days, so each day is converted once.
 std::int64_t LocalMidnight(QDate date) {
     constexpr qsizetype kRememberedDays = 50000;
     thread_local QHash<qint64, std::int64_t> midnights;
@@ -128,9 +135,29 @@ std::int64_t LocalMidnight(QDate date) {
         return *known;
     if (midnights.size() >= kRememberedDays)
         midnights.clear();
-    const std::int64_t seconds = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    const std::int64_t seconds = LocalSeconds(date, QTime(0, 0));
     midnights.insert(date.toJulianDay(), seconds);
     return seconds;
+}
+
+std::int64_t SecondsOf(const QDateTime& time) {
+    return time.timeSpec() == Qt::LocalTime ? LocalSeconds(time.date(), time.time())
+                                            : time.toSecsSinceEpoch();
+}
+
+// "2001-03-04 12:30:15" without an offset: a local QDateTime would ask mktime as it is
+// made, so the date and the time are read apart.
+std::optional<std::int64_t> LocalIsoDateTime(QStringView text) {
+    static const QRegularExpression form(
+        uR"(^(\d{4}-\d{2}-\d{2})[T ](\d{2}:\d{2}(?::\d{2}(?:\.\d{1,3})?)?)$)"_s);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
+    const QTime time = QTime::fromString(match.captured(2), Qt::ISODateWithMs);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return LocalSeconds(date, time);
 }
 
 // The vulgar fractions a collector types for a nominal ("½ Mark").
@@ -409,8 +436,10 @@ std::optional<SDateValue> ReadDate(QStringView cell, DateOrder order) {
         const qlonglong seconds = text.toLongLong(&ok);
         return ok ? std::optional<SDateValue>(SDateValue{seconds, false}) : std::nullopt;
     }
+    if (const std::optional<std::int64_t> local = LocalIsoDateTime(text))
+        return SDateValue{*local, false};
     if (const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs); time.isValid())
-        return SDateValue{time.toSecsSinceEpoch(), false};
+        return SDateValue{SecondsOf(time), false};
     if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
         return SDateValue{LocalMidnight(date), false};
     if (std::optional<SDateValue> numeric = NumericDate(text, order))
@@ -423,7 +452,7 @@ std::optional<SDateValue> ReadDate(QStringView cell, DateOrder order) {
     const QLocale system = QLocale::system();
     for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
         if (const QDateTime time = system.toDateTime(text, format); time.isValid())
-            return SDateValue{time.toSecsSinceEpoch(), false};
+            return SDateValue{SecondsOf(time), false};
         if (const QDate date = system.toDate(text, format); date.isValid())
             return SDateValue{LocalMidnight(date), false};
     }
