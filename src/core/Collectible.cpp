@@ -203,12 +203,13 @@ bool CCollectible::ImportField(QStringView lowerTag, const QString& text) {
     return true;
 }
 
+// An unknown price shows nothing; "Free" is for a known price of 0.
 QString CCollectible::PriceText() const {
-    return DisplayFormats::Price(m_price.GetPrice());
+    return m_price.IsPriceKnown() ? DisplayFormats::Price(m_price.GetPrice()) : QString();
 }
 
 QString CCollectible::RealPriceText() const {
-    return DisplayFormats::Price(m_price.GetRealPrice());
+    return m_price.IsRealPriceKnown() ? DisplayFormats::Price(m_price.GetRealPrice()) : QString();
 }
 
 QString CCollectible::YearText() const {
@@ -234,13 +235,17 @@ void CCollectible::AppendCommentsLine(QStringList& lines, int maxCount) const {
                                    "Comments: "_L1 + DisplayFormats::CommentsLine(GetComments()));
 }
 
+// An unknown income date leaves its words out; a line with nothing to say is left out.
 void CCollectible::AppendIncomeLine(QStringList& lines, int maxCount) const {
-    QString line = "Income: "_L1 + IncomeText();
+    QString line = "Income:"_L1;
+    if (m_incomeDate != DisplayFormats::kUnknownTime)
+        line += u' ' + IncomeText();
     if (!m_donator.isEmpty())
         line += " From "_L1 + m_donator;
     if (m_price.IsPriceKnown())
         line += " For "_L1 + PriceText();
-    ReferenceEntry::AppendLine(lines, maxCount, line);
+    if (line.size() > "Income:"_L1.size())
+        ReferenceEntry::AppendLine(lines, maxCount, line);
 }
 
 QString CCollectible::FullTitleFromPattern(const QString& kindName) const {

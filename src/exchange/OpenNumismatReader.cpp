@@ -103,6 +103,7 @@ public:
         return sqlite3_column_type(m_statement, column) == SQLITE_BLOB;
     }
     sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    int Bytes(int column) const { return sqlite3_column_bytes(m_statement, column); }
     // Numbers come as their text: SQLite writes a REAL as its shortest decimal.
     QString Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
@@ -176,14 +177,31 @@ private:
     QString m_error;
 };
 
+// The statuses whose coins are brought in unless the user chooses otherwise: those of
+// the collection, not the wishes, the sold, the missing or the demonstration coins.
+const QStringList kKeptStatuses{u"owned"_s, u"ordered"_s, u"sale"_s, u"duplicate"_s,
+                                u"replacement"_s};
+
+// Rich text as OpenNumismat's editor writes it, also where the setting says plain text
+// (it was switched off after the notes were written).
+bool LooksLikeHtml(const QString& text) {
+    static const QRegularExpression markup(
+        u"^\\s*<(!DOCTYPE\\s+HTML|html|p|div|span|b|i|u|br|ul|ol|table|font)[\\s>/]"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return text.startsWith(u'<') && markup.match(text).hasMatch();
+}
+
 // Text of the rich-text columns without its markup.
 QString PlainText(QString html) {
     if (!html.contains(u'<'))
         return html;
+    static const QRegularExpression head(
+        u"<head[^>]*>.*</head>|<style[^>]*>.*</style>|<!DOCTYPE[^>]*>"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression lineBreak(u"<br\\s*/?>|</p>"_s,
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(u"<[^>]*>"_s);
-    html.replace(lineBreak, u"\n"_s).remove(tag);
+    html.remove(head).replace(lineBreak, u"\n"_s).remove(tag);
     return html.replace(u"&lt;"_s, u"<"_s)
         .replace(u"&gt;"_s, u">"_s)
         .replace(u"&quot;"_s, u"\""_s)
@@ -297,7 +315,12 @@ public:
             if (m_pictures.AddKnown(ref.row, ref.title, key, ref.owner))
                 continue;
             const QByteArray bytes = m_photos.take(ref.id);
-            if (bytes.isEmpty())
+            if (m_tooLarge.contains(ref.id))
+                m_pictures.Missing(ref.owner, ref.title,
+                                   u"photo %1 is larger than %2 MB"_s.arg(ref.id).arg(
+                                       kMaxPictureBytes / (1024 * 1024)),
+                                   key);
+            else if (bytes.isEmpty())
                 m_pictures.Missing(ref.owner, ref.title,
                                    u"photo %1 is not in the file"_s.arg(ref.id), key);
             else
@@ -346,8 +369,15 @@ private:
             const QString& name = m_fileColumns[c];
             if (consumed.contains(name))
                 continue;
-            // Columns the import has no field for go into the comments.
-            m_direct.emplace_back(c, m_table.AddColumn({name, {}, {}, true}));
+            // Columns the import has no field for go into the comments. The quality is
+            // the grade, not the striking quality of the column so named.
+            const bool grade = name == u"grade"_s;
+            const int column =
+                m_table.AddColumn({name, name == u"quality"_s ? u"Striking quality"_s : QString(),
+                                   grade ? u"Quality"_s : QString(), true});
+            m_direct.emplace_back(c, column);
+            if (name == u"status"_s)
+                m_table.SetRowChoice(column, kKeptStatuses);
         }
         return {};
     }
@@ -368,7 +398,7 @@ private:
         QString text = rows.Text(c).trimmed();
         if (column == u"createdat"_s && !text.isEmpty() && !text.endsWith(u'Z'))
             text += u'Z'; // written in UTC without the mark before 2023
-        return m_richText ? PlainText(text) : text;
+        return m_richText || LooksLikeHtml(text) ? PlainText(text) : text;
     }
 
     void ReadRow(const CStatement& rows) {
@@ -434,7 +464,10 @@ private:
             if (wanted == m_photos.end() || found.contains(id))
                 continue;
             found.insert(id);
-            *wanted = photos.Blob(2);
+            if (photos.Bytes(2) > kMaxPictureBytes)
+                m_tooLarge.insert(id);
+            else
+                *wanted = photos.Blob(2);
         }
         if (step != SQLITE_DONE)
             return Unreadable();
@@ -468,6 +501,7 @@ private:
     int m_realPriceColumn = -1;
     std::vector<SPictureRef> m_refs;
     QHash<sqlite3_int64, QByteArray> m_photos; // the ids the rows name
+    QSet<sqlite3_int64> m_tooLarge;
 };
 
 } // namespace

@@ -42,14 +42,15 @@ void CExchangeCommands::SaveView() {
     const CFileFilters& filters = CFileFilters::SaveView();
     const std::optional<SSaveFileAnswer> target =
         AskTarget({tr("Save View As"), filters.Filters(), filters.LastChoice(),
-                   ProposedPath(SaveView::DefaultFileName(Now())),
+                   ProposedPath(SaveView::DefaultFileName(Now(), m_doc.Options().title)),
                    CAppSettings::Read(Settings::OpenSaveViewFile) != 0});
     if (!target)
         return;
     filters.RememberChoice(target->filter);
     CAppSettings::Write(Settings::OpenSaveViewFile, target->openCreated ? 1 : 0);
     const CListModel& list = m_frame.View().ShownList();
-    if (!SaveView::Run(m_doc, list, target->path))
+    if (!SaveView::Run(m_doc, list, target->path,
+                       SaveViewFormatOf(target->path, filters.IsSheetCsv(target->filter))))
         return;
     m_frame.ShowStatus(tr("Saved %1").arg(RowsText(list)));
     if (target->openCreated)
@@ -60,11 +61,13 @@ void CExchangeCommands::Export() {
     const CFileFilters& filters = CFileFilters::Export();
     const std::optional<SSaveFileAnswer> target =
         AskTarget({tr("Export"), filters.Filters(), filters.LastChoice(),
-                   ProposedPath(CollectionExport::DefaultFileName(Now())), std::nullopt});
+                   ProposedPath(CollectionExport::DefaultFileName(Now(), m_doc.Options().title)),
+                   std::nullopt});
     if (!target)
         return;
     filters.RememberChoice(target->filter);
-    CollectionExport::Run(m_doc, target->path);
+    CollectionExport::Run(m_doc, target->path,
+                          ExportFormatOf(target->path, filters.IsSheetCsv(target->filter)));
 }
 
 void CExchangeCommands::Import() {
@@ -148,8 +151,10 @@ void CExchangeCommands::ImportTable(const QString& path, SImportSource& source) 
     CCollection imported;
     imported.SetKind(m_doc.Kind());
     imported.Items().Names() = m_doc.Items().Names();
+    SImportSummary summary;
     {
-        CImportMappingDialog mapping(imported.Items(), source, path, &m_frame);
+        CImportMappingDialog mapping(imported.Items(), source, path,
+                                     FileImport::KnownCountries(m_doc), &m_frame);
         if (m_dialogs.mapping(mapping) != QDialog::Accepted)
             return;
         if (const COutcome room = FileImport::CheckRoom(m_doc, source.table); !room) {
@@ -158,12 +163,17 @@ void CExchangeCommands::ImportTable(const QString& path, SImportSource& source) 
             return;
         }
         const CWaitCursor wait;
-        ImportItems::Build(mapping.Mapping(), imported.Items(), FileImport::FirstIndex(m_doc),
-                           m_doc.Progress());
+        summary = ImportItems::Build(mapping.Mapping(), imported.Items(),
+                                     FileImport::FirstIndex(m_doc), m_doc.Progress());
     }
+    if (!source.table.CollectionTitle().isEmpty())
+        imported.Options().title = source.table.CollectionTitle();
     bool zeroYearAsUnknown = true;
-    if (Preview(imported, zeroYearAsUnknown))
-        FileImport::AddItems(m_doc, imported, zeroYearAsUnknown);
+    if (!Preview(imported, zeroYearAsUnknown))
+        return;
+    FileImport::AddItems(m_doc, imported, zeroYearAsUnknown);
+    if (IUserPrompts* prompts = m_doc.Prompts())
+        prompts->ShowInfo(summary.Lines(m_doc.Kind()).join(u'\n'));
 }
 
 bool CExchangeCommands::ReadSource(const QString& path, ImportType type, SImportSource& source) {
