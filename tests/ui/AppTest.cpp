@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -229,6 +230,46 @@ private slots:
         QCOMPARE(app.Doc().Items().Count(), rowsAfter);
         QCOMPARE(app.Frame().View().List().RowCount(), rowsAfter);
         app.Doc().SetProgress(nullptr);
+    }
+
+    void openingMarksModifiedOnlyWhatItChanged_data() {
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("vellumark-cli new")
+            << QStringList{QStringLiteral("new"), QStringLiteral("--kind"), QStringLiteral("coin")}
+            << QString();
+        // Its coins name donators that no contact has.
+        QTest::newRow("vellumark-cli generate")
+            << QStringList{QStringLiteral("generate"), QStringLiteral("--kind"),
+                           QStringLiteral("coin"), QStringLiteral("--items"), QStringLiteral("5")}
+            << QStringLiteral("&Undo Update Contacts");
+    }
+
+    // A file the updates after opening leave as it is opens unmodified and closes
+    // without the question; what they changed is one step, and undone nothing is asked.
+    void openingMarksModifiedOnlyWhatItChanged() {
+        QFETCH(QStringList, made);
+        QFETCH(QString, step);
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        const QString path = settings.FilePath(QStringLiteral("made.col"));
+        QCOMPARE(QProcess::execute(QStringLiteral(VELLUMARK_CLI),
+                                   QStringList{QStringLiteral("--settings"),
+                                               settings.FilePath(QStringLiteral("cli.ini"))} +
+                                       made + QStringList{path}),
+                 0);
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({path}));
+        app.ShowFrame();
+        QCOMPARE(app.Doc().IsModified(), !step.isEmpty());
+        QCOMPARE(app.Frame().isWindowModified(), !step.isEmpty());
+        if (!step.isEmpty()) {
+            QCOMPARE(app.Frame().Commands().Action(CommandId::Undo)->text(), step);
+            QVERIFY(Trigger(app, CommandId::Undo));
+            QVERIFY(!app.Frame().isWindowModified());
+        }
+        QVERIFY(app.Frame().close());
+        QCOMPARE(dialogs.saveAsked, 0);
     }
 
     // A file that cannot be read at start-up reports it and ends the program.
