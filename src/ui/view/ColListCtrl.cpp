@@ -1,5 +1,6 @@
 #include "ui/view/ColListCtrl.h"
 
+#include "browse/ColumnSet.h"
 #include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "ui/view/ListTableModel.h"
@@ -38,7 +39,8 @@ CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setSortIndicatorShown(true);
-    header->setStretchLastSection(false);
+    // The last column takes the room the others leave.
+    header->setStretchLastSection(true);
     header->setMinimumSectionSize(0);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::sectionResized, this, &CColListCtrl::OnSectionResized);
@@ -66,21 +68,38 @@ void CColListCtrl::ApplyColumnSet() {
     const CListModel& list = m_model.List();
     if (list.CurrentSetIndex() < 0)
         return;
-    QScopedValueRollback applying(m_applying, true);
-    const ColumnSet& set = list.Columns();
-    QHeaderView* header = horizontalHeader();
-    for (int column = 0; column < set.Count(); ++column) {
-        const ColumnSpec& spec = set.Column(column);
-        header->resizeSection(column, spec.width);
-        header->setSectionHidden(column, !spec.visible);
+    {
+        QScopedValueRollback applying(m_applying, true);
+        const ColumnSet& set = list.Columns();
+        QHeaderView* header = horizontalHeader();
+        for (int column = 0; column < set.Count(); ++column) {
+            const ColumnSpec& spec = set.Column(column);
+            header->resizeSection(column, spec.width);
+            header->setSectionHidden(column, !spec.visible);
+        }
+        const std::vector<int> order = set.DisplayOrder();
+        for (int position = 0; position < static_cast<int>(order.size()); ++position) {
+            const int from = header->visualIndex(order[static_cast<size_t>(position)]);
+            if (from != position)
+                header->moveSection(from, position);
+        }
+        ShowSortArrow();
     }
-    const std::vector<int> order = set.DisplayOrder();
-    for (int position = 0; position < static_cast<int>(order.size()); ++position) {
-        const int from = header->visualIndex(order[static_cast<size_t>(position)]);
-        if (from != position)
-            header->moveSection(from, position);
-    }
-    ShowSortArrow();
+    FitFirstShownSet();
+}
+
+void CColListCtrl::FitFirstShownSet() {
+    const int set = m_model.List().CurrentSetIndex();
+    // The rows in sight are measured: only once the list is on the screen.
+    if (!isVisible() || m_model.rowCount() == 0 || m_fittedSets.contains(set))
+        return;
+    m_fittedSets.insert(set);
+    if (HasOwnLayout(set))
+        return;
+    // Taken as the user's widths, so that the set keeps and stores them.
+    for (int column = 0; column < horizontalHeader()->count(); ++column)
+        if (!horizontalHeader()->isSectionHidden(column))
+            resizeColumnToContents(column);
 }
 
 void CColListCtrl::ShowSortArrow() {
@@ -261,6 +280,11 @@ void CColListCtrl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void CColListCtrl::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    FitFirstShownSet();
 }
 
 void CColListCtrl::contextMenuEvent(QContextMenuEvent* event) {
