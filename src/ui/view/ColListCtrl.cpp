@@ -39,8 +39,7 @@ CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setSortIndicatorShown(true);
-    // The last column takes the room the others leave.
-    header->setStretchLastSection(true);
+    header->setStretchLastSection(false);
     header->setMinimumSectionSize(0);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::sectionResized, this, &CColListCtrl::OnSectionResized);
@@ -97,9 +96,21 @@ void CColListCtrl::FitFirstShownSet() {
     if (HasOwnLayout(set))
         return;
     // Taken as the user's widths, so that the set keeps and stores them.
-    for (int column = 0; column < horizontalHeader()->count(); ++column)
-        if (!horizontalHeader()->isSectionHidden(column))
+    QHeaderView* header = horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column))
             resizeColumnToContents(column);
+    // The last column takes the room the others leave. Once: the header's own stretching
+    // would resize sections while the columns of another set are put in.
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        const int room = viewport()->width() - header->sectionViewportPosition(column);
+        if (room > header->sectionSize(column))
+            header->resizeSection(column, room);
+        break;
+    }
 }
 
 void CColListCtrl::ShowSortArrow() {
@@ -117,10 +128,16 @@ void CColListCtrl::ToggleColumn(int dataColumn) {
     CListModel& list = m_model.List();
     const bool visible = !list.Columns().Column(dataColumn).visible;
     m_model.SetColumnVisible(dataColumn, visible);
-    QScopedValueRollback applying(m_applying, true);
-    horizontalHeader()->setSectionHidden(dataColumn, !visible);
-    if (visible)
-        horizontalHeader()->resizeSection(dataColumn, list.Columns().Column(dataColumn).width);
+    QHeaderView* header = horizontalHeader();
+    {
+        QScopedValueRollback applying(m_applying, true);
+        header->setSectionHidden(dataColumn, !visible);
+        if (visible)
+            header->resizeSection(dataColumn, list.Columns().Column(dataColumn).width);
+    }
+    // A column shown again shows its whole title; the set learns the width.
+    if (visible && header->sectionSize(dataColumn) < header->sectionSizeHint(dataColumn))
+        header->resizeSection(dataColumn, header->sectionSizeHint(dataColumn));
 }
 
 void CColListCtrl::OnSectionResized(int column, int, int newSize) {
