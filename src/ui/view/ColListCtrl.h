@@ -59,6 +59,7 @@ private:
     void OnSectionMoved();
     void OnSectionClicked(int column);
     void ShowSortArrow();
+    void WidenStatisticsValues();
     void NoteSelectedRow();
     void FitFirstShownSet();
 
