@@ -83,6 +83,43 @@ private slots:
         QCOMPARE(app.Frame().windowTitle(), QStringLiteral("Untitled[*] - Vellumark"));
     }
 
+    // With no settings at all the first start shows the New Collection dialog; cancelled,
+    // it gives the collection a start without the dialog gives. Later starts do not ask.
+    void theFirstStartAsks() {
+        CTestSettings settings;
+        CAppSettings::RemoveValue(QStringLiteral("Settings"), QStringLiteral("FirstStartDone"));
+        SScriptedDialogs dialogs;
+        {
+            CColApp app(dialogs.Dialogs());
+            QVERIFY(app.Start({}));
+            QCOMPARE(dialogs.newCollectionAsked, 1);
+            QCOMPARE(app.Doc().Kind(), CollectibleKind::Banknote);
+        }
+        CColApp again(dialogs.Dialogs());
+        QVERIFY(again.Start({}));
+        QCOMPARE(dialogs.newCollectionAsked, 1);
+    }
+
+    // The dialog's sample button makes the sample coins once in the data folder and
+    // hands them over as the file to open.
+    void theSampleCollectionIsOneClickAway() {
+        CTestSettings settings;
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", settings.FilePath(QStringLiteral("data")).toUtf8());
+        CNewCollectionDialog dialog({});
+        auto* sample = dialog.findChild<QPushButton*>(QStringLiteral("openSample"));
+        QVERIFY(sample);
+        QTest::mouseClick(sample, Qt::LeftButton);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.FileName(),
+                 settings.FilePath(QStringLiteral("data/Vellumark/Sample coins.col")));
+        CColDoc doc;
+        QVERIFY(doc.OpenDocument(dialog.FileName()));
+        QCOMPARE(doc.Kind(), CollectibleKind::Coin);
+        QCOMPARE(doc.Items().Count(), 300);
+    }
+
     void startsWithDialogWhenAsked() {
         CTestSettings settings;
         CAppSettings::Write(Settings::SkipStartupDialog, 0);
