@@ -22,6 +22,7 @@ struct SFiles {
     QString tellico;
     QString openNumismat;
     QString openNumismatWebp;
+    QString openNumismatUnindexed;
     QString csv;
     qsizetype pictureBytes = 0;
 };
@@ -95,14 +96,18 @@ void Execute(sqlite3* db, const char* sql) {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-void WriteOpenNumismat(const QString& path, const QByteArray& picture) {
+// photosKey: "INTEGER PRIMARY KEY" as OpenNumismat writes it, or "INTEGER" for a photos
+// table without an index on its id.
+void WriteOpenNumismat(const QString& path, const QByteArray& picture,
+                       const char* photosKey = "INTEGER PRIMARY KEY") {
     QFile::remove(path);
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(path).constData(), &db);
+    Execute(db, (QByteArray("CREATE TABLE photos (id ") + photosKey +
+                 ", title TEXT, image BLOB, author TEXT, license TEXT, source TEXT);")
+                    .constData());
     Execute(db, "CREATE TABLE settings (title CHAR NOT NULL UNIQUE, value CHAR);"
                 "INSERT INTO settings VALUES ('Version','10'), ('Type','OpenNumismat');"
-                "CREATE TABLE photos (id INTEGER PRIMARY KEY, title TEXT, image BLOB, author TEXT,"
-                " license TEXT, source TEXT);"
                 "CREATE TABLE coins (id INTEGER PRIMARY KEY, title TEXT, value NUMERIC, unit TEXT,"
                 " country TEXT, region TEXT, year INTEGER, mint TEXT, mintmark TEXT, material TEXT,"
                 " grade TEXT, status TEXT, diameter NUMERIC, weight NUMERIC, price2 NUMERIC,"
@@ -194,6 +199,12 @@ void BM_ImportOpenNumismatCoins(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportOpenNumismatCoins)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A photos table without an index on its id: the pictures still come in one pass.
+void BM_ImportOpenNumismatUnindexedPhotos(benchmark::State& state) {
+    ImportFile(state, Files().openNumismatUnindexed);
+}
+BENCHMARK(BM_ImportOpenNumismatUnindexedPhotos)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Pictures the document cannot keep as they are: each one converted to PNG.
 void BM_ImportOpenNumismatWebpCoins(benchmark::State& state) {
     ImportFile(state, Files().openNumismatWebp);
@@ -215,10 +226,12 @@ int main(int argc, char** argv) {
         Files().tellico = dir.filePath(QStringLiteral("coins.tc"));
         Files().openNumismat = dir.filePath(QStringLiteral("coins.db"));
         Files().openNumismatWebp = dir.filePath(QStringLiteral("webp.db"));
+        Files().openNumismatUnindexed = dir.filePath(QStringLiteral("unindexed.db"));
         Files().csv = dir.filePath(QStringLiteral("coins.csv"));
         WriteTellico(Files().tellico, picture);
         WriteOpenNumismat(Files().openNumismat, picture);
         WriteOpenNumismat(Files().openNumismatWebp, CoinPicture("WEBP"));
+        WriteOpenNumismat(Files().openNumismatUnindexed, picture, "INTEGER");
         bench::WriteSpreadsheetCsv(Files().csv, bench::kItems);
     });
 }

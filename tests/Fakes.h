@@ -79,19 +79,23 @@ public:
     bool Edit(CCurrency& r, const SEditSheetArgs& a) override { return Run(r, a); }
     bool Edit(CQualityLevel& r, const SEditSheetArgs& a) override { return Run(r, a); }
     bool Edit(CContact& r, const SEditSheetArgs& a) override { return Run(r, a); }
-    // Gives every item the storage "Box 9" where it differs.
+    // The fields (by cell) and values that EditItems gives every item where they differ.
+    std::vector<std::pair<const char*, QVariant>> itemEdits{{"Storage", QStringLiteral("Box 9")}};
     CFieldChanges EditItems(std::span<CCollectible* const> items) override {
         edited.assign(items.begin(), items.end());
         CFieldChanges changes;
         if (!confirm)
             return changes;
-        const SFieldEdit& storage =
-            items.front()->Fields().OfCell(QLatin1StringView("Storage"))->access.edit;
         for (CCollectible* item : items) {
-            if (item->GetStorage() == QStringLiteral("Box 9"))
-                continue;
-            changes.Add({item->GetKey(), &storage, item->GetStorage(), QStringLiteral("Box 9")});
-            item->SetStorage(QStringLiteral("Box 9"));
+            for (const auto& [cell, value] : itemEdits) {
+                const SFieldEdit& edit =
+                    items.front()->Fields().OfCell(QLatin1StringView(cell))->access.edit;
+                const QVariant before = edit.get(*item);
+                if (before == value)
+                    continue;
+                changes.Add({item->GetKey(), &edit, before, value});
+                edit.set(*item, value);
+            }
         }
         return changes;
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace {
 
@@ -77,6 +78,11 @@ const SCliCommand& ChosenCommand(const std::vector<SCliCommand>& commands) {
 int RunChosen(const SCliCommand& chosen, const SCliContext& context) {
     try {
         return chosen.run(context);
+    } catch (const std::bad_alloc&) {
+        // What ran out is said in words, never as "std::bad_alloc".
+        context.err << "The files of " << chosen.app->get_name()
+                    << " are too large: they need more memory than is free.\n";
+        return kExitError;
     } catch (const std::exception& error) {
         context.err << error.what() << '\n';
         return kExitError;

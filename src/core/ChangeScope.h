@@ -16,7 +16,7 @@ public:
     CChangeScope& operator=(const CChangeScope&) = delete;
 
     // The step's text when it is known only after the change ("Delete 3 Coins"); an
-    // inner scope leaves the outer one's text as it is.
+    // inner scope leaves a text the outer one has as it is.
     void SetText(const QString& text);
 
 private:

@@ -47,6 +47,16 @@ struct SSearchResults {
     std::optional<SSearchHit> HitAt(std::size_t index) const;
 };
 
+// What becomes of the items that name an entry whose title an edit changed.
+enum class RenameFollow {
+    // They keep naming the former title.
+    EntryOnly,
+    // They name the new title.
+    Items,
+    // They name the new title, and the entry folds into the other entry of that title.
+    Merge,
+};
+
 // The one document: a collection with its file, flags and the interfaces
 // through which it reaches the user.
 class CColDoc : public CCollection {
@@ -127,7 +137,12 @@ public:
     bool AddNewEntry(EntryType type);
     // Opens the edit sheet of an existing item or entry; false when nothing changed.
     bool EditItem(std::uint32_t key, const SEditSheetArgs& args);
-    bool EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs& args);
+    // A sheet that changed the entry's title asks what becomes of the items that name
+    // the former one (how many: itemsNaming); no asker keeps them as they are.
+    using RenameAsker = std::function<RenameFollow(const CEntryBase& entry,
+                                                   const QString& formerTitle, int itemsNaming)>;
+    bool EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs& args,
+                   const RenameAsker& ask = {});
     // One sheet for the items of these keys; what the user changed in them, written to
     // every one as one step. The views are refreshed once.
     CFieldChanges EditItems(const std::vector<std::uint32_t>& keys);
@@ -136,6 +151,16 @@ public:
     // Several items with one question and one step; one key asks as DeleteItem does.
     bool DeleteItems(std::span<const std::uint32_t> keys);
     bool DeleteEntry(EntryType type, std::uint32_t key);
+    // After an edit changed an entry's title from the former one: the items follow as
+    // the answer says, in the step of the edit when one is open. False when nothing
+    // changed.
+    bool FollowRename(EntryType type, std::uint32_t key, const QString& formerTitle,
+                      RenameFollow answer);
+    // Folds an entry into another one of its list: the items that name it name the
+    // other, and it goes. One step; false when either is missing or both are one.
+    bool MergeEntry(EntryType type, std::uint32_t from, std::uint32_t into);
+    // Another entry of the list with the same title as this one; nullptr when none.
+    const CEntryBase* NamesakeOf(EntryType type, std::uint32_t key) const;
     // The key of the copy; nothing when it could not be made.
     std::optional<std::uint32_t> DuplicateItem(std::uint32_t key);
     // Removes the countries, currencies or quality levels no item names.
@@ -191,6 +216,9 @@ private:
     bool MoveInHistory(int index);
     // Search hits whose element a step took away go from the results.
     void DropGoneHits(const CDocChange& step);
+
+    // The items that name one title name another; how many changed.
+    int RenameInItems(EntryType type, const QString& from, const QString& to);
 
     bool Store(CDocArchive& ar);
     bool Load(CDocArchive& ar);

@@ -42,7 +42,8 @@ CChangeScope::~CChangeScope() {
 }
 
 void CChangeScope::SetText(const QString& text) {
-    if (m_outermost)
+    // An inner scope names the step only while the outer ones left it unnamed.
+    if (m_outermost || m_doc.m_recording->Text().isEmpty())
         m_doc.SetStepText(text);
 }
 

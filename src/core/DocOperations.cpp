@@ -12,7 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -106,6 +106,23 @@ QString Capitalised(QString text) {
 // The name of an entry in a step's text: "Country Peru".
 QString EntryStepName(EntryType type, const CEntryBase& entry) {
     return QLatin1String(TextsOf(type).noun) + u' ' + entry.GetTitle();
+}
+
+void SetEntryUsedBy(CCollectible& item, EntryType type, const QString& title) {
+    switch (type) {
+    case EntryType::Currency:
+        item.SetCurrency(title);
+        return;
+    case EntryType::Country:
+        item.SetCountry(title);
+        return;
+    case EntryType::QualityLevel:
+        item.SetQuality(title);
+        return;
+    case EntryType::Contact:
+        break;
+    }
+    item.SetDonator(title);
 }
 
 // Starts the progress display and ends it when the pass is over.
@@ -211,14 +228,30 @@ bool CColDoc::EditItem(std::uint32_t key, const SEditSheetArgs& args) {
                       [](const CCollectible& item) { return item.GetFullTitle(); });
 }
 
-bool CColDoc::EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs& args) {
-    return EditInList(Entries(type), key, args,
-                      [type](const CEntryBase& entry) { return EntryStepName(type, entry); });
+bool CColDoc::EditEntry(EntryType type, std::uint32_t key, const SEditSheetArgs& args,
+                        const RenameAsker& ask) {
+    const CEntryBase* entry = Entries(type).ByKey(key);
+    const QString former = entry ? entry->GetTitle() : QString();
+    const int naming = entry ? UsageCount(*entry) : 0;
+    // The edit and what the items do about a new title are one step.
+    CChangeScope step(*this, {});
+    if (!EditInList(Entries(type), key, args,
+                    [type](const CEntryBase& edited) { return EntryStepName(type, edited); }))
+        return false;
+    entry = Entries(type).ByKey(key);
+    if (!ask || !entry || entry->GetTitle() == former)
+        return true;
+    const RenameFollow answer = ask(*entry, former, naming);
+    if (answer == RenameFollow::Merge && NamesakeOf(type, key))
+        step.SetText(QStringLiteral("Merge %1 %2 into %3")
+                         .arg(QLatin1String(TextsOf(type).noun), former, entry->GetTitle()));
+    FollowRename(type, key, former, answer);
+    return true;
 }
 
 CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
     if (!m_sheets)
-        return {};
+        return CFieldChanges();
     const QSet<std::uint32_t> wanted(keys.begin(), keys.end());
     CItemList& list = Items();
     std::vector<int> positions;
@@ -234,7 +267,7 @@ CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
         }
     }
     if (items.empty())
-        return {};
+        return CFieldChanges();
     CFieldChanges changes;
     {
         CChangeScope step(*this, {});
@@ -243,7 +276,9 @@ CFieldChanges CColDoc::EditItems(const std::vector<std::uint32_t>& keys) {
         // state with the sheet's changes taken back, so an undo gives every item its
         // own value back.
         std::vector<std::unique_ptr<CCollectible>> before(items.size());
-        for (const SFieldChange& change : std::views::reverse(changes.Changes())) {
+        const std::span<const SFieldChange> made = changes.Changes();
+        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+            const SFieldChange& change = *it;
             const auto index = indexOfKey.constFind(change.key);
             if (index == indexOfKey.cend())
                 continue;
@@ -322,6 +357,72 @@ bool CColDoc::DeleteEntry(EntryType type, std::uint32_t key) {
         return false;
     }
     UpdateAllViews(texts.deletedHint);
+    return true;
+}
+
+int CColDoc::RenameInItems(EntryType type, const QString& from, const QString& to) {
+    CItemList& items = Items();
+    int changed = 0;
+    for (int i = 0; i < items.Count(); ++i) {
+        if (EntryUsedBy(*items.At(i), type) != from)
+            continue;
+        SetEntryUsedBy(*items.Modify(i), type, to);
+        ++changed;
+    }
+    return changed;
+}
+
+const CEntryBase* CColDoc::NamesakeOf(EntryType type, std::uint32_t key) const {
+    const CEntryList& entries = Entries(type);
+    const CEntryBase* entry = entries.ByKey(key);
+    if (!entry)
+        return nullptr;
+    for (int i = 0; i < entries.Count(); ++i)
+        if (entries.At(i) != entry && entries.At(i)->GetTitle() == entry->GetTitle())
+            return entries.At(i);
+    return nullptr;
+}
+
+bool CColDoc::FollowRename(EntryType type, std::uint32_t key, const QString& formerTitle,
+                           RenameFollow answer) {
+    const CEntryBase* entry = Entries(type).ByKey(key);
+    if (!entry || answer == RenameFollow::EntryOnly || entry->GetTitle() == formerTitle)
+        return false;
+    if (answer == RenameFollow::Merge) {
+        const CEntryBase* namesake = NamesakeOf(type, key);
+        if (!namesake)
+            return false;
+        CChangeScope step(*this, {});
+        RenameInItems(type, formerTitle, entry->GetTitle());
+        return MergeEntry(type, key, namesake->GetKey());
+    }
+    int renamed = 0;
+    {
+        CChangeScope step(*this, QStringLiteral("Rename ") + EntryStepName(type, *entry));
+        renamed = RenameInItems(type, formerTitle, entry->GetTitle());
+    }
+    if (renamed > 0)
+        UpdateAllViews(UpdateHint::ItemsEdited);
+    return renamed > 0;
+}
+
+bool CColDoc::MergeEntry(EntryType type, std::uint32_t from, std::uint32_t into) {
+    CEntryList& entries = Entries(type);
+    const CEntryBase* source = entries.ByKey(from);
+    const CEntryBase* target = entries.ByKey(into);
+    if (!source || !target || source == target)
+        return false;
+    {
+        CChangeScope step(*this, QStringLiteral("Merge %1 into %2")
+                                     .arg(EntryStepName(type, *source), target->GetTitle()));
+        // Both titles stay in reach: the source is deleted after its items moved.
+        const QString sourceTitle = source->GetTitle();
+        const QString targetTitle = target->GetTitle();
+        if (sourceTitle != targetTitle)
+            RenameInItems(type, sourceTitle, targetTitle);
+        entries.DeleteByKey(from);
+    }
+    UpdateAllViews(TextsOf(type).deletedHint);
     return true;
 }
 

@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <ranges>
-
 namespace {
 
 // The records of a list by key, found in one pass: an edit may touch thousands.
@@ -38,7 +36,8 @@ void CFieldChanges::Apply(CCollection& collection) const {
 void CFieldChanges::Revert(CCollection& collection) const {
     const auto records =
         m_list ? RecordsByKey(collection.Entries(*m_list)) : RecordsByKey(collection.Items());
-    for (const SFieldChange& change : std::views::reverse(m_changes))
-        if (CEntryBase* record = records.value(change.key))
-            change.field->set(*record, change.before);
+    // std::views::reverse does not build with clang over this libstdc++.
+    for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
+        if (CEntryBase* record = records.value(change->key))
+            change->field->set(*record, change->before);
 }

@@ -15,85 +15,89 @@ namespace CsvReader {
 
 namespace {
 
-// Records read to choose the separator and the header.
+// Records read to choose the separator and the header, from the text's first characters.
 constexpr int kSampleRecords = 50;
+constexpr qsizetype kSampleChars = 1024 * 1024;
 
 // Splits a text into records and cells; quoted cells may hold separators, doubled
 // quotes and line breaks. Text after a closing quote is kept, as spreadsheets do.
+// The cells are written over the text itself, each where the cells before it end
+// (a cell is never longer than its source), so a table costs no second copy.
 class CCsvScanner {
 public:
-    CCsvScanner(QStringView text, QChar separator) : m_text(text), m_separator(separator) {}
+    CCsvScanner(QString& text, QChar separator)
+        : m_data(text.data()), m_size(text.size()), m_separator(separator) {}
 
-    // Calls cell(index, text) for each cell of the next record; false at the end.
+    // Calls cell(index, text, offset) for each cell of the next record, its text at
+    // offset in the scanned text; false at the end.
     template <class Cell> bool NextRecord(Cell&& cell);
     // The text ended inside a quoted cell: the file was probably cut off.
     bool EndedInQuotes() const { return m_endedInQuotes; }
-    // The record that NextRecord read last, counted from 1.
-    int RecordNumber() const { return m_records; }
 
 private:
     qsizetype CellEnd(qsizetype from) const {
         qsizetype end = from;
-        while (end < m_text.size() && m_text[end] != m_separator && m_text[end] != u'\n' &&
-               m_text[end] != u'\r')
+        while (end < m_size && m_data[end] != m_separator && m_data[end] != u'\n' &&
+               m_data[end] != u'\r')
             ++end;
         return end;
     }
+    // Moves the characters to the written end.
+    void Keep(qsizetype from, qsizetype to) {
+        if (from != m_out)
+            std::copy(m_data + from, m_data + to, m_data + m_out);
+        m_out += to - from;
+    }
 
-    QStringView m_text;
+    QChar* m_data;
+    qsizetype m_size;
     QChar m_separator;
-    qsizetype m_pos = 0;
-    QString m_buffer;
+    qsizetype m_pos = 0; // read
+    qsizetype m_out = 0; // written, never after m_pos
     bool m_endedInQuotes = false;
-    int m_records = 0;
 };
 
 template <class Cell> bool CCsvScanner::NextRecord(Cell&& cell) {
-    const qsizetype n = m_text.size();
+    const qsizetype n = m_size;
     if (m_pos >= n)
         return false;
-    ++m_records;
     for (int index = 0;; ++index) {
-        if (m_text[m_pos] == u'"') {
+        const qsizetype start = m_out;
+        if (m_data[m_pos] == u'"') {
             ++m_pos;
-            m_buffer.clear();
             for (;;) {
-                const qsizetype quote = m_text.indexOf(u'"', m_pos);
+                const qsizetype quote = QStringView(m_data + m_pos, n - m_pos).indexOf(u'"');
                 if (quote < 0) {
-                    m_buffer += m_text.sliced(m_pos);
+                    Keep(m_pos, n);
                     m_pos = n;
                     m_endedInQuotes = true;
                     break;
                 }
-                m_buffer += m_text.sliced(m_pos, quote - m_pos);
-                m_pos = quote + 1;
-                if (m_pos < n && m_text[m_pos] == u'"') {
-                    m_buffer += u'"';
+                Keep(m_pos, m_pos + quote);
+                m_pos += quote + 1;
+                if (m_pos < n && m_data[m_pos] == u'"') {
+                    m_data[m_out++] = u'"';
                     ++m_pos;
                     continue;
                 }
                 break;
             }
-            const qsizetype end = CellEnd(m_pos);
-            m_buffer += m_text.sliced(m_pos, end - m_pos);
-            m_pos = end;
-            cell(index, QStringView(m_buffer));
-        } else {
-            const qsizetype end = CellEnd(m_pos);
-            cell(index, m_text.sliced(m_pos, end - m_pos));
-            m_pos = end;
         }
+        const qsizetype end = CellEnd(m_pos);
+        Keep(m_pos, end);
+        m_pos = end;
+        cell(index, QStringView(m_data + start, m_out - start), start);
         if (m_pos >= n)
             return true;
-        const QChar c = m_text[m_pos++];
+        const QChar c = m_data[m_pos++];
         if (c == m_separator) {
             if (m_pos >= n) {
-                cell(index + 1, QStringView());
+                cell(index + 1, QStringView(), m_out);
                 return true;
             }
             continue;
         }
-        if (c == u'\r' && m_pos < n && m_text[m_pos] == u'\n')
+        if (c == u'\r' && m_pos < n && m_data[m_pos] == u'\n')
             ++m_pos;
         return true;
     }
@@ -102,10 +106,12 @@ template <class Cell> bool CCsvScanner::NextRecord(Cell&& cell) {
 // The first records, cut into cells, with the cells of blank lines left out.
 std::vector<QStringList> SampleRecords(QStringView text, QChar separator) {
     std::vector<QStringList> records;
-    CCsvScanner scanner(text, separator);
+    QString sample = text.left(kSampleChars).toString();
+    CCsvScanner scanner(sample, separator);
     QStringList cells;
-    while (static_cast<int>(records.size()) < kSampleRecords &&
-           scanner.NextRecord([&](int, QStringView cell) { cells << cell.toString(); })) {
+    while (
+        static_cast<int>(records.size()) < kSampleRecords &&
+        scanner.NextRecord([&](int, QStringView cell, qsizetype) { cells << cell.toString(); })) {
         if (std::any_of(cells.begin(), cells.end(), [](const QString& c) { return !c.isEmpty(); }))
             records.push_back(cells);
         cells.clear();
@@ -177,11 +183,14 @@ QString DetectEncoding(const QByteArray& bytes) {
     return u"windows-1252"_s;
 }
 
-std::optional<QString> Decode(const QByteArray& bytes, const QString& encoding) {
+// The bytes are let go as soon as they are decoded.
+std::optional<QString> Decode(QByteArray bytes, const QString& encoding) {
     const auto decodeWith = [&](QStringConverter::Encoding unicode) -> QString {
         // The default flags drop a byte order mark at the start.
         QStringDecoder decoder(unicode);
-        return decoder(bytes);
+        QString text = decoder(bytes);
+        bytes = QByteArray();
+        return text;
     };
     if (encoding.compare(u"UTF-8"_s, Qt::CaseInsensitive) == 0)
         return decodeWith(QStringConverter::Utf8);
@@ -210,12 +219,11 @@ QStringList Encodings() {
             u"windows-1251"_s, u"ISO-8859-1"_s, u"ISO-8859-15"_s};
 }
 
-COutcome Read(const QByteArray& bytes, const SCsvOptions& options, CImportTable& table,
-              SCsvFormat* used) {
+COutcome Read(QByteArray bytes, const SCsvOptions& options, CImportTable& table, SCsvFormat* used) {
     table.Clear();
     SCsvFormat format;
     format.encoding = options.encoding.value_or(DetectEncoding(bytes));
-    const std::optional<QString> text = Decode(bytes, format.encoding);
+    std::optional<QString> text = Decode(std::move(bytes), format.encoding);
     if (!text)
         return COutcome::Failure(u"The encoding %1 is not known."_s.arg(format.encoding));
     if (text->contains(QChar(u'\0')))
@@ -231,11 +239,17 @@ COutcome Read(const QByteArray& bytes, const SCsvOptions& options, CImportTable&
     if (used)
         *used = format;
 
+    // The cells stay in the decoded text, which the table takes when it is cut. Each
+    // separator and line break may end a cell.
+    const auto lineBreaks = static_cast<std::size_t>(text->count(u'\n') + text->count(u'\r'));
+    table.Reserve(static_cast<std::size_t>(text->count(format.separator)) + lineBreaks + 1,
+                  lineBreaks + 1);
     CCsvScanner scanner(*text, format.separator);
     // The title line and the header row, which sampling found among the filled records.
     const auto nextFilled = [&scanner]() {
         QStringList cells;
-        while (scanner.NextRecord([&](int, QStringView cell) { cells << cell.toString(); })) {
+        while (scanner.NextRecord(
+            [&](int, QStringView cell, qsizetype) { cells << cell.toString(); })) {
             if (std::any_of(cells.begin(), cells.end(),
                             [](const QString& c) { return !c.isEmpty(); }))
                 return cells;
@@ -248,21 +262,22 @@ COutcome Read(const QByteArray& bytes, const SCsvOptions& options, CImportTable&
     if (format.header)
         for (const QString& name : nextFilled())
             table.AddColumn({name.simplified(), {}, {}, false}); // a name spans one line
-    while (scanner.NextRecord([&](int index, QStringView cell) {
-        if (index == 0)
+    bool blank = true;
+    while (scanner.NextRecord([&](int index, QStringView cell, qsizetype offset) {
+        if (index == 0) {
             table.AddRow();
+            blank = true;
+        }
         while (index >= table.ColumnCount())
             table.AddColumn({});
-        table.SetCell(index, cell);
+        table.SetCellSpan(index, offset, cell.size());
+        blank = blank && cell.isEmpty();
     })) {
         // A record of empty cells (a blank line) is no row.
-        const int last = table.RowCount() - 1;
-        bool blank = true;
-        for (int c = 0; c < table.ColumnCount() && blank; ++c)
-            blank = table.Cell(last, c).isEmpty();
         if (blank)
-            table.TruncateRows(last);
+            table.TruncateRows(table.RowCount() - 1);
     }
+    table.AdoptText(std::move(*text));
     table.DropEmptyColumns();
     for (int c = 0; c < table.ColumnCount(); ++c)
         if (table.Columns()[c].name.isEmpty())

@@ -40,7 +40,9 @@ QStringList Encodings();
 // Fills the table from the bytes: the columns named by the header row, or "Column 1",
 // "Column 2" without one (their names then stay empty). A file that holds no text
 // table (binary data, an unknown encoding, no row) is the failure, with an empty table.
-COutcome Read(const QByteArray& bytes, const SCsvOptions& options, CImportTable& table,
+// The bytes are let go once decoded: a table takes about twice the file's size, and
+// three times while it is decoded.
+COutcome Read(QByteArray bytes, const SCsvOptions& options, CImportTable& table,
               SCsvFormat* used = nullptr);
 
 } // namespace CsvReader

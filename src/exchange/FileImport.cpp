@@ -10,7 +10,14 @@
 #include "exchange/TellicoReader.h"
 #include "exchange/XmlImport.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStorageInfo>
+
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +35,9 @@ const QString kNoItems = u"There's no collection data to import in specified fil
 QString KindNoun(CollectibleKind kind) {
     return KindName(static_cast<int>(kind), true, false);
 }
+
+COutcome ReadWithReader(const QString& path, ImportType type, const SCsvOptions& csv,
+                        SImportSource& source);
 
 COutcome Reported(CColDoc& doc, COutcome outcome) {
     if (!outcome && doc.Prompts())
@@ -71,6 +81,56 @@ QStringList FileFilters() {
 
 COutcome ReadSource(const QString& path, ImportType type, const SCsvOptions& csv,
                     SImportSource& source) {
+    try {
+        return ReadWithReader(path, type, csv, source);
+    } catch (const std::bad_alloc&) {
+        source = SImportSource();
+        return COutcome::Failure(TooLargeMessage(path));
+    }
+}
+
+qint64 PictureBytes(const CImportTable& table) {
+    qint64 bytes = 0;
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (const CItemImage& picture : table.Pictures(row))
+            bytes += picture.GetBytes().size();
+    return bytes;
+}
+
+COutcome CheckRoom(const CImportTable& table, qint64 freeBytes) {
+    const qint64 needed = PictureBytes(table);
+    if (needed <= freeBytes)
+        return {};
+    const QLocale locale;
+    return COutcome::Failure(
+        QCoreApplication::translate("FileImport",
+                                    "The file is not imported: with its pictures, one copy for "
+                                    "every item that shows them, the collection would grow by "
+                                    "about %1, more than the %2 free on the disk.")
+            .arg(locale.formattedDataSize(needed), locale.formattedDataSize(freeBytes)));
+}
+
+COutcome CheckRoom(const CColDoc& doc, const CImportTable& table) {
+    const QString folder =
+        doc.PathName().isEmpty() ? QDir::homePath() : QFileInfo(doc.PathName()).absolutePath();
+    const QStorageInfo disk(folder);
+    if (!disk.isValid())
+        return {};
+    return CheckRoom(table, disk.bytesAvailable());
+}
+
+QString TooLargeMessage(const QString& path) {
+    const QLocale locale;
+    return QCoreApplication::translate("FileImport",
+                                       "The file %1 (%2) is too large to import: its items need "
+                                       "more memory than is free. Nothing was imported.")
+        .arg(QDir::toNativeSeparators(path), locale.formattedDataSize(QFileInfo(path).size()));
+}
+
+namespace {
+
+COutcome ReadWithReader(const QString& path, ImportType type, const SCsvOptions& csv,
+                        SImportSource& source) {
     source = SImportSource();
     source.type = type;
     switch (type) {
@@ -101,6 +161,8 @@ COutcome ReadSource(const QString& path, ImportType type, const SCsvOptions& csv
     }
     return COutcome::Failure(u"The XML form of Vellumark is read by its own import."_s);
 }
+
+} // namespace
 
 COutcome CheckKind(CollectibleKind kind, const SImportSource& source) {
     if (!source.kind || *source.kind == kind)
@@ -153,17 +215,23 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
 }
 
 COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes) {
-    const ImportType type = TypeOf(path);
-    if (type == ImportType::VellumarkXml)
-        return XmlImport::Run(doc, path, request.zeroYearAsUnknown);
-    SImportSource source;
-    if (const COutcome read = ReadSource(path, type, request.csv, source); !read)
-        return Reported(doc, read);
-    return Run(doc, source, request, notes);
+    try {
+        const ImportType type = TypeOf(path);
+        if (type == ImportType::VellumarkXml)
+            return XmlImport::Run(doc, path, request.zeroYearAsUnknown);
+        SImportSource source;
+        if (const COutcome read = ReadSource(path, type, request.csv, source); !read)
+            return Reported(doc, read);
+        return Run(doc, source, request, notes);
+    } catch (const std::bad_alloc&) {
+        return Reported(doc, COutcome::Failure(TooLargeMessage(path)));
+    }
 }
 
-COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
-             QStringList& notes) {
+namespace {
+
+COutcome BuildAndAdd(CColDoc& doc, SImportSource& source, const SImportRequest& request,
+                     QStringList& notes) {
     if (const COutcome fits = CheckKind(doc.Kind(), source); !fits)
         return Reported(doc, fits);
     CCollection imported;
@@ -174,11 +242,31 @@ COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
     if (const COutcome paired = ApplyPairs(mapping, request); !paired)
         return Reported(doc, paired);
     notes << source.table.Notes() << mapping.Warnings();
+    if (const COutcome room = CheckRoom(doc, source.table); !room)
+        return Reported(doc, room);
     ImportItems::Build(mapping, imported.Items(), FirstIndex(doc), doc.Progress());
     if (imported.Items().IsEmpty())
         return Reported(doc, COutcome::Failure(kNoItems));
     AddItems(doc, imported, request.zeroYearAsUnknown);
     return {};
+}
+
+} // namespace
+
+COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
+             QStringList& notes) {
+    try {
+        return BuildAndAdd(doc, source, request, notes);
+    } catch (const std::bad_alloc&) {
+        const QLocale locale;
+        return Reported(doc, COutcome::Failure(
+                                 QCoreApplication::translate(
+                                     "FileImport", "The %1 rows of the file, with %2 of pictures, "
+                                                   "need more memory than is free. Nothing was "
+                                                   "imported.")
+                                     .arg(locale.toString(source.table.RowCount()),
+                                          locale.formattedDataSize(PictureBytes(source.table)))));
+    }
 }
 
 } // namespace FileImport

@@ -56,6 +56,17 @@ COutcome ReadSource(const QString& path, ImportType type, const SCsvOptions& csv
 // Whether a collection of the kind takes the items of the source; the failure says why.
 COutcome CheckKind(CollectibleKind kind, const SImportSource& source);
 
+// About how many bytes the pictures of a table take in a collection file, where each
+// item keeps its own copy of a picture that many items share while reading.
+qint64 PictureBytes(const CImportTable& table);
+// Whether the collection with the table's items still fits into the free space; the
+// failure says how large it would become. Before the items are made.
+COutcome CheckRoom(const CImportTable& table, qint64 freeBytes);
+// The same for the disk where the document is kept (the home folder while it has no file).
+COutcome CheckRoom(const CColDoc& doc, const CImportTable& table);
+// What the user reads when the memory ran out while a file was imported.
+QString TooLargeMessage(const QString& path);
+
 // Applies the pairs of a request to a mapping matched by name; the failure names the
 // field or column that is not there.
 COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request);

@@ -28,6 +28,22 @@ void CImportTable::SetCell(int column, QStringView text) {
     m_text += text;
 }
 
+void CImportTable::SetCellSpan(int column, qsizetype offset, qsizetype length) {
+    if (m_rowStarts.empty() || column < 0 || column >= ColumnCount())
+        return;
+    if (static_cast<std::size_t>(offset) + static_cast<std::size_t>(length) >
+        std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("import table too large");
+    const std::size_t index = m_rowStarts.back() + static_cast<std::size_t>(column);
+    if (index >= m_cells.size())
+        m_cells.resize(index + 1);
+    m_cells[index] = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)};
+}
+
+void CImportTable::AdoptText(QString text) {
+    m_text = std::move(text);
+}
+
 QStringView CImportTable::Cell(int row, int column) const {
     if (row < 0 || row >= RowCount() || column < 0)
         return {};

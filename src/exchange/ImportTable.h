@@ -37,11 +37,21 @@ public:
         m_columns.at(column).title = std::move(title);
     }
 
+    // Room for as many cells and rows, so that a large table grows without copies.
+    void Reserve(std::size_t cells, std::size_t rows) {
+        m_cells.reserve(cells);
+        m_rowStarts.reserve(rows);
+    }
     // Starts a row; its cells are empty until they are set.
     void AddRow();
     int RowCount() const { return static_cast<int>(m_rowStarts.size()); }
     // Sets a cell of the last row; a column not added yet is ignored.
     void SetCell(int column, QStringView text);
+    // Sets a cell of the last row to a part of a text that the reader hands over with
+    // AdoptText once every cell is set, so that the cells need no copy of their own.
+    void SetCellSpan(int column, qsizetype offset, qsizetype length);
+    // The text that SetCellSpan pointed into; only for a table filled that way.
+    void AdoptText(QString text);
     // Empty beyond the row's cells.
     QStringView Cell(int row, int column) const;
     // The row's pictures, in the order the reader found them.

@@ -3,11 +3,13 @@
 #include "exchange/ImportTable.h"
 #include "exchange/PeerPictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -120,14 +122,31 @@ private:
 };
 
 // The database, opened read-only and immutable: SQLite then takes no lock and writes
-// no journal, so the program that owns the file never waits for the import.
+// no journal, so the program that owns the file never waits for the import. A file
+// with a write-ahead log that holds changes (OpenNumismat is open, or crashed) is
+// copied with its log into a temporary folder and the copy opened, so that what the
+// log holds arrives too and the other program's files stay untouched.
 class CDatabase {
 public:
     explicit CDatabase(const QString& path) {
-        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() +
-                               "?mode=ro&immutable=1";
-        if (sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                            nullptr) != SQLITE_OK)
+        const QString wal = path + u"-wal"_s;
+        QString opened = path;
+        bool immutable = true;
+        if (QFileInfo(wal).size() > 0) {
+            opened = CopyWithLog(path, wal);
+            if (opened.isEmpty()) {
+                m_error = u"OpenNumismat is using the collection, or was not closed properly: "
+                          u"its changes are still in the file %1. Open and close the collection "
+                          u"in OpenNumismat, then import again"_s.arg(QFileInfo(wal).fileName());
+                return;
+            }
+            immutable = false;
+        }
+        const QByteArray uri =
+            QUrl::fromLocalFile(QFileInfo(opened).absoluteFilePath()).toEncoded() +
+            (immutable ? "?mode=ro&immutable=1" : "?mode=rw");
+        const int mode = immutable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        if (sqlite3_open_v2(uri.constData(), &m_db, mode | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
             m_error = Error();
     }
     ~CDatabase() { sqlite3_close(m_db); }
@@ -141,6 +160,18 @@ public:
     const QString& OpenError() const { return m_error; }
 
 private:
+    // The copy's path; empty when the folder or the copies cannot be made.
+    QString CopyWithLog(const QString& path, const QString& wal) {
+        m_copy.emplace();
+        if (!m_copy->isValid())
+            return {};
+        const QString copy = m_copy->filePath(u"collection.db"_s);
+        if (!QFile::copy(path, copy) || !QFile::copy(wal, copy + u"-wal"_s))
+            return {};
+        return copy;
+    }
+
+    std::optional<QTemporaryDir> m_copy;
     sqlite3* m_db = nullptr;
     QString m_error;
 };
@@ -204,8 +235,11 @@ public:
         std::map<QString, QString> settings;
         if (tables.contains(u"settings"_s)) {
             CStatement statement(m_db.Handle(), u"SELECT title, value FROM settings"_s);
-            while (statement.Step() == SQLITE_ROW)
+            int step = SQLITE_ERROR;
+            while ((step = statement.Step()) == SQLITE_ROW)
                 settings[statement.Text(0)] = statement.Text(1);
+            if (step != SQLITE_DONE)
+                return Unreadable();
         }
         const auto setting = [&](const QString& key) {
             const auto it = settings.find(key);
@@ -233,23 +267,42 @@ public:
         return ReadColumns();
     }
 
+    // The coins, then the pictures they name in one pass over the photos: a lookup by
+    // id would read the whole table for each picture where the id has no index.
     COutcome ReadRows() {
         QStringList selected;
         for (const QString& name : m_fileColumns)
             selected << QuoteIdentifier(name);
-        const QString order = m_fileColumns.contains(u"id"_s) ? u"id"_s : u"rowid"_s;
-        CStatement rows(m_db.Handle(),
-                        u"SELECT %1 FROM coins ORDER BY %2"_s.arg(selected.join(u", "_s), order));
-        CStatement photo(m_db.Handle(), u"SELECT image FROM photos WHERE id = ?"_s);
-        if (!rows.IsValid() || !photo.IsValid())
-            return COutcome::Failure(
-                u"The OpenNumismat collection cannot be read: %1."_s.arg(m_db.Error()));
+        // rowid last: a damaged file may lead SQLite round in a circle, which a rowid
+        // that does not grow shows.
+        CStatement rows(m_db.Handle(), u"SELECT %1, rowid FROM coins ORDER BY rowid"_s.arg(
+                                           selected.join(u", "_s)));
+        if (!rows.IsValid())
+            return Unreadable();
+        const auto rowid = static_cast<int>(m_fileColumns.size());
+        std::optional<sqlite3_int64> last;
         int step = SQLITE_ERROR;
-        while ((step = rows.Step()) == SQLITE_ROW)
-            ReadRow(rows, photo);
+        while ((step = rows.Step()) == SQLITE_ROW) {
+            if (last && rows.Integer(rowid) <= *last)
+                return Damaged();
+            last = rows.Integer(rowid);
+            ReadRow(rows);
+        }
         if (step != SQLITE_DONE)
-            return COutcome::Failure(
-                u"The OpenNumismat collection cannot be read: %1."_s.arg(m_db.Error()));
+            return Unreadable();
+        if (const COutcome read = ReadPhotos(); !read)
+            return read;
+        for (const SPictureRef& ref : m_refs) {
+            const QString key = QString::number(ref.id);
+            if (m_pictures.AddKnown(ref.row, ref.title, key, ref.owner))
+                continue;
+            const QByteArray bytes = m_photos.take(ref.id);
+            if (bytes.isEmpty())
+                m_pictures.Missing(ref.owner, ref.title,
+                                   u"photo %1 is not in the file"_s.arg(ref.id), key);
+            else
+                m_pictures.Add(ref.row, ref.title, bytes, ref.owner, key);
+        }
         m_pictures.Finish();
         return {};
     }
@@ -257,10 +310,13 @@ public:
 private:
     COutcome ReadColumns() {
         CStatement info(m_db.Handle(), u"PRAGMA table_info(coins)"_s);
-        while (info.Step() == SQLITE_ROW) {
+        int step = SQLITE_ERROR;
+        while ((step = info.Step()) == SQLITE_ROW) {
             m_indexOf.insert(info.Text(1).toLower(), static_cast<int>(m_fileColumns.size()));
             m_fileColumns << info.Text(1).toLower();
         }
+        if (step != SQLITE_DONE)
+            return Unreadable();
         if (m_fileColumns.isEmpty())
             return COutcome::Failure(u"The OpenNumismat collection has no coins table."_s);
         QSet<QString> consumed;
@@ -315,7 +371,7 @@ private:
         return m_richText ? PlainText(text) : text;
     }
 
-    void ReadRow(const CStatement& rows, CStatement& photo) {
+    void ReadRow(const CStatement& rows) {
         m_table.AddRow();
         const int row = m_table.RowCount() - 1;
         for (const auto& [joined, column] : m_joined) {
@@ -331,7 +387,7 @@ private:
             m_table.SetCell(m_realPriceColumn, RealPrice(rows));
         for (const auto& [fileColumn, column] : m_direct)
             m_table.SetCell(column, Value(rows, m_fileColumns[fileColumn]));
-        ReadPictures(rows, photo, row);
+        NotePictures(rows, row);
     }
 
     QString RealPrice(const CStatement& rows) const {
@@ -345,24 +401,61 @@ private:
         return {};
     }
 
-    void ReadPictures(const CStatement& rows, CStatement& photo, int row) {
-        const QString owner = u"Coin %1 (%2)"_s.arg(
-            Value(rows, u"id"_s).isEmpty() ? QString::number(row + 1) : Value(rows, u"id"_s),
-            Value(rows, u"title"_s));
+    // The pictures a row names, read after the rows.
+    void NotePictures(const CStatement& rows, int row) {
+        const QString id = Value(rows, u"id"_s);
+        const QString owner = u"Coin %1 (%2)"_s.arg(id.isEmpty() ? QString::number(row + 1) : id,
+                                                    Value(rows, u"title"_s));
         for (const auto& [name, title] : kPictureColumns) {
             const int c = m_indexOf.value(name, -1);
             if (c < 0 || rows.IsNull(c) || rows.Text(c).isEmpty())
                 continue;
-            photo.Reset();
-            photo.Bind(1, rows.Integer(c));
-            const QByteArray bytes = photo.Step() == SQLITE_ROW ? photo.Blob(0) : QByteArray();
-            if (bytes.isEmpty())
-                m_pictures.Missing(owner, title,
-                                   u"photo %1 is not in the file"_s.arg(rows.Integer(c)));
-            else
-                m_pictures.Add(row, title, bytes, owner);
+            m_refs.push_back({row, title, rows.Integer(c), owner});
+            m_photos.insert(rows.Integer(c), {});
         }
     }
+
+    // The bytes of the photos the rows name, in one pass; the first row of an id counts.
+    COutcome ReadPhotos() {
+        if (m_photos.isEmpty())
+            return {};
+        CStatement photos(m_db.Handle(), u"SELECT rowid, id, image FROM photos ORDER BY rowid"_s);
+        if (!photos.IsValid())
+            return Unreadable();
+        std::optional<sqlite3_int64> last;
+        QSet<sqlite3_int64> found;
+        int step = SQLITE_ERROR;
+        while ((step = photos.Step()) == SQLITE_ROW) {
+            if (last && photos.Integer(0) <= *last)
+                return Damaged();
+            last = photos.Integer(0);
+            const sqlite3_int64 id = photos.Integer(1);
+            const auto wanted = m_photos.find(id);
+            if (wanted == m_photos.end() || found.contains(id))
+                continue;
+            found.insert(id);
+            *wanted = photos.Blob(2);
+        }
+        if (step != SQLITE_DONE)
+            return Unreadable();
+        return {};
+    }
+
+    COutcome Unreadable() const {
+        return COutcome::Failure(
+            u"The OpenNumismat collection cannot be read: %1."_s.arg(m_db.Error()));
+    }
+    static COutcome Damaged() {
+        return COutcome::Failure(u"The OpenNumismat collection cannot be read: "
+                                 u"database disk image is malformed."_s);
+    }
+
+    struct SPictureRef {
+        int row;
+        QLatin1StringView title;
+        sqlite3_int64 id;
+        QString owner;
+    };
 
     const CDatabase& m_db;
     CImportTable& m_table;
@@ -373,6 +466,8 @@ private:
     std::vector<std::pair<const SJoinedColumn*, int>> m_joined;
     std::vector<std::pair<int, int>> m_direct; // file column, table column
     int m_realPriceColumn = -1;
+    std::vector<SPictureRef> m_refs;
+    QHash<sqlite3_int64, QByteArray> m_photos; // the ids the rows name
 };
 
 } // namespace

@@ -1,25 +1,44 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+
+#include "core/ItemImage.h"
 
 class CImportTable;
 
 // The pictures that the readers of other programs' files find, as the picture layer
 // keeps them: the type taken from the magic number (old files name PNG data .gif),
-// WebP converted once to PNG. What cannot be kept is said in the table's notes.
+// WebP converted once to PNG. A picture that many items name is read and kept once:
+// every item shares its bytes. What cannot be kept is said in the table's notes.
 class CPeerPictures {
 public:
     explicit CPeerPictures(CImportTable& table) : m_table(table) {}
 
-    // Adds the picture to a row of the table; owner names the row in a note.
-    void Add(int row, const QString& title, const QByteArray& bytes, const QString& owner);
-    // Notes a picture that the file names but does not hold.
-    void Missing(const QString& owner, const QString& picture, const QString& reason);
+    // Adds the picture that the file knows by key to a row when the key was met
+    // before, sharing its bytes, or notes it missing again; false for a new key.
+    bool AddKnown(int row, const QString& title, const QString& key, const QString& owner);
+    // Adds the picture to a row; owner names the row in a note. The bytes are kept
+    // under the key for the rows that name it later.
+    void Add(int row, const QString& title, const QByteArray& bytes, const QString& owner,
+             const QString& key);
+    // Notes a picture that the file names but does not hold; later rows that name the
+    // key get the same note without another look.
+    void Missing(const QString& owner, const QString& picture, const QString& reason,
+                 const QString& key = {});
     // Adds the note of the pictures converted, once for the whole file.
     void Finish();
 
 private:
+    struct SKept {
+        ImageType type = ImageType::None;
+        QByteArray bytes;
+        QString picture; // when it is missing: how the note names it, and why
+        QString reason;
+    };
+
     CImportTable& m_table;
+    QHash<QString, SKept> m_kept;
     int m_converted = 0;
 };

@@ -346,31 +346,34 @@ private:
     }
 
     void AddPicture(int row, const QString& title, const QString& id, const QString& owner) {
+        // Every entry that names the same picture shares the bytes read the first time.
+        if (m_pictures.AddKnown(row, title, id, owner))
+            return;
         if (id.startsWith(u"data:"_s, Qt::CaseInsensitive)) {
             const qsizetype comma = id.indexOf(u',');
             if (const auto bytes = DecodeBase64(id.mid(comma + 1).toLatin1()); comma > 0 && bytes)
-                m_pictures.Add(row, title, *bytes, owner);
+                m_pictures.Add(row, title, *bytes, owner, id);
             else
-                m_pictures.Missing(owner, title, u"its data URI holds no picture"_s);
+                m_pictures.Missing(owner, title, u"its data URI holds no picture"_s, id);
             return;
         }
         const auto info = m_infos.find(id.toStdString());
         if (info != m_infos.end()) {
             if (const char* data = info->second.data.text().get(); *data)
                 if (const auto bytes = DecodeBase64(QByteArrayView(data, std::strlen(data)))) {
-                    m_pictures.Add(row, title, *bytes, owner);
+                    m_pictures.Add(row, title, *bytes, owner, id);
                     return;
                 }
             if (info->second.link) {
-                m_pictures.Missing(owner, id, u"it is a link to a file that is not stored"_s);
+                m_pictures.Missing(owner, id, u"it is a link to a file that is not stored"_s, id);
                 return;
             }
         }
         if (const std::optional<QByteArray> bytes = m_lookup ? m_lookup(id) : std::nullopt) {
-            m_pictures.Add(row, title, *bytes, owner);
+            m_pictures.Add(row, title, *bytes, owner, id);
             return;
         }
-        m_pictures.Missing(owner, id, u"the file does not hold it"_s);
+        m_pictures.Missing(owner, id, u"the file does not hold it"_s, id);
     }
 
     const PictureLookup& m_lookup;

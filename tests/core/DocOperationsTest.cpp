@@ -361,3 +361,87 @@ TEST_F(DocOperationsTest, EditingSeveralItemsRefreshesOnce) {
     EXPECT_EQ(first.GetStorage(), QStringLiteral("Box 9"));
     EXPECT_EQ(second.GetStorage(), QStringLiteral("Box 9"));
 }
+
+// A country renamed in its sheet asks what its coins do, with their number; the
+// answer says whether they follow, and the edit and the coins are one step. A sheet
+// that keeps the title asks nothing.
+TEST_F(DocOperationsTest, RenamedEntryTakesItsItemsAlongWhenAnswered) {
+    struct SCase {
+        RenameFollow answer;
+        QString coinsName;
+    };
+    doc.SetUndoLimit(100);
+    for (const SCase& test :
+         {SCase{RenameFollow::EntryOnly, "USA"}, SCase{RenameFollow::Items, "U.S.A."}}) {
+        doc.Clear();
+        const std::uint32_t usa = AddEntry<CCountry>(EntryType::Country, "USA").GetKey();
+        for (int i = 0; i < 3; ++i)
+            AddCoin("USA");
+        CCoin& peru = AddCoin("Peru");
+        int asked = 0;
+        const CColDoc::RenameAsker ask = [&](const CEntryBase& entry, const QString& former,
+                                             int naming) {
+            ++asked;
+            EXPECT_EQ(entry.GetTitle(), "U.S.A.");
+            EXPECT_EQ(former, "USA");
+            EXPECT_EQ(naming, 3);
+            return test.answer;
+        };
+        sheets.fill = [](CEntryBase& entry) { entry.SetComments("same title"); };
+        ASSERT_TRUE(doc.EditEntry(EntryType::Country, usa, {}, ask));
+        EXPECT_EQ(asked, 0);
+        sheets.fill = [](CEntryBase& entry) { entry.SetTitle("U.S.A."); };
+        ASSERT_TRUE(doc.EditEntry(EntryType::Country, usa, {}, ask));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(Titles(EntryType::Country), QStringList{"U.S.A."});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(doc.Items().At(i)->GetCountry(), test.coinsName);
+        EXPECT_EQ(peru.GetCountry(), "Peru");
+        EXPECT_EQ(doc.History().UndoText(), "Edit Country U.S.A.");
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(Titles(EntryType::Country), QStringList{"USA"});
+        EXPECT_EQ(doc.Items().At(0)->GetCountry(), "USA");
+    }
+}
+
+// Merging folds one entry into another: its coins follow, it goes, one step brings
+// both back. A rename to the title of another entry merges the same way.
+TEST_F(DocOperationsTest, MergedEntryHandsOverItsItems) {
+    doc.SetUndoLimit(100);
+    const std::uint32_t usa = AddEntry<CCountry>(EntryType::Country, "USA").GetKey();
+    const std::uint32_t states = AddEntry<CCountry>(EntryType::Country, "U.S.A.").GetKey();
+    AddEntry<CCountry>(EntryType::Country, "Peru");
+    AddCoin("USA");
+    AddCoin("U.S.A.");
+    AddCoin("Peru");
+    EXPECT_FALSE(doc.MergeEntry(EntryType::Country, usa, usa));
+    EXPECT_FALSE(doc.MergeEntry(EntryType::Country, usa, 9999));
+    ASSERT_TRUE(doc.MergeEntry(EntryType::Country, usa, states));
+    EXPECT_EQ(Titles(EntryType::Country), (QStringList{"U.S.A.", "Peru"}));
+    EXPECT_EQ(doc.Items().At(0)->GetCountry(), "U.S.A.");
+    EXPECT_EQ(doc.Items().At(2)->GetCountry(), "Peru");
+    EXPECT_EQ(doc.History().UndoText(), "Merge Country USA into U.S.A.");
+    EXPECT_EQ(observer.hints.back(), UpdateHint::CountryDeleted);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Titles(EntryType::Country), (QStringList{"USA", "U.S.A.", "Peru"}));
+    EXPECT_EQ(doc.Items().At(0)->GetCountry(), "USA");
+
+    // "Peru" renamed "U.S.A." in its sheet has a namesake; merged, its coin names the
+    // kept entry, in one step.
+    const std::uint32_t peru = doc.Countries().At(2)->GetKey();
+    EXPECT_EQ(doc.NamesakeOf(EntryType::Country, peru), nullptr);
+    sheets.fill = [](CEntryBase& entry) { entry.SetTitle("U.S.A."); };
+    ASSERT_TRUE(doc.EditEntry(
+        EntryType::Country, peru, {}, [&](const CEntryBase& entry, const QString&, int naming) {
+            EXPECT_EQ(naming, 1);
+            EXPECT_EQ(doc.NamesakeOf(EntryType::Country, entry.GetKey())->GetKey(), states);
+            return RenameFollow::Merge;
+        }));
+    EXPECT_EQ(Titles(EntryType::Country), (QStringList{"USA", "U.S.A."}));
+    EXPECT_EQ(doc.Items().At(2)->GetCountry(), "U.S.A.");
+    EXPECT_EQ(doc.Items().At(0)->GetCountry(), "USA");
+    EXPECT_EQ(doc.History().UndoText(), "Merge Country Peru into U.S.A.");
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.Items().At(2)->GetCountry(), "Peru");
+    EXPECT_EQ(Titles(EntryType::Country), (QStringList{"USA", "U.S.A.", "Peru"}));
+}

@@ -363,6 +363,75 @@ TEST_F(HistoryTest, EveryItemOfAMultiItemEditGetsItsOwnValueBack) {
               std::vector<std::uint32_t>(keys.rbegin(), keys.rend()));
 }
 
+// The steps kept are the newest: the oldest go, never the one just done, also when a
+// smaller limit is set with steps undone.
+TEST_F(HistoryTest, TheLimitKeepsTheNewestSteps) {
+    for (int i = 0; i < doc.Items().Count(); ++i)
+        doc.Items().At(i)->SetTitle(QStringLiteral("Coin %1").arg(QChar(u'A' + i)));
+    doc.SetUndoLimit(3);
+    QStringList done;
+    for (int i = 0; i < 5; ++i) {
+        doc.DuplicateItem(ItemKey(doc, i % 3));
+        done << doc.History().UndoText();
+    }
+    const auto kept = [this] {
+        QStringList texts;
+        for (int step = 0; step < doc.History().Count(); ++step)
+            texts << doc.History().Text(step);
+        return texts;
+    };
+    EXPECT_EQ(kept(), done.mid(2));
+    EXPECT_EQ(doc.History().UndoText(), done.last());
+    while (doc.Undo()) {
+    }
+    // The copies of the two oldest steps stay: those of A and B.
+    ASSERT_EQ(doc.Items().Count(), 5);
+    EXPECT_EQ(doc.Items().At(3)->GetTitle(), "Coin A");
+    EXPECT_EQ(doc.Items().At(4)->GetTitle(), "Coin B");
+
+    doc.Redo();
+    doc.SetUndoLimit(2);
+    EXPECT_EQ(kept(), done.mid(2, 2)) << "the undone step goes before the done ones";
+    doc.SetUndoLimit(1);
+    EXPECT_EQ(kept(), done.mid(2, 1));
+    EXPECT_EQ(doc.History().UndoText(), done[2]);
+}
+
+// An edit of several fields of several items: the undo gives every field of every item
+// its own value back, the redo the edited ones.
+TEST_F(HistoryTest, AMultiItemEditOfSeveralFieldsIsUndoneWhole) {
+    for (int i = 0; i < doc.Items().Count(); ++i) {
+        doc.Items().At(i)->SetStorage(QStringLiteral("Album %1").arg(i));
+        doc.Items().At(i)->SetComments(QStringLiteral("Note %1").arg(i));
+    }
+    doc.Items().At(1)->SetComments(QStringLiteral("Seen"));
+    sheets.itemEdits = {{"Storage", QStringLiteral("Box 9")},
+                        {"Comments", QStringLiteral("Seen")},
+                        {"Country", QStringLiteral("Chile")}};
+    const std::vector<std::uint32_t> keys{ItemKey(doc, 0), ItemKey(doc, 1), ItemKey(doc, 2)};
+    const CFieldChanges changes = doc.EditItems(keys);
+    // Item 1 had the comment and the country already.
+    EXPECT_EQ(changes.Changes().size(), 7u);
+    doc.Undo();
+    const char* countries[] = {"Peru", "Chile", "Peru"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const CCollectible& item = *doc.Items().At(i);
+        EXPECT_EQ(item.GetStorage(), QStringLiteral("Album %1").arg(i));
+        EXPECT_EQ(item.GetComments(),
+                  i == 1 ? QStringLiteral("Seen") : QStringLiteral("Note %1").arg(i));
+        EXPECT_EQ(item.GetCountry(), countries[i]);
+    }
+    doc.Redo();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const CCollectible& item = *doc.Items().At(i);
+        EXPECT_EQ(item.GetStorage(), "Box 9");
+        EXPECT_EQ(item.GetComments(), "Seen");
+        EXPECT_EQ(item.GetCountry(), "Chile");
+    }
+}
+
 TEST_F(HistoryTest, DeletedPicturesComeBackAsTheSameBytesHeldOnce) {
     const CCollectible& first = *doc.Items().At(0);
     const std::uint32_t key = first.GetKey();

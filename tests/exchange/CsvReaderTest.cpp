@@ -134,6 +134,38 @@ TEST(CsvReaderTest, DetectsWhatTheBytesSayAndTakesWhatTheUserChose) {
     }
 }
 
+// The encoding is decided by the whole file, not by its first kilobytes: the first
+// letter that is not ASCII may come late, even across where a sample would end.
+TEST(CsvReaderTest, TheEncodingIsDecidedByTheWholeFile) {
+    // 4,095 bytes of ASCII rows; a blank line takes the text past the first 4 KB.
+    QByteArray ascii = "Name;Year\r\n";
+    while (ascii.size() < 4000)
+        ascii += "Wien;1900\r\n";
+    ascii += QByteArray(4095 - ascii.size() - 7, 'W') + ";1900\r\n";
+    const QByteArray late = ascii + "\r\n";
+    struct SCase {
+        const char* name;
+        QByteArray bytes;
+        const char* encoding;
+        QString last;
+    } const cases[] = {
+        {"windows-1252",
+         late + *CCodePage::Find(u"windows-1252"_s)->Encode(u"Österreich;1910\r\n"_s),
+         "windows-1252", u"Österreich"_s},
+        {"UTF-8", late + "Österreich;1910\r\n", "UTF-8", u"Österreich"_s},
+        // A letter of two bytes cut by the end of the first 4 KB.
+        {"UTF-8 across the first 4 KB", ascii + "Ö;1910\r\n", "UTF-8", u"Ö"_s},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportTable table;
+        SCsvFormat format;
+        ASSERT_TRUE(CsvReader::Read(c.bytes, {}, table, &format));
+        EXPECT_EQ(format.encoding, QString::fromLatin1(c.encoding));
+        EXPECT_EQ(table.Cell(table.RowCount() - 1, 0), c.last);
+    }
+}
+
 // Save View writes a title line and starts every row with a separator; Export ends
 // every row with one and writes no header.
 TEST(CsvReaderTest, ReadsVellumarksOwnCsvFiles) {

@@ -131,6 +131,36 @@ TEST_F(FileImportTest, AnImportIsOneStepThatUndoTakesBackWhole) {
     }
 }
 
+// Tellico's book and stamp files: every value in the field of its meaning, the years
+// among them (a book's publication year, a stamp's issue year).
+TEST_F(FileImportTest, TellicoBooksAndStampsFillTheirFields) {
+    ASSERT_TRUE(Import(TestDataPath("tellico/books.tc"), CollectibleKind::Book));
+    ASSERT_EQ(m_doc.Items().Count(), 2);
+    const auto& dune = static_cast<const CBook&>(*m_doc.Items().At(0));
+    EXPECT_EQ(dune.GetTitle(), u"Dune"_s);
+    EXPECT_EQ(dune.GetAuthor(), u"Frank Herbert"_s);
+    EXPECT_EQ(dune.GetPublisher(), u"Chilton Books"_s);
+    EXPECT_EQ(dune.Year().GetYear(), 1965);
+    EXPECT_EQ(dune.GetIsbn(), u"0-8019-5077-5"_s);
+    EXPECT_EQ(dune.GetLanguage(), u"English"_s);
+    EXPECT_FLOAT_EQ(dune.Price().GetPrice(), 45.0f);
+    EXPECT_EQ(dune.ImageCount(), 1);
+    EXPECT_FALSE(dune.GetComments().contains(u"1965"_s)) << dune.GetComments().toStdString();
+    const auto& process = static_cast<const CBook&>(*m_doc.Items().At(1));
+    EXPECT_EQ(process.Year().GetYear(), 1925);
+    EXPECT_EQ(process.GetLanguage(), u"German"_s);
+
+    CColDoc stamps;
+    stamps.SetKind(CollectibleKind::Stamp);
+    ASSERT_TRUE(FileImport::Run(stamps, TestDataPath("tellico/stamps.tc"), {}, m_notes));
+    const CCollectible& black = *stamps.Items().At(0);
+    EXPECT_EQ(black.GetTitle(), u"1840 Penny Black 1"_s);
+    EXPECT_EQ(black.Year().GetYear(), 1840);
+    EXPECT_EQ(black.GetCountry(), u"Great Britain"_s);
+    EXPECT_EQ(black.GetStorage(), u"Stockbook A"_s);
+    EXPECT_FLOAT_EQ(black.Price().GetPrice(), 250.0f);
+}
+
 TEST_F(FileImportTest, AnOpenNumismatFileFillsTheCoinsWithTheirPictures) {
     ASSERT_TRUE(Import(TestDataPath("opennumismat/schema-10.db"), CollectibleKind::Coin));
     ASSERT_EQ(m_doc.Items().Count(), 3);

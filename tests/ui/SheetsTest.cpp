@@ -1162,6 +1162,54 @@ private slots:
         }
     }
 
+    // Fields left on "(several values)" are no edit, whatever their kind (a list entry,
+    // a text, a number, a year, a date): only the field typed into reaches the items,
+    // each keeps its own other values, and the undo takes back only that one.
+    void fieldsLeftOnSeveralValuesKeepEachItemsOwn() {
+        SSheetFixture fixture;
+        fixture.doc.SetUndoLimit(10);
+        const QStringList countries{"Germany", "Austria", "France"};
+        std::vector<std::uint32_t> keys;
+        std::vector<CCollectible*> coins;
+        for (const int i : {0, 1, 2}) {
+            auto& coin = static_cast<CCoin&>(fixture.AddItem());
+            coin.SetCountry(countries[i]);
+            coin.SetMint(QStringList{"Berlin", "Vienna", "Paris"}[i]);
+            coin.SetNominal(static_cast<float>(i + 1));
+            coin.Year().SetYear(1900 + i);
+            coin.SetIncomeDate(1'000'000'000 + i * 86'400);
+            coin.SetComments(QStringLiteral("Note %1").arg(i));
+            coin.SetStorage(QStringLiteral("Album %1").arg(i));
+            keys.push_back(coin.GetKey());
+            coins.push_back(&coin);
+        }
+        std::vector<QByteArray> before;
+        for (CCollectible* coin : coins)
+            before.push_back(Stored(*coin));
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("storage"), QStringLiteral("Box 1"));
+            ClickOk(sheet);
+        });
+        const CFieldChanges changes = fixture.doc.EditItems(keys);
+        QCOMPARE(changes.Changes().size(), size_t(3));
+        for (const SFieldChange& change : changes.Changes())
+            QCOMPARE(change.after, QVariant(QStringLiteral("Box 1")));
+        for (size_t i = 0; i < coins.size(); ++i) {
+            const auto& coin =
+                static_cast<const CCoin&>(*fixture.doc.Items().At(static_cast<int>(i)));
+            QCOMPARE(coin.GetCountry(), countries[static_cast<int>(i)]);
+            QCOMPARE(coin.Year().GetYear(), 1900 + static_cast<int>(i));
+            QCOMPARE(coin.GetNominal(), static_cast<float>(i + 1));
+            QCOMPARE(coin.GetIncomeDate(), 1'000'000'000 + static_cast<std::int64_t>(i) * 86'400);
+            QCOMPARE(coin.GetComments(), QStringLiteral("Note %1").arg(i));
+            QCOMPARE(coin.GetStorage(), QStringLiteral("Box 1"));
+        }
+        QVERIFY(fixture.doc.Undo());
+        for (size_t i = 0; i < coins.size(); ++i)
+            QCOMPARE(Stored(*fixture.doc.Items().At(static_cast<int>(i))), before[i]);
+    }
+
     // Ctrl+A and Edit in the window: one sheet for the selected items, one refresh of
     // the list, and the items stay selected.
     void severalSelectedItemsEditedFromTheWindow() {

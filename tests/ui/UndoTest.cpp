@@ -232,6 +232,42 @@ private slots:
                  QStringLiteral("2 older steps dropped"));
     }
 
+    // A new step after an undo takes the undone step's row, with its own name, also
+    // when the count of rows stays; at the limit the oldest row goes.
+    void historyRowsFollowANewStepAfterAnUndo() {
+        CUndoWindow window;
+        CColApp& app = *window.app;
+        CHistoryWindow& history = app.Frame().HistoryWindow();
+        QUndoView& rows = history.Rows();
+        const auto texts = [&rows] {
+            QStringList shown;
+            for (int row = 0; row < rows.model()->rowCount(); ++row)
+                shown << rows.model()->index(row, 0).data().toString();
+            return shown;
+        };
+        CColDoc& doc = window.Doc();
+        for (int i = 0; i < 3; ++i)
+            doc.DuplicateItem(doc.Items().At(i)->GetKey());
+        const QStringList done = texts();
+        QCOMPARE(done.size(), 4);
+        QVERIFY(doc.Undo());
+        QVERIFY(doc.DeleteItem(doc.Items().At(0)->GetKey()));
+        const QString deleted = doc.History().UndoText();
+        QVERIFY(deleted.startsWith(QStringLiteral("Delete")));
+        QCOMPARE(texts(), done.mid(0, 3) << deleted);
+        QCOMPARE(rows.currentIndex().row(), 3);
+
+        CAppSettings::Write(Settings::UndoLimit, 3);
+        CSettingsNotifier::Instance().Announce(QString::fromLatin1(Settings::UndoLimit.section),
+                                               QString::fromLatin1(Settings::UndoLimit.name));
+        QCOMPARE(doc.History().Count(), 3);
+        doc.DuplicateItem(doc.Items().At(0)->GetKey());
+        const QString newest = doc.History().UndoText();
+        QCOMPARE(texts(),
+                 (QStringList{QStringLiteral("1 older step dropped"), done[2], deleted, newest}));
+        QCOMPARE(rows.currentIndex().row(), 3);
+    }
+
     // Save keeps the previous file; Restore opens a kept copy as a new untitled document.
     void saveKeepsABackupThatRestoreOpensUntitled() {
         CUndoWindow window;

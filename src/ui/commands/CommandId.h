@@ -76,6 +76,8 @@ enum class CommandId : int {
     // Not legacy commands either: the History window, Restore from Backup.
     ToggleHistory = 32904,
     RestoreBackup = 32905,
+    // Folds the selected reference entry into another.
+    MergeInto = 32906,
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -52,6 +52,11 @@ bool CanDelete(const S& s) {
     return false;
 }
 
+bool CanMergeInto(const S& s) {
+    return DeleteTargetOfView(s.view) == DeleteTarget::Entries && s.rows > 0 &&
+           s.EntryCount(*EntriesOfView(s.view)) > 1;
+}
+
 bool CanOpenLink(const S& s) {
     const std::optional<EntryType> linked = LinkedEntriesOfView(s.view);
     return s.rows > 0 && s.selectedHasLink && linked && s.EntryCount(*linked) > 0;
@@ -258,6 +263,10 @@ const std::vector<SCommand>& Table() {
              Of<CanDuplicate>},
             {Delete, QT_TRANSLATE_NOOP("CommandTable", "&Delete..."), "Ctrl+Del", "delete",
              QT_TRANSLATE_NOOP("CommandTable", "Delete the selected entry"), Of<CanDelete>},
+            {MergeInto, QT_TRANSLATE_NOOP("CommandTable", "&Merge Into..."), "", "",
+             QT_TRANSLATE_NOOP("CommandTable",
+                               "Fold the selected entry into another; its items follow"),
+             Of<CanMergeInto>},
             {NewCurrency, QT_TRANSLATE_NOOP("CommandTable", "New &Currency..."), "Ctrl+2",
              "currency-new", QT_TRANSLATE_NOOP("CommandTable", "Add a new currency")},
             {NewCountry, QT_TRANSLATE_NOOP("CommandTable", "New C&ountry..."), "Ctrl+3",

@@ -67,8 +67,8 @@ MenuLayout MainMenu() {
         Sub(QT_TRANSLATE_NOOP("CommandTable", "&Collection"),
             Concat(NewItems(),
                    {Sep(), Cmd(Edit), ViewUsing(), Cmd(AddImages), Cmd(Comments), Cmd(Duplicate),
-                    Cmd(Delete), Sep(), Cmd(NewCurrency), Cmd(NewCountry), Cmd(NewQuality),
-                    Cmd(NewContact), Sep(), Cmd(CollectionOptions)})),
+                    Cmd(Delete), Cmd(MergeInto), Sep(), Cmd(NewCurrency), Cmd(NewCountry),
+                    Cmd(NewQuality), Cmd(NewContact), Sep(), Cmd(CollectionOptions)})),
         Sub(QT_TRANSLATE_NOOP("CommandTable", "&Tools"),
             {Cmd(Find), Sep(), Cmd(Export), Cmd(Import), Sep(), Cmd(DatesCalculator),
              Cmd(Calculator), Sep(), Cmd(SaveView), Cmd(ViewInExcel), Sep(), Cmd(UpdateCurrencies),
@@ -119,8 +119,8 @@ MenuLayout EntriesMenu() {
     return Concat(NewItems(),
                   {Sep(), Cmd(Edit, QT_TRANSLATE_NOOP("CommandTable", "Edit...")), Cmd(OpenLink),
                    Cmd(Comments), Cmd(Delete, QT_TRANSLATE_NOOP("CommandTable", "Delete...")),
-                   Sep(), Cmd(NewCurrency), Cmd(NewCountry), Cmd(NewQuality), Cmd(NewContact),
-                   Sep(), ContextViewMenu()});
+                   Cmd(MergeInto), Sep(), Cmd(NewCurrency), Cmd(NewCountry), Cmd(NewQuality),
+                   Cmd(NewContact), Sep(), ContextViewMenu()});
 }
 
 MenuLayout ImageMenu() {

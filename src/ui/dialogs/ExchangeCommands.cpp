@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 std::int64_t Now() {
@@ -67,8 +69,11 @@ void CExchangeCommands::Export() {
 
 void CExchangeCommands::Import() {
     const QString path = m_dialogs.importFile(&m_frame, tr("Import into Collection, Step 1 of 2"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        Guarded(path, [&] { ImportFile(path); });
+}
+
+void CExchangeCommands::ImportFile(const QString& path) {
     const ImportType type = FileImport::TypeOf(path);
     if (type == ImportType::VellumarkXml) {
         ImportXml(path);
@@ -81,8 +86,21 @@ void CExchangeCommands::Import() {
 
 void CExchangeCommands::NewFromFile() {
     const QString path = m_dialogs.importFile(&m_frame, tr("New from File"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        Guarded(path, [&] { NewFromFile(path); });
+}
+
+void CExchangeCommands::Guarded(const QString& path, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        // What the import held is freed by now; the user reads what was too large.
+        if (IUserPrompts* prompts = m_doc.Prompts())
+            prompts->ShowError(FileImport::TooLargeMessage(path));
+    }
+}
+
+void CExchangeCommands::NewFromFile(const QString& path) {
     const ImportType type = FileImport::TypeOf(path);
     SImportSource source;
     std::optional<CollectibleKind> kind;
@@ -134,6 +152,11 @@ void CExchangeCommands::ImportTable(const QString& path, SImportSource& source) 
         CImportMappingDialog mapping(imported.Items(), source, path, &m_frame);
         if (m_dialogs.mapping(mapping) != QDialog::Accepted)
             return;
+        if (const COutcome room = FileImport::CheckRoom(m_doc, source.table); !room) {
+            if (IUserPrompts* prompts = m_doc.Prompts())
+                prompts->ShowError(room.Message());
+            return;
+        }
         const CWaitCursor wait;
         ImportItems::Build(mapping.Mapping(), imported.Items(), FileImport::FirstIndex(m_doc),
                            m_doc.Progress());

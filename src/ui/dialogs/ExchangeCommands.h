@@ -35,6 +35,10 @@ public:
     void NewFromFile();
 
 private:
+    void ImportFile(const QString& path);
+    void NewFromFile(const QString& path);
+    // Runs an import of the file; memory that runs out is said as the file too large.
+    void Guarded(const QString& path, const std::function<void()>& work);
     void ImportXml(const QString& path);
     void ImportTable(const QString& path, SImportSource& source);
     // Reads a file that is not Vellumark's XML; a failure is shown.

@@ -49,8 +49,14 @@ CColListCtrl::CColListCtrl(CListTableModel& model, QWidget* parent)
         [this, header](const QPoint& pos) { emit HeaderMenuRequested(header->mapToGlobal(pos)); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RowActivated(index.row()); });
+    // A click moves the current row before it selects it, a key after: both are
+    // watched so that every way of choosing a row is told once it is chosen.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit CurrentRowChanged(current.row()); });
+            &CColListCtrl::NoteSelectedRow);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CColListCtrl::NoteSelectedRow);
+    connect(&model, &QAbstractItemModel::modelReset, this, &CColListCtrl::NoteSelectedRow);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, &CColListCtrl::NoteSelectedRow);
     connect(&model, &QAbstractItemModel::modelReset, this, &CColListCtrl::ApplyColumnSet);
     connect(&model, &QAbstractItemModel::layoutChanged, this, &CColListCtrl::ShowSortArrow);
     ApplyBackground();
@@ -137,8 +143,22 @@ void CColListCtrl::OnSectionClicked(int column) {
 
 int CColListCtrl::SelectedRow() const {
     const QModelIndex current = currentIndex();
-    return current.isValid() && selectionModel()->isRowSelected(current.row(), {}) ? current.row()
-                                                                                   : -1;
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {}))
+        return current.row();
+    // The current row moved away from the selection (Ctrl+Home): the selection counts.
+    int first = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (first < 0 || range.top() < first)
+            first = range.top();
+    return first;
+}
+
+void CColListCtrl::NoteSelectedRow() {
+    const int row = SelectedRow();
+    if (row == m_notedRow)
+        return;
+    m_notedRow = row;
+    emit CurrentRowChanged(row);
 }
 
 std::vector<int> CColListCtrl::SelectedRows() const {
@@ -225,6 +245,10 @@ bool CColListCtrl::event(QEvent* event) {
 void CColListCtrl::keyPressEvent(QKeyEvent* event) {
     if (IsPlainEnter(*event) && SelectedRow() >= 0) {
         emit RowActivated(SelectedRow());
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emit DeleteRequested();
         return;
     }
     QTableView::keyPressEvent(event);

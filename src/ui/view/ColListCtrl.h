@@ -21,7 +21,7 @@ public:
     void ApplyColumnSet();
     // The header's toggle of a column (data index).
     void ToggleColumn(int dataColumn);
-    // The current row when it is selected; -1 without one.
+    // The current row when it is selected, else the first selected row; -1 without one.
     int SelectedRow() const;
     // Every selected row, in list order.
     std::vector<int> SelectedRows() const;
@@ -37,7 +37,10 @@ public:
 signals:
     // Double click or Enter on a row.
     void RowActivated(int row);
+    // The row SelectedRow() names changed (-1: none is selected).
     void CurrentRowChanged(int row);
+    // The plain Delete key: a second key of the Delete command.
+    void DeleteRequested();
     // A right click on the rows (global position).
     void RowsMenuRequested(const QPoint& globalPos);
     void HeaderMenuRequested(const QPoint& globalPos);
@@ -52,9 +55,12 @@ private:
     void OnSectionMoved();
     void OnSectionClicked(int column);
     void ShowSortArrow();
+    void NoteSelectedRow();
 
     CListTableModel& m_model;
     // Set while the header is laid out from the set, so that its signals are not
     // taken as the user's changes.
     bool m_applying = false;
+    // The row last told by CurrentRowChanged.
+    int m_notedRow = -1;
 };

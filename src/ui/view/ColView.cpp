@@ -47,6 +47,12 @@ bool IsItemChange(UpdateHint hint) {
             value <= static_cast<int>(UpdateHint::ContactDeleted));
 }
 
+bool IsDeletion(UpdateHint hint) {
+    const int value = static_cast<int>(hint);
+    return value >= static_cast<int>(UpdateHint::CollectibleDeleted) &&
+           value <= static_cast<int>(UpdateHint::ContactDeleted);
+}
+
 } // namespace
 
 CColView::CColView(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
@@ -150,8 +156,13 @@ void CColView::RefreshList(UpdateHint hint) {
     if (hint == UpdateHint::KindSet) {
         m_adapter.headerDataChanged(Qt::Horizontal, 0, std::max(0, m_adapter.columnCount() - 1));
     } else if (IsItemChange(hint)) {
+        const int selected = m_listCtrl->SelectedRow();
         m_adapter.Refresh();
         m_filterRunner.Resume();
+        // The row after the deleted ones takes their place, so a second Delete goes on.
+        if (IsDeletion(hint) && selected >= 0 && m_listCtrl->SelectedRow() < 0 &&
+            m_list.RowCount() > 0)
+            m_listCtrl->SelectRow(std::min(selected, m_list.RowCount() - 1));
         if (GroupOfView(view) == ViewGroup::Histogram)
             m_imageBar->SetHistogram(HistogramData(m_doc, view));
     } else if ((hint == UpdateHint::ViewChanged && view != ViewKind::Gallery) ||

@@ -13,6 +13,7 @@
 #include "ui/view/WaitCursor.h"
 
 #include <QCoreApplication>
+#include <QInputDialog>
 
 namespace {
 
@@ -45,7 +46,10 @@ CSelectionCommands::CSelectionCommands(CColDoc& doc, CColMainFrame& frame)
     commands.SetHandler(Delete, [this] { DeleteSelected(); });
     commands.SetHandler(Duplicate, [this] { DuplicateSelected(); });
     commands.SetHandler(CommandId::OpenLink, [this] { this->OpenLink(); });
+    commands.SetHandler(MergeInto, [this] { MergeSelectedInto(); });
     connect(&m_view.ListCtrl(), &CColListCtrl::RowActivated, this, &CSelectionCommands::Activate);
+    connect(&m_view.ListCtrl(), &CColListCtrl::DeleteRequested, this,
+            [this] { m_frame.Commands().Trigger(CommandId::Delete); });
     connect(&m_view.ImageBar(), &CImageBar::EditRequested, this,
             [this] { m_frame.Commands().Trigger(CommandId::Edit); });
 }
@@ -92,11 +96,70 @@ void CSelectionCommands::EditSelected(EditMode mode) {
         changed = m_doc.EditItem(element.item->GetKey(), args);
     } else {
         args.listKind = ListViewOf(element.entryType);
-        changed = m_doc.EditEntry(element.entryType, element.entry->GetKey(), args);
+        changed = m_doc.EditEntry(element.entryType, element.entry->GetKey(), args,
+                                  [this, type = element.entryType](
+                                      const CEntryBase& entry, const QString& former, int naming) {
+                                      return AskRenameFollow(type, entry, former, naming);
+                                  });
     }
     // The image bar shows an item edited from the search results anew.
     if (changed && target == EditTarget::SearchHits && element.item)
         m_doc.UpdateAllViews(UpdateHint::SearchItemEdited);
+}
+
+RenameFollow CSelectionCommands::AskRenameFollow(EntryType type, const CEntryBase& entry,
+                                                 const QString& former, int naming) {
+    IUserPrompts* prompts = m_doc.Prompts();
+    if (!prompts)
+        return RenameFollow::EntryOnly;
+    const int kind = static_cast<int>(m_doc.Kind());
+    const QString items =
+        naming == 1 ? KindName(kind, false, false)
+                    : QStringLiteral("%1 %2").arg(naming).arg(KindName(kind, true, false));
+    if (m_doc.NamesakeOf(type, entry.GetKey())) {
+        QString question =
+            tr("\"%1\" is in the list already. Merge the two into one?").arg(entry.GetTitle());
+        if (naming > 0)
+            question += u'\n' + tr("The %1 that name \"%2\" will name \"%3\".")
+                                    .arg(items, former, entry.GetTitle());
+        if (prompts->AskYesNo(question))
+            return RenameFollow::Merge;
+    }
+    if (naming == 0)
+        return RenameFollow::EntryOnly;
+    const QString question = naming == 1 ? tr("Rename it in the %1 that names it too?").arg(items)
+                                         : tr("Rename it in the %1 that name it too?").arg(items);
+    return prompts->AskYesNo(question) ? RenameFollow::Items : RenameFollow::EntryOnly;
+}
+
+void CSelectionCommands::MergeSelectedInto() {
+    const std::optional<EntryType> type = EntriesOfView(m_doc.CurrentView());
+    const SRowElement element = m_view.SelectedElement();
+    if (!type || !element.entry)
+        return;
+    const CEntryList& entries = m_doc.Entries(*type);
+    QStringList titles;
+    std::vector<std::uint32_t> keys;
+    for (int i = 0; i < entries.Count(); ++i) {
+        if (entries.At(i) == element.entry)
+            continue;
+        titles << entries.At(i)->GetTitle();
+        keys.push_back(entries.At(i)->GetKey());
+    }
+    if (keys.empty())
+        return;
+    QInputDialog dialog(&m_frame);
+    dialog.setObjectName(QStringLiteral("mergeIntoDialog"));
+    dialog.setWindowTitle(tr("Merge Into"));
+    dialog.setLabelText(tr("Fold \"%1\" into this entry; the items that name it follow:")
+                            .arg(element.entry->GetTitle()));
+    dialog.setComboBoxItems(titles);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const qsizetype chosen = titles.indexOf(dialog.textValue());
+    if (chosen >= 0)
+        m_doc.MergeEntry(*type, element.entry->GetKey(), keys[static_cast<size_t>(chosen)]);
 }
 
 void CSelectionCommands::ReportEditFailure() {

@@ -9,6 +9,7 @@ class CColDoc;
 class CColMainFrame;
 class CColView;
 class CEntryBase;
+enum class RenameFollow;
 
 // The commands that act on the selected entries of the list: editing them (with
 // comments or pictures in front), deleting, duplicating and opening a link.
@@ -25,8 +26,13 @@ public:
     void DeleteSelected();
     void DuplicateSelected();
     void OpenLink();
+    // Merge Into: the user chooses the entry the selected one folds into.
+    void MergeSelectedInto();
 
 private:
+    // A title changed in an entry's sheet: what becomes of the items that name it.
+    RenameFollow AskRenameFollow(EntryType type, const CEntryBase& entry, const QString& former,
+                                 int naming);
     void ReportEditFailure();
 
     CColDoc& m_doc;
