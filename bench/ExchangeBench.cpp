@@ -21,6 +21,7 @@ void ExportCoins(benchmark::State& state, const char* extension) {
 }
 BENCHMARK_CAPTURE(ExportCoins, Xml, ".xml")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportCoins, Csv, ".csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportCoins, Xlsx, ".xlsx")->Unit(benchmark::kMillisecond);
 
 void BM_ImportXmlCoins(benchmark::State& state) {
     QTemporaryDir dir;

@@ -23,8 +23,7 @@ constexpr double kMiB = 1024.0 * 1024.0;
 const QString kTyped = QStringLiteral("france 193");
 
 CColApp& OpenApp() {
-    static std::unique_ptr<CColApp> app = bench::OpenWindow();
-    return *app;
+    return bench::SharedWindow();
 }
 
 CColView& View() {

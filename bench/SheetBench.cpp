@@ -26,16 +26,10 @@
 namespace {
 
 CColApp& OpenApp() {
-    static std::unique_ptr<CColApp> app = [] {
-        auto opened = std::make_unique<CColApp>();
-        opened->Start({bench::CollectionFile()});
-        opened->Frame().resize(1280, 800);
-        opened->ShowFrame();
-        opened->Doc().SetCurrentView(ViewKind::Collection, true);
+    return bench::SharedWindow([](CColApp& app) {
+        app.Doc().SetCurrentView(ViewKind::Collection, true);
         QCoreApplication::processEvents();
-        return opened;
-    }();
-    return *app;
+    });
 }
 
 // Runs the Edit command; the action runs on the sheet as soon as it is on the screen.

@@ -46,8 +46,7 @@ void BM_OpenToPaintedWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenToPaintedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 CColApp& OpenApp() {
-    static std::unique_ptr<CColApp> app = bench::OpenWindow();
-    return *app;
+    return bench::SharedWindow();
 }
 
 void BM_SwitchViewThroughTree(benchmark::State& state) {

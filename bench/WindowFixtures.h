@@ -29,6 +29,20 @@ inline std::unique_ptr<CColApp> OpenWindow() {
     return app;
 }
 
+// One window for all the benchmarks of a program, opened by the first of them (then
+// prepare runs on it). It is closed before the application ends: a window left to the
+// statics would be torn down after QApplication, which crashes at exit.
+inline CColApp& SharedWindow(const std::function<void(CColApp&)>& prepare = {}) {
+    static CColApp* const app = [&prepare] {
+        std::shared_ptr<CColApp> opened = OpenWindow();
+        if (prepare)
+            prepare(*opened);
+        KeptUntilExit().push_back(opened);
+        return opened.get();
+    }();
+    return *app;
+}
+
 // main() of a window's benchmark program: the collection file holds what fill puts
 // into a document.
 inline int WindowMain(int argc, char** argv, const std::function<void(CColDoc&)>& fill) {

@@ -45,8 +45,11 @@ std::vector<SGroupRow> EntryRows(const CEntryList& entries, const CItemList& ite
 
 std::vector<SGroupRow> YearRows(const CItemList& items) {
     std::vector<SGroupRow> rows;
-    for (const auto& [year, count] : KnownYearCounts(items))
+    for (const auto& [year, count] : KnownYearCounts(items)) {
         rows.push_back(CountRow(YearLabel(year), count));
+        if (year != 0)
+            rows.back().year = year;
+    }
     return rows;
 }
 
@@ -86,7 +89,9 @@ std::vector<SGroupRow> NominalRows(const CItemList& items, const SRecordField& n
 std::vector<SGroupRow> IncomeYearRows(const CItemList& items) {
     std::map<int, int> counts;
     for (int i = 0; i < items.Count(); ++i)
-        ++counts[LocalYear(items.At(i)->GetIncomeDate())];
+        if (const std::int64_t income = items.At(i)->GetIncomeDate();
+            income != DisplayFormats::kUnknownTime)
+            ++counts[LocalYear(income)];
     std::vector<SGroupRow> rows;
     if (counts.empty())
         return rows;
@@ -97,6 +102,7 @@ std::vector<SGroupRow> IncomeYearRows(const CItemList& items) {
         total += count;
         SGroupRow row = CountRow(QString::number(year), count);
         row.total = QString::number(total);
+        row.year = year;
         rows.push_back(row);
     }
     return rows;

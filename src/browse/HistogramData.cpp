@@ -2,6 +2,7 @@
 #include "browse/StatisticsCounts.h"
 
 #include "core/Collection.h"
+#include "core/DisplayFormats.h"
 
 #include <cstdlib>
 
@@ -9,19 +10,20 @@ namespace {
 
 // First and last always; the middle above a span of 10, the quarters above 20.
 void SetYearAxisLabels(SHistogramData& data, int first, int last) {
+    using DisplayFormats::YearNumber;
     if (first == last) {
-        data.axisLabels[2] = QString::number(first);
+        data.axisLabels[2] = YearNumber(first);
         return;
     }
     const int span = std::abs(first - last);
     const int middle = (first + last) / 2;
-    data.axisLabels[0] = QString::number(first);
-    data.axisLabels[4] = QString::number(last);
+    data.axisLabels[0] = YearNumber(first);
+    data.axisLabels[4] = YearNumber(last);
     if (span > 10)
-        data.axisLabels[2] = QString::number(middle);
+        data.axisLabels[2] = YearNumber(middle);
     if (span > 20) {
-        data.axisLabels[1] = QString::number((middle + first) / 2);
-        data.axisLabels[3] = QString::number((middle + last) / 2);
+        data.axisLabels[1] = YearNumber((middle + first) / 2);
+        data.axisLabels[3] = YearNumber((middle + last) / 2);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 
@@ -30,6 +31,14 @@ public:
     virtual std::optional<ViewKind> Link(int /*source*/) const { return std::nullopt; }
     // The element of a row was edited.
     virtual void Refresh(int /*source*/) {}
+    // The cell as Save View writes it, where that differs from what the list shows.
+    virtual QString SavedCell(int source, ColumnId column) const { return Cell(source, column); }
+    // Whether a column sorts by the values of its cells rather than by their texts.
+    virtual bool SortsByValue(ColumnId /*column*/) const { return false; }
+    // The value of a cell in such a column; nothing when the value is not known.
+    virtual std::optional<double> SortValue(int /*source*/, ColumnId /*column*/) const {
+        return std::nullopt;
+    }
     // The fields of the rows' records; nothing for rows that are no records.
     virtual const CFieldTable* Fields() const { return nullptr; }
     // What the filter searches in a field of the row's record.
@@ -95,6 +104,41 @@ public:
     }
     QString Cell(int source, ColumnId column) const override {
         return FieldCell(m_fields, Item(source), column);
+    }
+    // The files Save View writes keep the price text of the stored value, "Free" for
+    // an unknown price of 0.
+    QString SavedCell(int source, ColumnId column) const override {
+        const CItemPrice& price = Item(source).Price();
+        if (column == ColumnId::Price && !price.IsPriceKnown())
+            return DisplayFormats::Price(price.GetPrice());
+        if (column == ColumnId::RealPrice && !price.IsRealPriceKnown())
+            return DisplayFormats::Price(price.GetRealPrice());
+        return Cell(source, column);
+    }
+    // Their texts ("9 $", "October 16, 1985", "44 BC") do not sort as their values.
+    bool SortsByValue(ColumnId column) const override {
+        return column == ColumnId::Price || column == ColumnId::RealPrice ||
+               column == ColumnId::Income || column == ColumnId::Year;
+    }
+    std::optional<double> SortValue(int source, ColumnId column) const override {
+        const CCollectible& item = Item(source);
+        const CItemPrice& price = item.Price();
+        switch (column) {
+        case ColumnId::Price:
+            return price.IsPriceKnown() ? std::optional<double>(price.GetPrice()) : std::nullopt;
+        case ColumnId::RealPrice:
+            return price.IsRealPriceKnown() ? std::optional<double>(price.GetRealPrice())
+                                            : std::nullopt;
+        case ColumnId::Income:
+            return item.GetIncomeDate() == DisplayFormats::kUnknownTime
+                       ? std::nullopt
+                       : std::optional<double>(double(item.GetIncomeDate()));
+        case ColumnId::Year:
+            return item.Year().IsKnown() ? std::optional<double>(item.Year().GetYear())
+                                         : std::nullopt;
+        default:
+            return std::nullopt;
+        }
     }
     const CFieldTable* Fields() const override { return &m_fields; }
     QString FieldText(int source, const SRecordField& field) const override {
@@ -239,6 +283,15 @@ public:
         if (group.entry && m_fields->OfColumn(column))
             return FieldCell(*m_fields, *group.entry, column);
         return group.label;
+    }
+    // "44 BC" comes before "1999".
+    bool SortsByValue(ColumnId column) const override {
+        return column == ColumnId::Year && !m_groups.empty() &&
+               std::any_of(m_groups.begin(), m_groups.end(),
+                           [](const SGroupRow& group) { return group.year.has_value(); });
+    }
+    std::optional<double> SortValue(int source, ColumnId) const override {
+        return Group(source).year;
     }
 
 private:
@@ -475,6 +528,14 @@ QString CListModel::SourceCell(int source, int position, int dataColumn) const {
     return m_rows->Cell(source, column);
 }
 
+QString CListModel::SavedCell(int row, int position) const {
+    const int dataColumn = DataColumn(position);
+    const ColumnId column = Columns().Column(dataColumn).id;
+    if (column == ColumnId::Number)
+        return SourceCell(SourceOf(row), row, dataColumn);
+    return m_rows->SavedCell(SourceOf(row), column);
+}
+
 std::uint32_t CListModel::RowData(int row) const {
     return m_rows->RowData(SourceOf(row));
 }
@@ -619,6 +680,10 @@ void CListModel::ApplySort() {
     if (!sorted)
         return;
     const int column = *sorted;
+    if (const ColumnId id = set.Column(column).id; m_rows->SortsByValue(id)) {
+        SortByValue(id, set.SortAscending());
+        return;
+    }
     // Every cell of the column reads the same formats.
     CAppSettings::CReadCache cache;
     // The cells are read in source order, which follows the records in memory; only
@@ -634,6 +699,34 @@ void CListModel::ApplySort() {
         cells.Add(SourceCell(source, positions.empty() ? 0 : positions[static_cast<size_t>(source)],
                              column));
     m_order = cells.Sorted(m_order, set.SortAscending());
+}
+
+// Unknown values come after every known one, in either direction.
+void CListModel::SortByValue(ColumnId column, bool ascending) {
+    std::vector<std::optional<double>> values;
+    values.reserve(m_order.size());
+    for (const int source : m_order) {
+        std::optional<double> value = m_rows->SortValue(source, column);
+        // A damaged file may hold NaN, which has no place among the numbers.
+        if (value && std::isnan(*value))
+            value.reset();
+        values.push_back(value);
+    }
+    std::vector<int> rows(m_order.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto value = [&values](int row) { return values[static_cast<size_t>(row)]; };
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const std::optional<double> first = value(a);
+        const std::optional<double> second = value(b);
+        if (!first || !second)
+            return first.has_value() && !second.has_value();
+        return ascending ? *first < *second : *second < *first;
+    });
+    std::vector<int> order;
+    order.reserve(rows.size());
+    for (int row : rows)
+        order.push_back(m_order[static_cast<size_t>(row)]);
+    m_order = std::move(order);
 }
 
 void CListModel::SetColumnWidth(int dataColumn, int width) {

@@ -74,6 +74,9 @@ public:
     QStringList ColumnTitles() const;
     QString Cell(int row, int position) const;
     QString CellOfDataColumn(int row, int dataColumn) const;
+    // The cell as the files of Save View hold it: an unknown price is written as the
+    // stored one ("Free" for 0), where the list shows an empty cell.
+    QString SavedCell(int row, int position) const;
     // The key of the row's item or entry; the entry key or the count of a group; the
     // number of a search hit.
     std::uint32_t RowData(int row) const;
@@ -115,8 +118,9 @@ public:
     std::size_t FilterTextBytes() const { return m_snapshot.Bytes(); }
 
     // Sorts the rows by a column (data index) and records it as the set's sort: text
-    // as the user's language sorts it, numeric columns shorter texts first. Equal
-    // cells keep their order.
+    // as the user's language sorts it, numeric columns shorter texts first; prices,
+    // dates and years of items by value, the unknown ones last in either direction.
+    // Equal cells keep their order.
     void SortByColumn(int dataColumn, bool ascending);
     // A header click: ascending, unless the column is sorted ascending already.
     void ClickHeader(int dataColumn);
@@ -139,6 +143,7 @@ private:
     void FillRows();
     void SetRows(std::unique_ptr<CListRows> rows);
     void ApplySort();
+    void SortByValue(ColumnId column, bool ascending);
     void ReportRowCount() const;
     ColumnSet& MutableColumns() { return m_sets[static_cast<size_t>(m_setIndex)]; }
     int SourceOf(int row) const {

@@ -151,25 +151,29 @@ SStatLine PriceLine(const QString& label, float price, const QString& comment = 
     return Line(label, DisplayFormats::Price(price), comment, kIconFigure);
 }
 
+// A sum or an average: two decimals, whatever the prices' own decimals.
+SStatLine MoneyLine(const QString& label, double amount, const QString& comment = {}) {
+    return Line(label, DisplayFormats::Money(amount), comment, kIconFigure);
+}
+
 // The sum counts only while some item has this price; the "bought" figures divide
 // by the bought items also for real prices.
-void AppendPriceLines(Lines& lines, const SPriceTexts& texts, const SKindWords& words, float sum,
+void AppendPriceLines(Lines& lines, const SPriceTexts& texts, const SKindWords& words, double sum,
                       int withPrice, const SItemFigures& figures) {
     const auto text = [](const char* pattern) { return QString::fromLatin1(pattern); };
     if (withPrice > 0)
-        lines.push_back(PriceLine(text(texts.total).arg(words.kinds), sum));
-    const float counted = withPrice > 0 ? sum : 0;
+        lines.push_back(MoneyLine(text(texts.total).arg(words.kinds), sum));
+    const double counted = withPrice > 0 ? sum : 0;
     if (!(counted > 0))
         return;
-    lines.push_back(PriceLine(text(texts.average).arg(words.kind), counted / float(figures.items),
+    lines.push_back(MoneyLine(text(texts.average).arg(words.kind), counted / figures.items,
                               text(texts.averageComment).arg(words.kinds, words.kinds)));
     if (figures.bought == 0)
         return;
-    const float bought = float(figures.bought);
-    lines.push_back(PriceLine(text(texts.boughtAverage).arg(words.kind), counted / bought,
+    const double bought = figures.bought;
+    lines.push_back(MoneyLine(text(texts.boughtAverage).arg(words.kind), counted / bought,
                               text(texts.boughtAverageComment).arg(words.kinds, words.kinds)));
-    lines.push_back(PriceLine(text(texts.forAll),
-                              counted + float(figures.NotBought()) * counted / bought,
+    lines.push_back(MoneyLine(text(texts.forAll), counted + figures.NotBought() * counted / bought,
                               text(texts.forAllComment).arg(words.kind, words.kind, words.kind)));
 }
 
@@ -197,7 +201,8 @@ void AppendOldestYear(Lines& lines, const CItemList& items, const SItemFigures& 
     const auto hasOldest = [oldest](const CCollectible& item) {
         return item.Year().IsKnown() && item.Year().GetYear() == oldest;
     };
-    lines.push_back(Line(label, Count(oldest), TitleOfFirst(items, hasOldest), kIconFigure));
+    lines.push_back(Line(label, DisplayFormats::YearNumber(oldest), TitleOfFirst(items, hasOldest),
+                         kIconFigure));
     const int period = figures.lastYear - oldest + 1;
     const QString format = period > 1 ? QStringLiteral("%1 years") : QStringLiteral("%1 year");
     lines.push_back(Line(QStringLiteral("Collection Period"), format.arg(period), {}, kIconItems));
@@ -211,7 +216,7 @@ void AppendYearLines(Lines& lines, const CItemList& items, const SItemFigures& f
              ViewKind::WithoutYear);
     if (figures.withoutYear < figures.items) {
         lines.push_back(Line(QStringLiteral("Avr. %1 year").arg(words.kind),
-                             Count(figures.AverageYear()), {}, kIconFigure));
+                             DisplayFormats::YearNumber(figures.AverageYear()), {}, kIconFigure));
         AppendOldestYear(lines, items, figures, words.kind);
     }
     lines.push_back(withoutYearLine);
@@ -252,9 +257,9 @@ std::vector<SStatLine> StatisticsLines(const CCollection& collection) {
     const SItemFigures figures = ItemFiguresOf(items);
     AppendUsages(lines, collection, figures, words.kinds);
     AppendPurchaseCounts(lines, figures, words.kinds);
-    AppendPriceLines(lines, kPriceTexts, words, float(figures.priceSum), figures.bought, figures);
-    AppendPriceLines(lines, kRealPriceTexts, words, float(figures.realPriceSum),
-                     figures.withRealPrice, figures);
+    AppendPriceLines(lines, kPriceTexts, words, figures.priceSum, figures.bought, figures);
+    AppendPriceLines(lines, kRealPriceTexts, words, figures.realPriceSum, figures.withRealPrice,
+                     figures);
     if (collection.Kind() == CollectibleKind::Coin)
         AppendCoinTypes(lines, figures);
     AppendYearLines(lines, items, figures, words);

@@ -33,6 +33,9 @@ struct SGroupRow {
     const CEntryBase* entry = nullptr;
     // By income year: the running sum of the counts.
     QString total;
+    // By year and by income year: the year the label shows, by which the rows sort;
+    // none for the row of year 0 ("N/A").
+    std::optional<int> year;
 };
 
 struct SHistogramBar {

@@ -5,12 +5,27 @@
 #include "core/ItemList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
+// The amount the collector typed: the decimal with the fewest decimals (at most six)
+// that reads back as the stored float, so that 17421.86f adds 17421.86 and not the
+// 17421.859375 of its binary value.
+double TypedAmount(float price) {
+    const double binary = price;
+    double scale = 1;
+    for (int decimals = 0; decimals <= 6; ++decimals, scale *= 10) {
+        const double typed = std::round(binary * scale) / scale;
+        if (static_cast<float>(typed) == price)
+            return typed;
+    }
+    return binary;
+}
+
 void AddPrices(SItemFigures& figures, const CItemPrice& price) {
-    figures.priceSum += price.GetPrice();
-    figures.realPriceSum += price.GetRealPrice();
+    figures.priceSum += TypedAmount(price.GetPrice());
+    figures.realPriceSum += TypedAmount(price.GetRealPrice());
     if (price.IsPriceKnown()) {
         ++figures.bought;
         figures.maxPrice = std::max(figures.maxPrice, price.GetPrice());
@@ -83,5 +98,5 @@ std::map<int, int> KnownYearCounts(const CItemList& items) {
 }
 
 QString YearLabel(int year) {
-    return year == 0 ? QStringLiteral("N/A") : QString::number(year);
+    return year == 0 ? QStringLiteral("N/A") : DisplayFormats::YearNumber(year);
 }

@@ -92,7 +92,7 @@ void PrintList(std::ostream& out, const CListModel& list) {
     for (int row = 0; row < list.RowCount(); ++row) {
         cells.clear();
         for (int position = 0; position < list.ColumnCount(); ++position)
-            cells << list.Cell(row, position);
+            cells << list.SavedCell(row, position);
         PrintRow(out, cells);
     }
 }

@@ -14,14 +14,14 @@ CLI::Validator SaveViewFileValidator() {
     return CLI::Validator(
         [](std::string& path) -> std::string {
             return SaveViewFormatOf(PathArg(path)) == SaveViewFormat::None
-                       ? "the file must end in .xml, .rtf, .xls, .htm, .html, .txt or .csv"
+                       ? "the file must end in .xml, .rtf, .xls, .htm, .html, .txt, .csv or .xlsx"
                        : std::string();
         },
-        "OUT.xml|.rtf|.xls|.htm|.html|.txt|.csv");
+        "OUT.xml|.rtf|.xls|.htm|.html|.txt|.csv|.xlsx");
 }
 
 int RunSaveView(const SCliContext& context, const QString& path, const QString& output,
-                const SViewArgs& args) {
+                bool sheetCsv, const SViewArgs& args) {
     InstallBrowseDatabases();
     const auto doc = OpenDocument(context, path);
     CListModel list(*doc);
@@ -29,7 +29,9 @@ int RunSaveView(const SCliContext& context, const QString& path, const QString& 
         return kExitUsage;
     // A failure is reported once, as the command's error.
     doc->SetPrompts(nullptr);
-    if (const COutcome saved = SaveView::Run(*doc, list, output); !saved)
+    if (const COutcome saved =
+            SaveView::Run(*doc, list, output, SaveViewFormatOf(output, sheetCsv));
+        !saved)
         throw CCliError(saved.Message());
     PrintLine(context.out, QStringLiteral("Saved ") + RowsText(list));
     return kExitOk;
@@ -39,14 +41,18 @@ int RunSaveView(const SCliContext& context, const QString& path, const QString& 
 SCliCommand AddSaveViewCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand(
         "save-view", "Writes a view as the list shows it, in the format of OUT's extension "
-                     "(.xml .rtf .xls .htm .html .txt .csv)");
+                     "(.xml .rtf .xls .htm .html .txt .csv .xlsx)");
     const auto file = AddFileArgument(*command);
     auto output = std::make_shared<std::string>();
     command->add_option("OUT", *output, "File to write")
         ->required()
         ->check(SaveViewFileValidator());
+    auto sheetCsv = std::make_shared<bool>(false);
+    command->add_flag("--sheet-csv", *sheetCsv,
+                      "A .csv is CSV for spreadsheets (UTF-8, commas, a header row, ISO dates, "
+                      "plain numbers) of the shown columns rather than the semicolon list");
     const SViewArgs args = AddViewOptions(*command);
-    return {command, [file, output, args](const SCliContext& context) {
-                return RunSaveView(context, PathArg(*file), PathArg(*output), args);
+    return {command, [file, output, sheetCsv, args](const SCliContext& context) {
+                return RunSaveView(context, PathArg(*file), PathArg(*output), *sheetCsv, args);
             }};
 }

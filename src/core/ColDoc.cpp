@@ -268,8 +268,6 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
     bool ok = false;
     QString failure;
     m_loadProblem.clear();
-    ++m_contentsReplaced;
-    UpdateAllViews(UpdateHint::LoadStarting);
     {
         CBusyScope busy(m_busy);
         CDocArchive ar(bytes.Bytes());
@@ -343,6 +341,9 @@ void CColDoc::SetPassword(const QString& password) {
 }
 
 void CColDoc::Clear() {
+    // Every way of replacing the contents passes here, before the lists are freed.
+    ++m_contentsReplaced;
+    UpdateAllViews(UpdateHint::ContentsReplacing);
     CCollection::Clear();
     m_search.Clear();
     m_history.Clear();

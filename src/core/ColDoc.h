@@ -92,8 +92,8 @@ public:
 
     const QString& PathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
-    // Counts the loads that emptied the document, failed ones included: a window
-    // shows the document again when this changed.
+    // Counts the times the contents were emptied (new documents, loads, failed ones
+    // included): a window shows the document again when this changed.
     std::uint64_t ContentsReplaced() const { return m_contentsReplaced; }
     // Version byte of the file last read or written.
     std::uint8_t FileVersion() const { return m_fileVersion; }
@@ -168,11 +168,11 @@ public:
     // Merges the built-in tables; questions are asked unless the bulk-add flag is set.
     bool AddBuiltinCountries();
     bool AddBuiltinCurrencies();
-    // Refreshes existing entries from the built-in tables.
-    void UpdateCountriesFromBuiltin();
-    void UpdateCurrenciesFromBuiltin();
-    // A contact for every donator that has none.
-    void AppendContactsFromDonators();
+    // Refreshes existing entries from the built-in tables; true when that changed any.
+    bool UpdateCountriesFromBuiltin();
+    bool UpdateCurrenciesFromBuiltin();
+    // A contact for every donator that has none; true when any was added.
+    bool AppendContactsFromDonators();
     // The countries, currencies, quality levels and contacts (donators) that the items
     // from a position on name and no entry has, each added once; "N/A" names none.
     // Returns how many were added; the lists that grew are sorted.
@@ -193,7 +193,9 @@ public:
     // Opens a file: asks for its password first when it has one, then loads it and
     // runs the updates of the open settings. False when cancelled or not read.
     bool OpenDocument(const QString& path);
-    // The updates run after opening a file (settings "OpenAddCountries" and the like).
+    // The updates run after opening a file (settings "OpenAddCountries" and the like):
+    // what they changed is one step named for it ("Update Countries"); nothing changed,
+    // no step and the document stays unmodified.
     void RunOpenUpdates();
     // The kind a start-up without a dialog creates ("SNDASUID"); nothing for an unknown value.
     static std::optional<CollectibleKind> StartupKind(int sndasuid);
@@ -201,6 +203,7 @@ public:
     SSearchResults& SearchResults() { return m_search; }
     const SSearchResults& SearchResults() const { return m_search; }
 
+    // Tells the views (ContentsReplacing) before the lists are emptied.
     void Clear() override;
 
 private:
@@ -229,6 +232,8 @@ private:
     COutcome Fail(const QString& message);
     bool Ask(const QString& question) const { return !m_prompts || m_prompts->AskYesNo(question); }
     void SortEntries(EntryType type);
+    // Gives a currency of the name the table's origin; false when none takes it.
+    bool TakeOrigin(const QString& name, const QString& origin);
     // "#12 5 Mark, Germany (1930)" for one item, "3 Coins" for several.
     QString ItemsStepName(int count, const CCollectible* single) const;
     template <class List>

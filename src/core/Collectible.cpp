@@ -110,18 +110,19 @@ bool HasToken(const QString& text, const QVarLengthArray<qsizetype, 16>& opens,
     return false;
 }
 
-QVarLengthArray<qsizetype, 16> BracketPositions(const QString& text) {
-    QVarLengthArray<qsizetype, 16> opens;
+// Refilled in place: Qt 6.4's move assignment of a QVarLengthArray on the heap leaks.
+void FindBrackets(const QString& text, QVarLengthArray<qsizetype, 16>& opens) {
+    opens.clear();
     for (qsizetype open = text.indexOf(u'['); open >= 0; open = text.indexOf(u'[', open + 1))
         opens.append(open);
-    return opens;
 }
 
 // Replaces each "[name]" and then "[NAME]", row by row in the given order.
 template <class Source>
 void ReplaceEach(QString& text, PlaceholderForm form, const Source& source,
                  std::type_identity_t<std::span<const SPlaceholderOf<Source>>> rows) {
-    QVarLengthArray<qsizetype, 16> opens = BracketPositions(text);
+    QVarLengthArray<qsizetype, 16> opens;
+    FindBrackets(text, opens);
     for (const SPlaceholderOf<Source>& row : rows) {
         if (opens.isEmpty())
             return;
@@ -132,7 +133,7 @@ void ReplaceEach(QString& text, PlaceholderForm form, const Source& source,
             if (!value)
                 value = row.TextIn(form, source);
             text.replace(upper ? QString(row.name).toUpper() : QString(row.name), *value);
-            opens = BracketPositions(text);
+            FindBrackets(text, opens);
         }
     }
 }
@@ -202,12 +203,13 @@ bool CCollectible::ImportField(QStringView lowerTag, const QString& text) {
     return true;
 }
 
+// An unknown price shows nothing; "Free" is for a known price of 0.
 QString CCollectible::PriceText() const {
-    return DisplayFormats::Price(m_price.GetPrice());
+    return m_price.IsPriceKnown() ? DisplayFormats::Price(m_price.GetPrice()) : QString();
 }
 
 QString CCollectible::RealPriceText() const {
-    return DisplayFormats::Price(m_price.GetRealPrice());
+    return m_price.IsRealPriceKnown() ? DisplayFormats::Price(m_price.GetRealPrice()) : QString();
 }
 
 QString CCollectible::YearText() const {
@@ -233,13 +235,17 @@ void CCollectible::AppendCommentsLine(QStringList& lines, int maxCount) const {
                                    "Comments: "_L1 + DisplayFormats::CommentsLine(GetComments()));
 }
 
+// An unknown income date leaves its words out; a line with nothing to say is left out.
 void CCollectible::AppendIncomeLine(QStringList& lines, int maxCount) const {
-    QString line = "Income: "_L1 + IncomeText();
+    QString line = "Income:"_L1;
+    if (m_incomeDate != DisplayFormats::kUnknownTime)
+        line += u' ' + IncomeText();
     if (!m_donator.isEmpty())
         line += " From "_L1 + m_donator;
     if (m_price.IsPriceKnown())
         line += " For "_L1 + PriceText();
-    ReferenceEntry::AppendLine(lines, maxCount, line);
+    if (line.size() > "Income:"_L1.size())
+        ReferenceEntry::AppendLine(lines, maxCount, line);
 }
 
 QString CCollectible::FullTitleFromPattern(const QString& kindName) const {

@@ -106,14 +106,16 @@ CFixedText::CFixedText(float value) {
     constexpr int kDecimals = 6;
     char* const begin = m_chars.data();
     char* const end = begin + m_chars.size();
-    // A binary value with at most six decimals is a multiple of 1/64.
-    const double sixtyFourths = double(value) * 64;
-    if (std::isfinite(value) && std::floor(sixtyFourths) != sixtyFourths) {
+    if (std::isfinite(value)) {
+        // The shortest decimal that reads back as the float: 17421.86f is 17421.86, not
+        // the 17421.859375 of its binary value.
         char* last = std::to_chars(begin, end, value, std::chars_format::fixed).ptr;
         const char* point = std::find(begin, last, '.');
-        // A value that is not whole has a point in its shortest text.
-        if (point != last && last - point - 1 <= kDecimals) {
-            last = std::fill_n(last, kDecimals - (last - point - 1), '0');
+        const std::ptrdiff_t decimals = point == last ? 0 : last - point - 1;
+        if (decimals <= kDecimals) {
+            if (point == last)
+                *last++ = '.';
+            last = std::fill_n(last, kDecimals - decimals, '0');
             m_size = last - begin;
             return;
         }
@@ -156,7 +158,16 @@ QString Percent(float value) {
 }
 
 QString Year(std::int32_t year, bool known) {
-    return known ? QString::number(year) : CAppSettings::Read(Settings::EmptyYear);
+    if (!known)
+        return CAppSettings::Read(Settings::EmptyYear);
+    return YearNumber(year);
+}
+
+QString YearNumber(std::int32_t year) {
+    // There is no year 0 in either era; a stored 0 shows as it is.
+    if (year < 0)
+        return QString::number(-std::int64_t(year)) + QStringLiteral(" BC");
+    return QString::number(year);
 }
 
 QString FormatTime(const QString& pattern, std::int64_t secondsSince1970) {
@@ -165,6 +176,8 @@ QString FormatTime(const QString& pattern, std::int64_t secondsSince1970) {
 }
 
 QString Date(std::int64_t secondsSince1970) {
+    if (secondsSince1970 == kUnknownTime)
+        return {};
     if (CDateTexts* texts = CAppSettings::CachedDerived<CDateTexts>())
         return texts->Text(secondsSince1970);
     return FormatTime(CAppSettings::Read(Settings::DateFormat), secondsSince1970);
@@ -175,6 +188,10 @@ QString Price(float value) {
     if (ShowsAsEmpty(value, number.View()))
         return CAppSettings::Read(Settings::EmptyPrice);
     return QString(number.View()) + u' ' + CAppSettings::Read(Settings::PriceSign);
+}
+
+QString Money(double value) {
+    return QString::asprintf("%.2f", value) + u' ' + CAppSettings::Read(Settings::PriceSign);
 }
 
 bool IsPriceText(float value, QStringView text) {

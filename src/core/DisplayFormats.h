@@ -12,8 +12,8 @@ namespace DisplayFormats {
 
 // "%f" of a single-precision value: six decimals of the shortest decimal that reads
 // back as the same float, so 39.54f gives 39.540000 and not the 39.540001 of its
-// binary value. A value whose binary value has at most six decimals (2.5, 1e30)
-// and one that needs more than six are written as "%f" writes them.
+// binary value, and 17421.86f gives 17421.860000, not 17421.859375. A value that
+// needs more than six decimals is written as "%f" writes it.
 class CFixedText {
 public:
     explicit CFixedText(float value);
@@ -50,7 +50,12 @@ bool IsDecimalText(std::int64_t value, QStringView text);
 QString Percent(float value);
 // The year, or the "EmptyYear" setting when unknown.
 QString Year(std::int32_t year, bool known);
-// A time (seconds since 1970, local time) through the "DateFormat" setting's strftime pattern.
+// A known year: "1999", and "44 BC" for -44.
+QString YearNumber(std::int32_t year);
+// The stored time of a date that is not known.
+inline constexpr std::int64_t kUnknownTime = 0;
+// A time (seconds since 1970, local time) through the "DateFormat" setting's strftime
+// pattern; empty for the unknown time.
 // During a settings read cache a pattern without time of day formats each day once.
 QString Date(std::int64_t secondsSince1970);
 // Any strftime pattern applied to a time, with English month and day names.
@@ -58,6 +63,8 @@ QString FormatTime(const QString& pattern, std::int64_t secondsSince1970);
 // "EmptyPrice" for 0 or a value too small to show, else the trimmed number, a blank and
 // "PriceSign".
 QString Price(float value);
+// A sum or an average of prices: two decimals, a blank and "PriceSign".
+QString Money(double value);
 // Whether Price gives the text for the value.
 bool IsPriceText(float value, QStringView text);
 // Upper-case Roman numerals for 1..29, decimal otherwise.

@@ -1,4 +1,5 @@
 #include "core/AppSettings.h"
+#include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "core/Password.h"
 
@@ -52,9 +53,6 @@ bool CColDoc::OpenDocument(const QString& path) {
     if (!entered.isEmpty())
         CheckPassword(entered); // replaces an older stored form by its hash
     RunOpenUpdates();
-    // The updates belong to opening: no step undoes them, but they leave the document
-    // modified.
-    ForgetHistory(IsModified());
     UpdateAllViews(UpdateHint::KindSet);
     m_view = ViewKind::Collection;
     return ok;
@@ -62,16 +60,33 @@ bool CColDoc::OpenDocument(const QString& path) {
 
 void CColDoc::RunOpenUpdates() {
     const bool currencies = KindHasCurrencies(Kind());
+    CChangeScope step(*this, {});
+    bool countriesChanged = false;
+    bool currenciesChanged = false;
     m_bulkAdd = true;
     if (CAppSettings::Read(Settings::OpenAddCountries) == 1)
-        AddBuiltinCountries();
+        countriesChanged = AddBuiltinCountries();
     if (currencies && CAppSettings::Read(Settings::OpenAddCurrencies) == 1)
-        AddBuiltinCurrencies();
+        currenciesChanged = AddBuiltinCurrencies();
     m_bulkAdd = false;
     if (CAppSettings::Read(Settings::OpenUpdateCountries) == 1)
-        UpdateCountriesFromBuiltin();
+        countriesChanged = UpdateCountriesFromBuiltin() || countriesChanged;
     if (currencies && CAppSettings::Read(Settings::OpenUpdateCurrencies) == 1)
-        UpdateCurrenciesFromBuiltin();
-    if (CAppSettings::Read(Settings::OpenAppendContactList) == 1)
-        AppendContactsFromDonators();
+        currenciesChanged = UpdateCurrenciesFromBuiltin() || currenciesChanged;
+    const bool contactsAdded =
+        CAppSettings::Read(Settings::OpenAppendContactList) == 1 && AppendContactsFromDonators();
+    QStringList changed;
+    if (countriesChanged)
+        changed << QStringLiteral("Countries");
+    if (currenciesChanged)
+        changed << QStringLiteral("Currencies");
+    if (contactsAdded)
+        changed << QStringLiteral("Contacts");
+    if (changed.isEmpty())
+        return;
+    const QString last = changed.takeLast();
+    step.SetText(QStringLiteral("Update ") +
+                 (changed.isEmpty()
+                      ? last
+                      : changed.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last));
 }

@@ -18,6 +18,49 @@
 
 namespace {
 
+// Sets what the table knows of a country; true when that changed it. The table knows
+// few addresses: an empty one must not wipe what the user typed.
+bool TakeBuiltinInformation(CCountry& country, const SBuiltinCountry& row) {
+    const QString url = *row.bankUrl ? QString::fromUtf8(row.bankUrl) : country.GetBankUrl();
+    if (country.GetExists() == (row.exists != 0) && country.GetExistsFrom() == row.firstYear &&
+        country.GetExistsTo() == row.lastYear && country.GetBankUrl() == url)
+        return false;
+    country.SetExists(row.exists != 0);
+    country.SetExistsFrom(row.firstYear);
+    country.SetExistsTo(row.lastYear);
+    country.SetBankUrl(url);
+    return true;
+}
+
+// The table's countries by name.
+const QHash<QString, const SBuiltinCountry*>& BuiltinCountriesByName() {
+    static const QHash<QString, const SBuiltinCountry*> byName = [] {
+        QHash<QString, const SBuiltinCountry*> rows;
+        for (const SBuiltinCountry& row : BuiltinCountries())
+            rows.insert(QString::fromUtf8(row.name), &row);
+        return rows;
+    }();
+    return byName;
+}
+
+// The currency of that name that a row's name origin goes to: the first one without
+// an origin, unless one of that name has the origin already (the table names "Forint"
+// twice, and a document seeded from it holds both).
+std::optional<int> CurrencyTakingOrigin(const CEntryList& currencies, const QString& name,
+                                        const QString& origin) {
+    std::optional<int> empty;
+    for (int i = 0; i < currencies.Count(); ++i) {
+        const auto* currency = static_cast<const CCurrency*>(currencies.At(i));
+        if (currency->GetTitle() != name)
+            continue;
+        if (currency->GetNameOrigin() == origin)
+            return std::nullopt;
+        if (!empty && currency->GetNameOrigin().isEmpty())
+            empty = i;
+    }
+    return empty;
+}
+
 struct SEntryTexts {
     const char* noun; // in the history's step texts
     UpdateHint addedHint;
@@ -483,7 +526,9 @@ bool CColDoc::AddBuiltinCountries() {
                     auto country = std::make_unique<CCountry>();
                     country->SetTitle(name);
                     country->SetNationalBank(QString::fromUtf8(row.bankName));
-                    country->SetBankUrl(QString::fromUtf8(row.bankUrl));
+                    // As opening would set them: a new collection is not changed by
+                    // its first opening.
+                    TakeBuiltinInformation(*country, row);
                     countries.Append(std::move(country));
                     added = true;
                 }
@@ -517,20 +562,14 @@ bool CColDoc::AddBuiltinCurrencies() {
                 if (name.isEmpty())
                     continue;
                 const QString origin = QString::fromUtf8(row.nameOrigin);
-                const std::optional<std::uint32_t> existing =
-                    wasEmpty ? std::nullopt : currencies.FindKeyByName(name);
-                if (!existing) {
+                if (wasEmpty || !currencies.FindKeyByName(name)) {
                     auto currency = std::make_unique<CCurrency>();
                     currency->SetTitle(name);
                     currency->SetNameOrigin(origin);
                     currencies.Append(std::move(currency));
                     changed = true;
-                } else if (!origin.isEmpty() && static_cast<CCurrency*>(currencies.ByKey(*existing))
-                                                    ->GetNameOrigin()
-                                                    .isEmpty()) {
-                    static_cast<CCurrency*>(currencies.Modify(currencies.PositionOfKey(*existing)))
-                        ->SetNameOrigin(origin);
-                    changed = true;
+                } else {
+                    changed = TakeOrigin(name, origin) || changed;
                 }
             }
         }
@@ -542,37 +581,46 @@ bool CColDoc::AddBuiltinCurrencies() {
     return changed;
 }
 
-void CColDoc::UpdateCountriesFromBuiltin() {
-    if (Countries().IsEmpty())
-        return;
+bool CColDoc::UpdateCountriesFromBuiltin() {
+    CChangeScope step(*this, QStringLiteral("Update Country Information"));
+    CEntryList& countries = Countries();
+    bool changed = false;
     for (const SBuiltinCountry& row : BuiltinCountries()) {
-        auto* country = static_cast<CCountry*>(Countries().FindByName(QString::fromUtf8(row.name)));
-        if (!country)
-            continue;
-        country->SetExists(row.exists != 0);
-        country->SetExistsFrom(row.firstYear);
-        country->SetExistsTo(row.lastYear);
-        // The table knows few addresses: an empty one must not wipe what the user typed.
-        if (*row.bankUrl)
-            country->SetBankUrl(QString::fromUtf8(row.bankUrl));
-    }
-}
-
-void CColDoc::UpdateCurrenciesFromBuiltin() {
-    CChangeScope step(*this, QStringLiteral("Update Currency Information"));
-    CEntryList& currencies = Currencies();
-    for (const SBuiltinCurrency& row : BuiltinCurrencies()) {
-        if (!*row.name || !*row.nameOrigin)
-            continue;
         const std::optional<std::uint32_t> key =
-            currencies.FindKeyByName(QString::fromUtf8(row.name));
-        if (key && static_cast<CCurrency*>(currencies.ByKey(*key))->GetNameOrigin().isEmpty())
-            static_cast<CCurrency*>(currencies.Modify(currencies.PositionOfKey(*key)))
-                ->SetNameOrigin(QString::fromUtf8(row.nameOrigin));
+            countries.FindKeyByName(QString::fromUtf8(row.name));
+        if (!key)
+            continue;
+        const int position = countries.PositionOfKey(*key);
+        std::unique_ptr<CEntryBase> before = countries.CopyAt(position);
+        if (TakeBuiltinInformation(*static_cast<CCountry*>(countries.At(position)), row)) {
+            countries.Modified(position, std::move(before));
+            changed = true;
+        }
     }
+    return changed;
 }
 
-void CColDoc::AppendContactsFromDonators() {
+bool CColDoc::TakeOrigin(const QString& name, const QString& origin) {
+    CEntryList& currencies = Currencies();
+    const std::optional<int> position =
+        origin.isEmpty() ? std::nullopt : CurrencyTakingOrigin(currencies, name, origin);
+    if (!position)
+        return false;
+    static_cast<CCurrency*>(currencies.Modify(*position))->SetNameOrigin(origin);
+    return true;
+}
+
+bool CColDoc::UpdateCurrenciesFromBuiltin() {
+    CChangeScope step(*this, QStringLiteral("Update Currency Information"));
+    bool changed = false;
+    for (const SBuiltinCurrency& row : BuiltinCurrencies())
+        if (*row.name)
+            changed = TakeOrigin(QString::fromUtf8(row.name), QString::fromUtf8(row.nameOrigin)) ||
+                      changed;
+    return changed;
+}
+
+bool CColDoc::AppendContactsFromDonators() {
     CChangeScope step(*this, QStringLiteral("Add Contacts from Donators"));
     bool added = false;
     const CItemList& items = Items();
@@ -587,6 +635,7 @@ void CColDoc::AppendContactsFromDonators() {
     }
     if (added)
         SortEntries(EntryType::Contact);
+    return added;
 }
 
 int CColDoc::AddEntriesNamedByItems(int firstItem) {
@@ -611,6 +660,10 @@ int CColDoc::AddEntriesNamedByItems(int firstItem) {
                 continue;
             std::unique_ptr<CEntryBase> entry = entries.CreateElement();
             entry->SetTitle(name);
+            // A country the table knows comes with what opening would set.
+            if (type == EntryType::Country)
+                if (const SBuiltinCountry* row = BuiltinCountriesByName().value(name))
+                    TakeBuiltinInformation(static_cast<CCountry&>(*entry), *row);
             entries.Append(std::move(entry));
             known.insert(name);
             ++added;

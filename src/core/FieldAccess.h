@@ -139,11 +139,18 @@ template <auto Member> constexpr SFieldAccess Time() {
             [](const CEntryBase& r, const QString& keyword, bool matchCase) {
                 return ContainsText(DisplayFormats::Date(Get<Member>(r)), keyword, matchCase);
             },
-        // Edited by its day: a new day keeps the time of day the record had.
+        // Edited by its day: a new day keeps the time of day the record had. The
+        // unknown time is no date, and no date stores the unknown time.
         .edit = {[](const CEntryBase& r) {
+                     if (Get<Member>(r) == DisplayFormats::kUnknownTime)
+                         return QVariant(QDate());
                      return QVariant(QDateTime::fromSecsSinceEpoch(Get<Member>(r)).date());
                  },
                  [](CEntryBase& r, const QVariant& v) {
+                     if (!v.toDate().isValid()) {
+                         Ref<Member>(r) = DisplayFormats::kUnknownTime;
+                         return;
+                     }
                      const QDateTime before = QDateTime::fromSecsSinceEpoch(Ref<Member>(r));
                      Ref<Member>(r) = QDateTime(v.toDate(), before.time()).toSecsSinceEpoch();
                  }},

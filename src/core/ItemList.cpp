@@ -3,6 +3,7 @@
 #include "core/Banknote.h"
 #include "core/Book.h"
 #include "core/Coin.h"
+#include "core/DisplayFormats.h"
 #include "core/Poster.h"
 #include "core/Stamp.h"
 
@@ -67,7 +68,10 @@ std::uint32_t CItemList::NextIndexId() const {
 }
 
 namespace {
+// An unknown income date has no year.
 std::optional<int> IncomeYear(const CCollectible& item) {
+    if (item.GetIncomeDate() == DisplayFormats::kUnknownTime)
+        return std::nullopt;
     return LocalYear(item.GetIncomeDate());
 }
 
@@ -85,8 +89,7 @@ std::optional<int> CItemList::LastIncomeYear() const {
 }
 
 int CItemList::CountByIncomeYear(int year) const {
-    return CountIf(
-        [&](const CCollectible& item) { return LocalYear(item.GetIncomeDate()) == year; });
+    return CountIf([&](const CCollectible& item) { return IncomeYear(item) == year; });
 }
 
 std::optional<int> CItemList::FirstYear() const {

@@ -72,13 +72,11 @@ inline constexpr SStringSetting LastCountry{"Settings", "LastCountry", ""};
 inline constexpr SStringSetting LastCurrency{"Settings", "LastCurrency", ""};
 inline constexpr SIntSetting MakeBoldUsedCountry{"Settings", "MakeBoldUsedCountry", 1};
 inline constexpr SIntSetting MakeBoldUsedCurrency{"Settings", "MakeBoldUsedCurrency", 1};
-// The product's web pages (Help menu) and the edit sheets' caption link.
-inline constexpr SStringSetting WebSiteUrl{"Settings", "WebSiteUrl",
-                                           "https://vellumark.example.org/"};
-inline constexpr SStringSetting ForumUrl{"Settings", "ForumUrl",
-                                         "https://vellumark.example.org/forum/"};
-inline constexpr SStringSetting NewVersionUrl{"Settings", "NewVersionUrl",
-                                              "https://vellumark.example.org/version.html"};
+// The product's web pages (Help menu, About). Empty until the project has an address:
+// the local help stands in for them.
+inline constexpr SStringSetting WebSiteUrl{"Settings", "WebSiteUrl", ""};
+inline constexpr SStringSetting ForumUrl{"Settings", "ForumUrl", ""};
+inline constexpr SStringSetting NewVersionUrl{"Settings", "NewVersionUrl", ""};
 // The desktop calculator to start; empty: the first one found on the search path.
 inline constexpr SStringSetting CalculatorProgram{"Settings", "Calculator", ""};
 // The legacy code page of the narrow texts in document files.

@@ -87,8 +87,9 @@ enum class UpdateHint : int {
     HistoryMoved = 229,
     // Steps were added to or dropped from the history, or its position or clean state moved.
     HistoryChanged = 230,
-    // A load starts replacing the contents: the panes let go of what they show of them.
-    LoadStarting = 231,
+    // The contents are about to be emptied (a new document, a load): the panes let go of
+    // every pointer into the lists and show nothing of the document until it is shown anew.
+    ContentsReplacing = 231,
     SearchFinished = 300,
     Closing = 400,
 };

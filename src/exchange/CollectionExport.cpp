@@ -5,7 +5,9 @@
 #include "core/DisplayFormats.h"
 #include "exchange/ExportFormat.h"
 #include "exchange/ExportSink.h"
+#include "exchange/ExportText.h"
 #include "exchange/ItemExport.h"
+#include "exchange/SheetExport.h"
 #include "exchange/XlsFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -40,7 +42,14 @@ void WriteItems(CColDoc& doc, CExportSink& sink, ExportFormat format) {
 } // namespace
 
 COutcome Run(CColDoc& doc, const QString& path) {
-    const ExportFormat format = ExportFormatOf(path);
+    return Run(doc, path, ExportFormatOf(path));
+}
+
+COutcome Run(CColDoc& doc, const QString& path, ExportFormat format) {
+    if (format == ExportFormat::Xlsx)
+        return SheetExport::Collection(doc, path, SheetExport::Format::Xlsx);
+    if (format == ExportFormat::SheetCsv)
+        return SheetExport::Collection(doc, path, SheetExport::Format::Csv);
     return WriteExportFile(doc, path, u"Export"_s, [&](CExportSink& sink) {
         WriteFrameStart(sink.Text(), format);
         WriteItems(doc, sink, format);
@@ -48,9 +57,9 @@ COutcome Run(CColDoc& doc, const QString& path) {
     });
 }
 
-QString DefaultFileName(std::int64_t secondsSince1970) {
-    return DisplayFormats::FormatTime(CAppSettings::Read(Settings::ExportFileFormat),
-                                      secondsSince1970);
+QString DefaultFileName(std::int64_t secondsSince1970, const QString& title) {
+    return ExportText::FileNameFromPattern(CAppSettings::Read(Settings::ExportFileFormat),
+                                           secondsSince1970, title);
 }
 
 } // namespace CollectionExport

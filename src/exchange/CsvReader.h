@@ -26,6 +26,8 @@ struct SCsvOptions {
     std::optional<QChar> separator;
     std::optional<QString> encoding;
     std::optional<bool> header;
+    // The sheet of a spreadsheet, from 0.
+    std::optional<int> sheet;
 };
 
 // Tables as spreadsheets write them (RFC 4180: separators, quotes and line breaks

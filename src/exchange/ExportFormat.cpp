@@ -17,19 +17,21 @@ Format FormatOfEnding(const QString& path,
 }
 } // namespace
 
-ExportFormat ExportFormatOf(const QString& path) {
-    static constexpr std::array<std::pair<QLatin1StringView, ExportFormat>, 5> kEndings{{
+ExportFormat ExportFormatOf(const QString& path, bool sheetCsv) {
+    static constexpr std::array<std::pair<QLatin1StringView, ExportFormat>, 6> kEndings{{
         {".xml"_L1, ExportFormat::Xml},
         {".xls"_L1, ExportFormat::Xls},
         {".txt"_L1, ExportFormat::Txt},
         {".csv"_L1, ExportFormat::Csv},
         {".sql"_L1, ExportFormat::Sql},
+        {"xlsx"_L1, ExportFormat::Xlsx},
     }};
-    return FormatOfEnding(path, kEndings);
+    const ExportFormat format = FormatOfEnding(path, kEndings);
+    return format == ExportFormat::Csv && sheetCsv ? ExportFormat::SheetCsv : format;
 }
 
-SaveViewFormat SaveViewFormatOf(const QString& path) {
-    static constexpr std::array<std::pair<QLatin1StringView, SaveViewFormat>, 7> kEndings{{
+SaveViewFormat SaveViewFormatOf(const QString& path, bool sheetCsv) {
+    static constexpr std::array<std::pair<QLatin1StringView, SaveViewFormat>, 8> kEndings{{
         {".xml"_L1, SaveViewFormat::Xml},
         {".rtf"_L1, SaveViewFormat::Rtf},
         {".xls"_L1, SaveViewFormat::Xls},
@@ -37,6 +39,8 @@ SaveViewFormat SaveViewFormatOf(const QString& path) {
         {"html"_L1, SaveViewFormat::StyledHtml},
         {".txt"_L1, SaveViewFormat::Txt},
         {".csv"_L1, SaveViewFormat::Csv},
+        {"xlsx"_L1, SaveViewFormat::Xlsx},
     }};
-    return FormatOfEnding(path, kEndings);
+    const SaveViewFormat format = FormatOfEnding(path, kEndings);
+    return format == SaveViewFormat::Csv && sheetCsv ? SaveViewFormat::SheetCsv : format;
 }

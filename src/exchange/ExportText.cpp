@@ -173,4 +173,16 @@ void AppendFixed(QString& out, float value) {
     out += DisplayFormats::CFixedText(value).View();
 }
 
+QString FileNameFromPattern(const QString& pattern, std::int64_t secondsSince1970,
+                            const QString& title) {
+    static const QString kDefaultTitle = u"My Collection"_s;
+    QString name = DisplayFormats::FormatTime(pattern, secondsSince1970);
+    QString own = title.simplified();
+    for (const QChar c : QStringView(u"/\\:*?\"<>|"))
+        own.replace(c, u'-');
+    if (!own.isEmpty() && pattern.contains(kDefaultTitle))
+        name.replace(kDefaultTitle, own);
+    return name;
+}
+
 } // namespace ExportText

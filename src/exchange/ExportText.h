@@ -34,6 +34,12 @@ template <class... Parts> void AppendAll(QString& out, const Parts&... parts) {
 }
 
 void AppendInteger(QString& out, std::int64_t value);
+
+// A file name from a date pattern (strftime conventions): the "My Collection" of the
+// default patterns becomes the collection's title, with the characters a file name
+// cannot hold replaced.
+QString FileNameFromPattern(const QString& pattern, std::int64_t secondsSince1970,
+                            const QString& title);
 // Six decimals, as "%f", of the value's shortest decimal (DisplayFormats::CFixedText).
 void AppendFixed(QString& out, float value);
 

@@ -2,7 +2,13 @@
 
 #include "core/AppSettings.h"
 
+#include <cstring>
+
 namespace {
+
+// After the described types, so that a remembered choice keeps its place.
+constexpr const char* kWorkbookFilter = "Excel workbook (*.xlsx)";
+constexpr const char* kSheetCsvFilter = "CSV for spreadsheets (*.csv)";
 
 constexpr const char* kSaveViewFilters[] = {
     "Styled Web Page, HTML (*.html)",
@@ -12,11 +18,15 @@ constexpr const char* kSaveViewFilters[] = {
     "XML Table (*.xml)",
     "MS Excel file (*.xls)",
     "CSV (semicolon divider) (*.csv)",
+    kWorkbookFilter,
+    kSheetCsvFilter,
 };
 
 constexpr const char* kExportFilters[] = {
-    "ASCII Text file (*.txt)",         "XML Table (*.xml)",   "MS Excel file (*.xls)",
-    "CSV (semicolon divider) (*.csv)", "SQL-Scripts (*.sql)",
+    "ASCII Text file (*.txt)", "XML Table (*.xml)",
+    "MS Excel file (*.xls)",   "CSV (semicolon divider) (*.csv)",
+    "SQL-Scripts (*.sql)",     kWorkbookFilter,
+    kSheetCsvFilter,
 };
 
 } // namespace
@@ -31,6 +41,11 @@ QStringList CFileFilters::Filters() const {
 int CFileFilters::LastChoice() const {
     const int stored = CAppSettings::Read(m_lastChoice);
     return stored >= 0 && static_cast<size_t>(stored) < m_filters.size() ? stored : 0;
+}
+
+bool CFileFilters::IsSheetCsv(int filter) const {
+    return filter >= 0 && static_cast<size_t>(filter) < m_filters.size() &&
+           std::strcmp(m_filters[static_cast<size_t>(filter)], kSheetCsvFilter) == 0;
 }
 
 void CFileFilters::RememberChoice(int filter) const {

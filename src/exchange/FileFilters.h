@@ -17,6 +17,8 @@ public:
     int LastChoice() const;
     // After a confirmed dialog.
     void RememberChoice(int filter) const;
+    // The filter is "CSV for spreadsheets", which shares ".csv" with the semicolon list.
+    bool IsSheetCsv(int filter) const;
 
     static const CFileFilters& SaveView();
     static const CFileFilters& Export();

@@ -9,6 +9,7 @@
 #include "exchange/OpenNumismatReader.h"
 #include "exchange/TellicoReader.h"
 #include "exchange/XmlImport.h"
+#include "exchange/ZipArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,8 +55,13 @@ ImportType TypeOf(const QString& path) {
     const QByteArray head = file.read(kSniffBytes);
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return ImportType::OpenNumismat;
-    if (head.startsWith("PK\x03\x04"))
-        return ImportType::Tellico;
+    if (head.startsWith("PK\x03\x04")) {
+        file.close();
+        // A spreadsheet is a ZIP too; Tellico's reader says what is wrong with others.
+        return SpreadsheetReader::KindOf(CZipArchive(path)) != SpreadsheetReader::Kind::None
+                   ? ImportType::Spreadsheet
+                   : ImportType::Tellico;
+    }
     // Text in any of the encodings a table may have, for a look at its first element.
     QString text = QString::fromUtf8(head);
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
@@ -71,9 +77,10 @@ ImportType TypeOf(const QString& path) {
 }
 
 QStringList FileFilters() {
-    return {u"All importable files (*.xml *.csv *.tsv *.txt *.tc *.bc *.db)"_s,
+    return {u"All importable files (*.xml *.csv *.tsv *.txt *.xlsx *.ods *.tc *.bc *.db)"_s,
             u"XML Table (*.xml)"_s,
             u"CSV or TSV table (*.csv *.tsv *.txt)"_s,
+            u"Spreadsheet (*.xlsx *.ods)"_s,
             u"Tellico file (*.tc *.bc *.xml)"_s,
             u"OpenNumismat collection (*.db)"_s,
             u"All files (*)"_s};
@@ -156,6 +163,8 @@ COutcome ReadWithReader(const QString& path, ImportType type, const SCsvOptions&
             return COutcome::Failure(u"The file is too large to import."_s);
         return CsvReader::Read(file.readAll(), csv, source.table, &source.csv);
     }
+    case ImportType::Spreadsheet:
+        return SpreadsheetReader::Read(path, csv.sheet, source.table, &source.sheets);
     case ImportType::VellumarkXml:
         break;
     }

@@ -4,6 +4,7 @@
 #include "core/Types.h"
 #include "exchange/CsvReader.h"
 #include "exchange/ImportTable.h"
+#include "exchange/SpreadsheetReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ enum class ImportType {
     Csv,          // a text table: CSV, TSV, Save View's text
     Tellico,      // a Tellico data file, ZIP or XML
     OpenNumismat, // an OpenNumismat collection, SQLite
+    Spreadsheet,  // an Excel or LibreOffice Calc workbook (.xlsx, .ods)
 };
 
 // A file of another program or a spreadsheet, read into a table for the mapping.
@@ -33,6 +35,8 @@ struct SImportSource {
     std::optional<CollectibleKind> kind;
     // How a text table was read.
     SCsvFormat csv;
+    // A spreadsheet's sheets and the one read.
+    SSheetChoice sheets;
 };
 
 // What the command line asks beside the file: the text table's format and field-column

@@ -4,11 +4,13 @@
 #include "core/Collectible.h"
 #include "core/ItemList.h"
 #include "core/RecordField.h"
+#include "core/TypedNumber.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,8 +46,24 @@ bool GroupsOfThree(const QList<QStringView>& groups) {
     return true;
 }
 
+// Whether the blanks in a number group its whole part in thousands ("1 234,5"),
+// not digits of any length ("3 1").
+bool BlanksGroupThousands(QStringView body) {
+    QString whole;
+    for (const QChar c : body) {
+        if (c == u'.' || c == u',')
+            break;
+        whole += IsGroupBlank(c) ? u' ' : c;
+    }
+    const qsizetype blanks = whole.count(u' ');
+    const qsizetype total = std::count_if(body.begin(), body.end(), IsGroupBlank);
+    return blanks == total && GroupsOfThree(QStringView(whole).split(u' '));
+}
+
 // The digits and separators of a number, resolved into the C form, or nothing.
 std::optional<QString> Resolve(QStringView body, bool decimalComma) {
+    if (std::any_of(body.begin(), body.end(), IsGroupBlank) && !BlanksGroupThousands(body))
+        return std::nullopt;
     QString digits;
     digits.reserve(body.size());
     for (const QChar c : body)
@@ -141,7 +159,10 @@ std::optional<ImportValueType> TypeOf(ExportKind kind) {
 }
 
 std::optional<QString> Number(QStringView cell, bool decimalComma) {
-    const QStringView text = cell.trimmed();
+    // Digits of every script count as their values ("1٢" is 12); the rest of the
+    // reader sees ASCII digits only.
+    const QString digits = TypedNumber::AsciiDigits(cell);
+    const QStringView text = QStringView(digits).trimmed();
     qsizetype i = 0;
     bool negative = false;
     bool signed_ = false;

@@ -37,6 +37,8 @@ void CItemExporter::ExportHeader(QString& out, const CCollectible& item) {
 void CItemExporter::ExportRow(QString& out, const CCollectible& item) {
     switch (m_format) {
     case ExportFormat::None:
+    case ExportFormat::Xlsx: // written by the sheet export
+    case ExportFormat::SheetCsv:
         return;
     case ExportFormat::Sql:
         SqlScript::WriteInsert(out, item.Kind(), FieldsOf(item));
@@ -136,6 +138,8 @@ void CItemExporter::CloseCell(QString& out, QLatin1StringView name) const {
         break;
     case ExportFormat::None:
     case ExportFormat::Sql:
+    case ExportFormat::Xlsx:
+    case ExportFormat::SheetCsv:
         break;
     }
 }

@@ -103,6 +103,7 @@ public:
         return sqlite3_column_type(m_statement, column) == SQLITE_BLOB;
     }
     sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    int Bytes(int column) const { return sqlite3_column_bytes(m_statement, column); }
     // Numbers come as their text: SQLite writes a REAL as its shortest decimal.
     QString Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
@@ -297,7 +298,12 @@ public:
             if (m_pictures.AddKnown(ref.row, ref.title, key, ref.owner))
                 continue;
             const QByteArray bytes = m_photos.take(ref.id);
-            if (bytes.isEmpty())
+            if (m_tooLarge.contains(ref.id))
+                m_pictures.Missing(ref.owner, ref.title,
+                                   u"photo %1 is larger than %2 MB"_s.arg(ref.id).arg(
+                                       kMaxPictureBytes / (1024 * 1024)),
+                                   key);
+            else if (bytes.isEmpty())
                 m_pictures.Missing(ref.owner, ref.title,
                                    u"photo %1 is not in the file"_s.arg(ref.id), key);
             else
@@ -434,7 +440,10 @@ private:
             if (wanted == m_photos.end() || found.contains(id))
                 continue;
             found.insert(id);
-            *wanted = photos.Blob(2);
+            if (photos.Bytes(2) > kMaxPictureBytes)
+                m_tooLarge.insert(id);
+            else
+                *wanted = photos.Blob(2);
         }
         if (step != SQLITE_DONE)
             return Unreadable();
@@ -468,6 +477,7 @@ private:
     int m_realPriceColumn = -1;
     std::vector<SPictureRef> m_refs;
     QHash<sqlite3_int64, QByteArray> m_photos; // the ids the rows name
+    QSet<sqlite3_int64> m_tooLarge;
 };
 
 } // namespace

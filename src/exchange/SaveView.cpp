@@ -5,6 +5,8 @@
 #include "core/ColDoc.h"
 #include "core/DisplayFormats.h"
 #include "exchange/ExportSink.h"
+#include "exchange/ExportText.h"
+#include "exchange/SheetExport.h"
 #include "exchange/ViewWriter.h"
 
 using namespace Qt::StringLiterals;
@@ -24,15 +26,23 @@ std::vector<SViewColumn> ColumnsOf(const CListModel& list) {
 } // namespace
 
 COutcome Run(CColDoc& doc, const CListModel& list, const QString& path) {
+    return Run(doc, list, path, SaveViewFormatOf(path));
+}
+
+COutcome Run(CColDoc& doc, const CListModel& list, const QString& path, SaveViewFormat format) {
+    if (format == SaveViewFormat::Xlsx)
+        return SheetExport::View(doc, list, path, SheetExport::Format::Xlsx);
+    if (format == SaveViewFormat::SheetCsv)
+        return SheetExport::View(doc, list, path, SheetExport::Format::Csv);
     return WriteExportFile(doc, path, u"SaveView"_s, [&](CExportSink& sink) {
         // An ending of no format gives an empty file.
-        const auto writer = CViewWriter::Make(SaveViewFormatOf(path), ColumnsOf(list));
+        const auto writer = CViewWriter::Make(format, ColumnsOf(list), doc.Options().title);
         if (!writer)
             return;
         std::vector<QString> cells(static_cast<size_t>(list.ColumnCount()));
         const auto readRow = [&](int row) {
             for (int position = 0; position < list.ColumnCount(); ++position)
-                cells[static_cast<size_t>(position)] = list.Cell(row, position);
+                cells[static_cast<size_t>(position)] = list.SavedCell(row, position);
             return std::span<const QString>(cells);
         };
         if (writer->MeasuresRows())
@@ -45,9 +55,9 @@ COutcome Run(CColDoc& doc, const CListModel& list, const QString& path) {
     });
 }
 
-QString DefaultFileName(std::int64_t secondsSince1970) {
-    return DisplayFormats::FormatTime(CAppSettings::Read(Settings::SaveViewFileFormat),
-                                      secondsSince1970);
+QString DefaultFileName(std::int64_t secondsSince1970, const QString& title) {
+    return ExportText::FileNameFromPattern(CAppSettings::Read(Settings::SaveViewFileFormat),
+                                           secondsSince1970, title);
 }
 
 } // namespace SaveView

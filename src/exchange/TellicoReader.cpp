@@ -2,6 +2,7 @@
 
 #include "exchange/ImportTable.h"
 #include "exchange/PeerPictures.h"
+#include "exchange/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <array>
 #include <cstring>
@@ -382,57 +382,6 @@ private:
     std::vector<SField> m_fields;
     std::map<std::string, SField*> m_byName;
     std::map<std::string, SPictureInfo> m_infos;
-};
-
-// A ZIP archive opened for reading only.
-class CZipArchive {
-public:
-    explicit CZipArchive(const QString& path) {
-        int error = 0;
-        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-        if (!m_zip) {
-            zip_error_t reason;
-            zip_error_init_with_code(&reason, error);
-            m_error = QString::fromLocal8Bit(zip_error_strerror(&reason));
-            zip_error_fini(&reason);
-        }
-    }
-    ~CZipArchive() {
-        if (m_zip)
-            zip_discard(m_zip); // never writes
-    }
-    CZipArchive(const CZipArchive&) = delete;
-    CZipArchive& operator=(const CZipArchive&) = delete;
-
-    bool IsOpen() const { return m_zip != nullptr; }
-    const QString& Error() const { return m_error; }
-
-    // The member's bytes, checked against its checksum; nothing when it is missing,
-    // larger than the limit or damaged.
-    std::optional<QByteArray> Member(const QByteArray& name, qint64 limit) const {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(m_zip, name.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-            stat.size > static_cast<zip_uint64_t>(limit))
-            return std::nullopt;
-        zip_file_t* file = zip_fopen(m_zip, name.constData(), 0);
-        if (!file)
-            return std::nullopt;
-        QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-        const zip_int64_t read =
-            stat.size > 0 ? zip_fread(file, bytes.data(), stat.size) : zip_int64_t{0};
-        // One more read reaches the end, where the checksum is compared.
-        char extra = 0;
-        const zip_int64_t more = zip_fread(file, &extra, 1);
-        zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(stat.size) || more != 0)
-            return std::nullopt;
-        return bytes;
-    }
-
-private:
-    zip_t* m_zip = nullptr;
-    QString m_error;
 };
 
 // Pictures kept beside the file in "<name>_files/", by their id alone: an id that

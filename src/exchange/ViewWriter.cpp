@@ -76,11 +76,12 @@ public:
     }
 
     void Start(QString& out) override {
-        out += "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204{\\*\\fname "
-               "Arial;}Arial CYR;}}{\\colortbl "
+        // Western Arial without a language: texts beyond ASCII are written as \\u
+        // characters, whatever their script.
+        out += "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl "
                ";\\red0\\green0\\blue255;\\red0\\green0\\blue0;}"_L1;
         AppendPage(out);
-        out += "\\viewkind4\\uc1\\pard\\cf1\\lang1049\\f0\\fs26\\qc "
+        out += "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs26\\qc "
                "Collection\\cf2\\i0\\par\\par\\fs20\r\n"_L1;
         AppendInfoRow(out, "Created:"_L1);
         AppendInfoRow(out, "Comments:"_L1);
@@ -190,14 +191,20 @@ private:
     }
 };
 
-// The simple and the styled web page share the head and the cells.
+// The simple and the styled web page share the head, the heading and the cells of the
+// columns the list shows.
 class CHtmlViewWriter : public CViewWriter {
 public:
-    using CViewWriter::CViewWriter;
+    CHtmlViewWriter(std::vector<SViewColumn> columns, QString heading)
+        : CViewWriter(std::move(columns)), m_heading(std::move(heading)) {
+        for (size_t i = 0; i < Columns().size(); ++i)
+            if (Columns()[i].visible)
+                m_shown.push_back(i);
+    }
 
     void Row(QString& out, int row, std::span<const QString> cells) override {
         AppendRowStart(out, row);
-        for (size_t i = 0; i < cells.size(); ++i) {
+        for (const size_t i : m_shown) {
             out += "\t\t<td>"_L1;
             AppendCell(out, cells[i], Columns()[i].kind);
             out += "</td>\r\n"_L1;
@@ -209,6 +216,23 @@ protected:
     static void AppendHead(QString& out) {
         out += "<html>\r\n<head>\r\n\t<title>Collection</title>\r\n\t<META http-equiv=Content-Type "
                "content=\"text/html; charset=utf-8\">\r\n\r\n</head>\r\n"_L1;
+    }
+
+    // The collection's title above the table.
+    void AppendHeading(QString& out) const {
+        if (m_heading.isEmpty())
+            return;
+        out += "<h1>"_L1;
+        ExportText::AppendMarkup(out, m_heading);
+        out += "</h1>\r\n"_L1;
+    }
+
+    void AppendShownTitles(QString& out, QLatin1StringView open, QLatin1StringView close) const {
+        for (const size_t i : m_shown) {
+            out += open;
+            ExportText::AppendMarkup(out, Columns()[i].title);
+            out += close;
+        }
     }
 
     virtual void AppendRowStart(QString& out, int row) const = 0;
@@ -228,6 +252,9 @@ private:
         }
     }
 
+    QString m_heading;
+    std::vector<size_t> m_shown;
+
     // Only web, mail and ftp addresses become links: a script address from a
     // document would run in the reader's browser.
     static bool IsSafeLink(const QString& address) {
@@ -245,9 +272,10 @@ public:
 
     void Start(QString& out) override {
         AppendHead(out);
-        out +=
-            "<body>\r\n<table border=\"1\" cellspacing=\"1\" cellpadding=\"1\">\r\n\t<tr>\r\n"_L1;
-        AppendTitles(out, "\t\t<th>"_L1, "</th>\r\n"_L1);
+        out += "<body>\r\n"_L1;
+        AppendHeading(out);
+        out += "<table border=\"1\" cellspacing=\"1\" cellpadding=\"1\">\r\n\t<tr>\r\n"_L1;
+        AppendShownTitles(out, "\t\t<th>"_L1, "</th>\r\n"_L1);
         out += "\t</tr>\r\n"_L1;
     }
 
@@ -259,17 +287,19 @@ private:
 
 class CStyledHtmlViewWriter final : public CHtmlViewWriter {
 public:
-    explicit CStyledHtmlViewWriter(std::vector<SViewColumn> columns)
-        : CHtmlViewWriter(std::move(columns)),
+    CStyledHtmlViewWriter(std::vector<SViewColumn> columns, QString heading)
+        : CHtmlViewWriter(std::move(columns), std::move(heading)),
           m_oddRowStart(RowStart(CAppSettings::Read(Settings::ListItemBkColor1))),
           m_evenRowStart(RowStart(CAppSettings::Read(Settings::ListItemBkColor2))) {}
 
     void Start(QString& out) override {
         AppendHead(out);
-        out += "<body bgColor=\"#e0eaf4\">\r\n<table bgColor=\"#d0dae4\" border=\"0\" "
+        out += "<body bgColor=\"#e0eaf4\">\r\n"_L1;
+        AppendHeading(out);
+        out += "<table bgColor=\"#d0dae4\" border=\"0\" "
                "cellspacing=\"0\" cellpadding=\"0\"><tr><td>\r\n<table border=\"0\" "
                "cellspacing=\"1\" cellpadding=\"1\">\r\n\t<tr bgColor=\"white\">\r\n"_L1;
-        AppendTitles(out, "\t\t<td><b>"_L1, "</b></td>\r\n"_L1);
+        AppendShownTitles(out, "\t\t<td><b>"_L1, "</b></td>\r\n"_L1);
         out += "\t</tr>\r\n"_L1;
     }
 
@@ -344,7 +374,7 @@ void CViewWriter::AppendTitles(QString& out, QLatin1StringView open,
 }
 
 std::unique_ptr<CViewWriter> CViewWriter::Make(SaveViewFormat format,
-                                               std::vector<SViewColumn> columns) {
+                                               std::vector<SViewColumn> columns, QString heading) {
     switch (format) {
     case SaveViewFormat::Xml:
         return std::make_unique<CXmlViewWriter>(std::move(columns));
@@ -353,14 +383,16 @@ std::unique_ptr<CViewWriter> CViewWriter::Make(SaveViewFormat format,
     case SaveViewFormat::Xls:
         return std::make_unique<CXlsViewWriter>(std::move(columns));
     case SaveViewFormat::SimpleHtml:
-        return std::make_unique<CSimpleHtmlViewWriter>(std::move(columns));
+        return std::make_unique<CSimpleHtmlViewWriter>(std::move(columns), std::move(heading));
     case SaveViewFormat::StyledHtml:
-        return std::make_unique<CStyledHtmlViewWriter>(std::move(columns));
+        return std::make_unique<CStyledHtmlViewWriter>(std::move(columns), std::move(heading));
     case SaveViewFormat::Txt:
         return std::make_unique<CLineViewWriter>(std::move(columns), false);
     case SaveViewFormat::Csv:
         return std::make_unique<CLineViewWriter>(std::move(columns), true);
     case SaveViewFormat::None:
+    case SaveViewFormat::Xlsx: // written by the sheet export
+    case SaveViewFormat::SheetCsv:
         break;
     }
     return nullptr;

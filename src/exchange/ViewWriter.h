@@ -33,9 +33,10 @@ public:
     virtual void Row(QString& out, int row, std::span<const QString> cells) = 0;
     virtual void End(QString& out) = 0;
 
-    // The writer of a format; nothing for SaveViewFormat::None.
-    static std::unique_ptr<CViewWriter> Make(SaveViewFormat format,
-                                             std::vector<SViewColumn> columns);
+    // The writer of a format; nothing for SaveViewFormat::None. The web pages show the
+    // heading above the table.
+    static std::unique_ptr<CViewWriter>
+    Make(SaveViewFormat format, std::vector<SViewColumn> columns, QString heading = {});
 
 protected:
     const std::vector<SViewColumn>& Columns() const { return m_columns; }

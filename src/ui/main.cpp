@@ -1,6 +1,7 @@
 #include "browse/CollectionTree.h"
 #include "core/AppSettings.h"
 #include "ui/app/ColApp.h"
+#include "ui/app/GuardedApplication.h"
 #include "ui/app/InstanceHandover.h"
 #include "ui/app/TerminationWatcher.h"
 #include "ui/frame/ColMainFrame.h"
@@ -13,7 +14,7 @@
 int main(int argc, char** argv) {
     // The browser window's web view shares the graphics contexts of the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
+    CGuardedApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationName(QStringLiteral("Vellumark"));
     QApplication::setApplicationVersion(QStringLiteral(VELLUMARK_VERSION));
@@ -54,12 +55,7 @@ int main(int argc, char** argv) {
         }
         app.Doc().SetCurrentView(*first, true);
     }
-    QObject::connect(&handover, &CInstanceHandover::FilesReceived, &app,
-                     [&app](const QStringList& received) {
-                         app.Frame().activateWindow();
-                         app.Frame().raise();
-                         app.OpenFile(received.front());
-                     });
+    app.AcceptHandovers(handover);
     CTerminationWatcher termination;
     QObject::connect(&termination, &CTerminationWatcher::TerminationRequested, &app,
                      [&app] { app.Frame().close(); });

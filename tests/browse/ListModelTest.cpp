@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 namespace {
 
 using enum ColumnId;
@@ -133,7 +136,7 @@ TEST_F(ListModelTest, CellsOfOtherKinds) {
                                    {Postmark, "Cusco"},
                                    {Nominal, "0.5"},
                                    {Year, "N/A"},
-                                   {Price, "Free"}})
+                                   {Price, ""}})
         EXPECT_EQ(CellOf(0, id), QLatin1String(text)) << static_cast<int>(id);
 
     m_doc.SetKind(CollectibleKind::Book);
@@ -316,15 +319,64 @@ TEST_F(ListModelTest, NumericAndTextSorting) {
     EXPECT_EQ(m_model.RowData(0), 2u);
 
     SortBy(Price, true);
-    EXPECT_EQ(Column(Price), QStringList({"10 $", "100 $", "9 $"}));
+    EXPECT_EQ(Column(Price), QStringList({"9 $", "10 $", "100 $"}));
     SortBy(Price, false);
-    EXPECT_EQ(Column(Price), QStringList({"9 $", "100 $", "10 $"}));
+    EXPECT_EQ(Column(Price), QStringList({"100 $", "10 $", "9 $"}));
 
     SortBy(Country, true);
     EXPECT_EQ(Column(Country), QStringList({"Chile", "Peru", "Spain"}));
     EXPECT_EQ(Column(Number), QStringList({"1", "2", "3"}));
     EXPECT_EQ(Column(Index), QStringList({"3", "2", "1"}));
     EXPECT_EQ(m_model.Columns().SortColumn(), m_model.Columns().Find(Country));
+}
+
+// An unknown price, date or year shows an empty cell (or the "EmptyYear" text) and
+// comes after every known one in both directions; "Free" is a known price of 0; the
+// years before the common era come first.
+TEST_F(ListModelTest, UnknownValuesSortAfterTheKnownOnes) {
+    qputenv("TZ", "UTC");
+    tzset();
+    AddCoin("Unknown", 0).Price().SetPriceKnown(false);
+    AddCoin("Dear", 1999, 5000);
+    AddCoin("Free", -44, 0).Price().SetPriceKnown(true);
+    AddCoin("Cheap", 1066, 2.5f);
+    const std::int64_t day = 86400;
+    const std::int64_t incomes[] = {0, day * 365 * 20, day * 3, day * 400};
+    for (int i = 0; i < 4; ++i)
+        m_doc.Items().At(i)->SetIncomeDate(incomes[i]);
+    m_model.Fill(ViewKind::Collection);
+    EXPECT_EQ(Column(Price), QStringList({"", "5000 $", "Free", "2.5 $"}));
+    EXPECT_EQ(Column(Income).front(), "");
+    EXPECT_EQ(Column(Year), QStringList({"N/A", "1999", "44 BC", "1066"}));
+    const std::tuple<ColumnId, bool, QStringList> orders[] = {
+        {Price, true, {"Free", "Cheap", "Dear", "Unknown"}},
+        {Price, false, {"Dear", "Cheap", "Free", "Unknown"}},
+        {Income, true, {"Free", "Cheap", "Dear", "Unknown"}},
+        {Income, false, {"Dear", "Cheap", "Free", "Unknown"}},
+        {Year, true, {"Free", "Cheap", "Dear", "Unknown"}},
+        {Year, false, {"Dear", "Cheap", "Free", "Unknown"}},
+    };
+    for (const auto& [id, ascending, countries] : orders) {
+        SortBy(id, ascending);
+        EXPECT_EQ(Column(Country), countries) << static_cast<int>(id) << ascending;
+    }
+    // A price a damaged file left as NaN sorts with the unknown ones, which keep the
+    // order they had (by year, descending).
+    AddCoin("Damaged", 1).Price().SetPrice(std::nanf(""));
+    m_model.Refresh();
+    SortBy(Price, true);
+    EXPECT_EQ(Column(Country), QStringList({"Free", "Cheap", "Dear", "Damaged", "Unknown"}));
+}
+
+TEST_F(ListModelTest, YearGroupsSortByTheirYears) {
+    for (const int year : {1999, 5, -44, -300})
+        AddCoin("Rome", year);
+    m_model.Fill(ViewKind::ByYear);
+    EXPECT_EQ(Column(Year), QStringList({"300 BC", "44 BC", "5", "1999"}));
+    SortBy(Year, false);
+    EXPECT_EQ(Column(Year), QStringList({"1999", "5", "44 BC", "300 BC"}));
+    SortBy(Year, true);
+    EXPECT_EQ(Column(Year), QStringList({"300 BC", "44 BC", "5", "1999"}));
 }
 
 // Text sorts as the user's language does: accents and case after the letter, a

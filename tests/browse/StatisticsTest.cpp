@@ -155,17 +155,17 @@ TEST_F(StatisticsLinesTest, EveryLineInOrderWithValuesAndComments) {
         {"Not bought Coins", "1", "33.33 %"},
         {"Bought Coins", "2", "66.67 %"},
         {"Coins with Real Price", "1", "33.33 %"},
-        {"Price of all Coins", Price(35), ""},
-        {"Avr. Coin price", Price(35.f / 3), "Price of all Coins divided on Coins count"},
-        {"Bought Coin avr. price", Price(17.5),
+        {"Price of all Coins", "35.00 $", ""},
+        {"Avr. Coin price", "11.67 $", "Price of all Coins divided on Coins count"},
+        {"Bought Coin avr. price", "17.50 $",
          "Price of all bought Coins divided on bought Coins count"},
-        {"Price for all", Price(52.5),
+        {"Price for all", "52.50 $",
          "Price of all bought Coin + not bought Coin * avr. bought Coin's price"},
-        {"Real Price of all Coins", Price(20), ""},
-        {"Avr. Coin real price", Price(20.f / 3), "Real Price of all Coins divided on Coins count"},
-        {"Bought Coin avr. Real price", Price(10),
+        {"Real Price of all Coins", "20.00 $", ""},
+        {"Avr. Coin real price", "6.67 $", "Real Price of all Coins divided on Coins count"},
+        {"Bought Coin avr. Real price", "10.00 $",
          "Real Price of all bought Coins divided on bought Coins count"},
-        {"Real Price for all", Price(30),
+        {"Real Price for all", "30.00 $",
          "Real Price of all bought Coin + not bought Coin * avr. bought Coin's price"},
         {"Commemorative coins:", "1", "33.33 % ->"},
         {"NCLT coins:", "1", "33.33 %, Non circulating legal tender"},
@@ -248,6 +248,32 @@ TEST_F(StatisticsTest, RealPricesWithoutPurchasesShowOnlyTheirTotalAndAverage) {
     EXPECT_FALSE(FindLine(lines, QStringLiteral("Bought Coin avr. Real price")));
     EXPECT_FALSE(FindLine(lines, QStringLiteral("Real Price for all")));
     EXPECT_FALSE(FindLine(lines, QStringLiteral("Price of all Coins")));
+}
+
+// Typed prices: the sums add what was typed, not the floats' binary values, and show
+// two decimals; a year before the common era shows with "BC".
+TEST_F(StatisticsTest, MoneyFiguresShowTwoDecimalsOfWhatWasTyped) {
+    for (const float price : {17421.86f, 17421.86f, 17662.47f, 17662.5f}) {
+        CCollectible& item = AddWithYear(-44);
+        item.Price().SetPrice(price);
+        item.Price().SetRealPrice(price);
+    }
+    AddWithYear(100);
+    const std::vector<SStatLine> lines = Lines();
+    const std::pair<const char*, const char*> expected[] = {
+        {"Price of all Coins", "70168.69 $"},
+        {"Avr. Coin price", "14033.74 $"},
+        {"Bought Coin avr. price", "17542.17 $"},
+        {"Real Price of all Coins", "70168.69 $"},
+        {"Max Coin price", "17662.5 $"},
+        {"Oldest Coin year", "100"},
+        {"Avr. Coin year", "15 BC"}};
+    for (const auto& [label, value] : expected) {
+        SCOPED_TRACE(label);
+        const auto line = FindLine(lines, QString::fromLatin1(label));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->value, QString::fromLatin1(value));
+    }
 }
 
 TEST_F(StatisticsTest, AllWithoutYearShowsOneWithoutYearLine) {
@@ -517,6 +543,21 @@ TEST_F(StatisticsTest, YearHistogramHasABarPerYearAndAxisLabelsBySpan) {
             EXPECT_EQ(data.bars[1].value, 0);
         }
     }
+}
+
+// Years before the common era read "44 BC" in the groups and on the axis; an item
+// whose income date is not known counts in no income year (not in 1970).
+TEST_F(StatisticsTest, YearsBeforeTheCommonEraAndUnknownIncomeDates) {
+    AddWithYear(-44).SetIncomeDate(LocalNoon(2012, 6));
+    AddWithYear(-10).SetIncomeDate(0);
+    const SHistogramData years = HistogramData(m_collection, ViewKind::ByYear);
+    EXPECT_EQ(years.axisLabels,
+              (std::array<QString, 5>{"44 BC", "35 BC", "27 BC", "18 BC", "10 BC"}));
+    EXPECT_EQ(years.bars.front().label, "44 BC");
+    EXPECT_EQ(RowsOf(Rows(ViewKind::ByYear)), (std::vector<Row>{{"44 BC", 1}, {"10 BC", 1}}));
+    EXPECT_EQ(RowsOf(Rows(ViewKind::ByIncomeYear)), (std::vector<Row>{{"2012", 1}}));
+    EXPECT_EQ(m_collection.Items().FirstIncomeYear(), 2012);
+    EXPECT_EQ(m_collection.Items().CountByIncomeYear(1970), 0);
 }
 
 TEST_F(StatisticsTest, YearHistogramWithoutYearsHasNoBars) {

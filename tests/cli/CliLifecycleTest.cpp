@@ -299,12 +299,11 @@ TEST_F(CliLifecycleTest, AddBuiltinLeavesACompleteDocumentAlone) {
     EXPECT_EQ(run.out, "Nothing changed\n");
     EXPECT_EQ(ReadFile(path), original);
 
-    // The table names "Forint" twice, the first time without origin: a merge into a new
-    // document gives that currency the origin of the second row, and then nothing more.
-    EXPECT_EQ(RunTool({"add-builtin", path}).out, "Filled 1 currency name origin\n");
-    const QByteArray merged = ReadFile(path);
+    // The table names "Forint" twice, the first time without origin: a new document
+    // holds both, so the second row's origin is there already and the first Forint
+    // does not take it.
     EXPECT_EQ(RunTool({"add-builtin", path}).out, "Nothing changed\n");
-    EXPECT_EQ(ReadFile(path), merged);
+    EXPECT_EQ(ReadFile(path), original);
 }
 
 TEST_F(CliLifecycleTest, RemoveUnusedKeepsWhatItemsName) {

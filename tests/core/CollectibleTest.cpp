@@ -298,6 +298,27 @@ TEST(CollectiblePlaceholders, CommonTable) {
     EXPECT_EQ(text, "5 5 [Index] Dune a<br>b<br>c one 2.5 $ N/A");
 }
 
+// An unknown price shows nothing (the item card's "Real price" stays empty); "Free"
+// is a known price of 0; an unknown income date shows no date; -44 shows as 44 BC.
+TEST(CollectiblePlaceholders, UnknownPricesAndDatesShowNothing) {
+    CStamp item;
+    item.Price().SetPrice(2.5f);
+    item.Price().SetRealPrice(0);
+    item.Price().SetRealPriceKnown(true);
+    item.Year().SetYear(-44);
+    item.SetIncomeDate(0);
+    QString text = "[price]|[realprice]|[income]|[year]";
+    item.ReplacePlaceholders(text, PlaceholderForm::Page, nullptr);
+    EXPECT_EQ(text, "2.5 $|Free||44 BC");
+    item.Price().SetPriceKnown(false);
+    item.Price().SetRealPriceKnown(false);
+    text = "[price]|[realprice]";
+    item.ReplacePlaceholders(text, PlaceholderForm::Page, nullptr);
+    EXPECT_EQ(text, "|");
+    EXPECT_EQ(item.PriceText(), "");
+    EXPECT_EQ(item.IncomeText(), "");
+}
+
 TEST(CollectiblePlaceholders, PageFormEscapesValuesAndKeepsLineBreaks) {
     CStamp item;
     item.SetTitle("Tom & \"Jerry\" <1>");

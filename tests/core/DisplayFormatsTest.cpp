@@ -38,8 +38,7 @@ TEST(DisplayFormats, Numbers) {
 
 // Each row: a float, its "%f" text and the trimmed number and price texts. The
 // texts start from the shortest decimal that reads back as the float; a value
-// whose binary value prints exactly, or that needs more than six decimals, keeps
-// the text "%f" gives it.
+// that needs more than six decimals keeps the text "%f" gives it.
 TEST(DisplayFormats, SinglePrecisionValuesStartFromTheirShortestDecimal) {
     struct SCase {
         float value;
@@ -60,7 +59,11 @@ TEST(DisplayFormats, SinglePrecisionValuesStartFromTheirShortestDecimal) {
         {2.5f, "2.500000", "2.5", "2.5 $"},
         {0.015625f, "0.015625", "0.015625", "0.015625 $"},
         {16777216.0f, "16777216.000000", "16777216", "16777216 $"},
-        {2097152.25f, "2097152.250000", "2097152.25", "2097152.25 $"},
+        // Typed as 17421.86; its binary value is 17421.859375.
+        {17421.86f, "17421.860000", "17421.86", "17421.86 $"},
+        {70168.69f, "70168.690000", "70168.69", "70168.69 $"},
+        // 2097152.2 reads back as this float, whose binary value is 2097152.25.
+        {2097152.25f, "2097152.200000", "2097152.2", "2097152.2 $"},
         {1e30f, "1000000015047466219876688855040.000000", "1000000015047466219876688855040",
          "1000000015047466219876688855040 $"},
         {0.0f, "0.000000", "0", "Free"},
@@ -107,10 +110,17 @@ TEST(DisplayFormats, PricesUseTheSettings) {
     CSettingOverride empty("EmptyPrice", "gift");
     EXPECT_EQ(DisplayFormats::Price(3.0f), "3 EUR");
     EXPECT_EQ(DisplayFormats::Price(0.0f), "gift");
+    // Sums and averages: two decimals, never cut.
+    EXPECT_EQ(DisplayFormats::Money(233.895625), "233.90 EUR");
+    EXPECT_EQ(DisplayFormats::Money(70168.6875), "70168.69 EUR");
+    EXPECT_EQ(DisplayFormats::Money(0), "0.00 EUR");
 }
 
 TEST(DisplayFormats, YearsAndCenturies) {
     EXPECT_EQ(DisplayFormats::Year(1999, true), "1999");
+    EXPECT_EQ(DisplayFormats::Year(-44, true), "44 BC");
+    EXPECT_EQ(DisplayFormats::Year(-1, true), "1 BC");
+    EXPECT_EQ(DisplayFormats::Year(-44, false), "N/A");
     EXPECT_EQ(DisplayFormats::Year(1999, false), "N/A");
     {
         CSettingOverride emptyYear("EmptyYear", "");
@@ -130,9 +140,11 @@ TEST(DisplayFormats, YearsAndCenturies) {
 TEST(DisplayFormats, DatesFollowTheDateFormatSettingInEnglish) {
     qputenv("TZ", "UTC");
     tzset();
-    EXPECT_EQ(DisplayFormats::Date(0), "January 01, 1970, Thursday");
+    EXPECT_EQ(DisplayFormats::Date(1), "January 01, 1970, Thursday");
     CSettingOverride format("DateFormat", "%Y-%m-%d");
     EXPECT_EQ(DisplayFormats::Date(86400 * 365), "1971-01-01");
+    // The stored form of a date that is not known.
+    EXPECT_EQ(DisplayFormats::Date(0), "");
 }
 
 // Sets the process time zone for one test and puts the previous one back.
@@ -228,7 +240,10 @@ TEST(DisplayFormats, DatesDuringAReadCacheMatchTheGeneralFormatting) {
         CAppSettings::CReadCache cache;
         for (int pass = 0; pass < 2; ++pass)
             for (const std::int64_t time : times)
-                EXPECT_EQ(DisplayFormats::Date(time), DisplayFormats::FormatTime(pattern, time))
+                EXPECT_EQ(DisplayFormats::Date(time),
+                          time == DisplayFormats::kUnknownTime
+                              ? QString()
+                              : DisplayFormats::FormatTime(pattern, time))
                     << time;
     }
 }

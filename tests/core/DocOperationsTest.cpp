@@ -188,6 +188,10 @@ TEST_F(DocOperationsTest, UpdatesFromTheTablesFillOnlyWhatTheyShould) {
     EXPECT_EQ(hongKong.GetExistsFrom(), 1897);
     EXPECT_EQ(hongKong.GetExistsTo(), 1997);
     EXPECT_EQ(hongKong.GetBankUrl(), "https://example.org/hkma");
+    // The years are a change of the document, which undo takes back.
+    EXPECT_TRUE(doc.IsModified());
+    doc.SetModified(false);
+    EXPECT_FALSE(doc.UpdateCountriesFromBuiltin());
     EXPECT_FALSE(doc.IsModified());
     doc.UpdateCurrenciesFromBuiltin();
     EXPECT_EQ(doc.FindCurrency("Zloty")->GetNameOrigin(), "Polish: Golden");

@@ -310,19 +310,75 @@ TEST_F(HistoryTest, OpenAndNewEmptyTheHistory) {
     EXPECT_EQ(doc.History().Count(), 0);
     EXPECT_FALSE(doc.IsModified());
 
-    CAppSettings::Write(Settings::OpenAppendContactList, 0);
-    CAppSettings::Write(Settings::OpenUpdateCurrencies, 0);
+    for (const SIntSetting* update :
+         {&Settings::OpenUpdateCountries, &Settings::OpenUpdateCurrencies,
+          &Settings::OpenAppendContactList})
+        CAppSettings::Write(*update, 0);
     ASSERT_TRUE(doc.OpenDocument(path));
     EXPECT_EQ(doc.History().Count(), 0);
     EXPECT_FALSE(doc.IsModified());
-    // Updates after opening belong to the opening: modified, but no step undoes them.
-    CAppSettings::Write(Settings::OpenAppendContactList, 1);
+    for (const char* name :
+         {"OpenUpdateCountries", "OpenUpdateCurrencies", "OpenAppendContactList"})
+        CAppSettings::RemoveValue("Settings", name);
+}
+
+// What the updates after opening changed (Hong Kong's years, Zloty's origin, a contact
+// for Bob) is one step named for it, and undoing it gives back the file's state.
+TEST_F(HistoryTest, OpeningUpdatesAreOneStepNamedForWhatTheyChanged) {
+    const QString path = dir.filePath(QStringLiteral("doc.col"));
+    Append<CCountry>(doc.Countries(), "Hong Kong");
+    SaveBytes();
+    QByteArray file; // as opened without updates: the lists sorted
+    const struct {
+        bool countries, currencies, contacts;
+        const char* step; // empty: nothing changed
+    } cases[] = {{false, false, false, ""},
+                 {true, false, false, "Update Countries"},
+                 {false, false, true, "Update Contacts"},
+                 {true, true, false, "Update Countries and Currencies"},
+                 {true, true, true, "Update Countries, Currencies and Contacts"}};
+    for (const auto& c : cases) {
+        CAppSettings::Write(Settings::OpenUpdateCountries, c.countries ? 1 : 0);
+        CAppSettings::Write(Settings::OpenUpdateCurrencies, c.currencies ? 1 : 0);
+        CAppSettings::Write(Settings::OpenAppendContactList, c.contacts ? 1 : 0);
+        ASSERT_TRUE(doc.OpenDocument(path));
+        const bool changed = *c.step != 0;
+        EXPECT_EQ(doc.IsModified(), changed) << c.step;
+        EXPECT_EQ(doc.History().Count(), changed ? 1 : 0) << c.step;
+        if (!changed) {
+            file = SaveBytes();
+            continue;
+        }
+        EXPECT_EQ(doc.History().UndoText(), QString::fromUtf8(c.step));
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_FALSE(doc.IsModified()) << c.step;
+        EXPECT_EQ(SaveBytes(), file) << c.step;
+    }
+    // Once saved, opening again changes nothing.
     ASSERT_TRUE(doc.OpenDocument(path));
+    SaveBytes();
+    ASSERT_TRUE(doc.OpenDocument(path));
+    EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.History().Count(), 0);
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_FALSE(doc.Undo());
-    CAppSettings::RemoveValue("Settings", "OpenAppendContactList");
-    CAppSettings::RemoveValue("Settings", "OpenUpdateCurrencies");
+    for (const char* name :
+         {"OpenUpdateCountries", "OpenUpdateCurrencies", "OpenAppendContactList"})
+        CAppSettings::RemoveValue("Settings", name);
+}
+
+// A new collection of every kind, saved, opens unmodified with the updates on: its
+// countries already hold what the table knows, and the table's second "Forint" keeps
+// the first one from taking its origin.
+TEST_F(HistoryTest, ANewCollectionOpensUnmodified) {
+    const QString path = dir.filePath(QStringLiteral("new.col"));
+    for (const CollectibleKind kind :
+         {CollectibleKind::Coin, CollectibleKind::Banknote, CollectibleKind::Poster,
+          CollectibleKind::Stamp, CollectibleKind::Book}) {
+        doc.NewDocument(kind);
+        ASSERT_TRUE(doc.SaveToFile(path));
+        ASSERT_TRUE(doc.OpenDocument(path));
+        EXPECT_FALSE(doc.IsModified()) << static_cast<int>(kind);
+        EXPECT_EQ(doc.History().Count(), 0) << doc.History().UndoText().toStdString();
+    }
 }
 
 TEST_F(HistoryTest, TheLimitDropsTheOldestStepsAndCounts) {

@@ -187,11 +187,30 @@ TEST(CollectibleInfoLines, StampFillsUpToTheMaximum) {
     };
     for (const SInfoCase& c : cases) {
         CStamp stamp;
+        // A date the tests can tell from the unknown one.
+        stamp.SetIncomeDate(86400 * 400);
         c.change(stamp);
         QStringList lines;
         stamp.GetInfoLines(lines, c.maxCount, nullptr);
         EXPECT_EQ(lines, c.expected(stamp)) << c.name;
     }
+}
+
+// An unknown income date shows no date: the line names the donator and the price only,
+// and is left out when it has neither.
+TEST(CollectibleInfoLines, AnUnknownIncomeDateShowsNoDate) {
+    CStamp stamp;
+    stamp.SetQuality("");
+    stamp.SetIncomeDate(0);
+    QStringList lines;
+    stamp.GetInfoLines(lines, 10, nullptr);
+    EXPECT_EQ(lines, (QStringList{stamp.GetFullTitle(), "This stamp without souvenir sheet"}));
+    stamp.SetDonator("Ann");
+    stamp.Price().SetPrice(0);
+    stamp.Price().SetPriceKnown(true);
+    lines.clear();
+    stamp.GetInfoLines(lines, 10, nullptr);
+    EXPECT_EQ(lines.back(), "Income: From Ann For Free");
 }
 
 TEST(CollectibleInfoLines, MoneyAndPrinted) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace ExchangeTest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,17 +64,22 @@ TEST_F(CollectionExportFixture, AFileThatCannotBeCreatedIsReportedWithoutSound) 
     EXPECT_EQ(m_progress.range, -1);
 }
 
-// Export and Save View propose a name from their own date pattern.
+// Export and Save View propose a name from their own date pattern; the default pattern
+// names the collection by its title.
 TEST(CollectionExportTest, DefaultFileNamesFollowTheirPatterns) {
     const std::int64_t time = QDateTime(QDate(2021, 3, 5), QTime(12, 0)).toSecsSinceEpoch();
-    const std::pair<QString (*)(std::int64_t), const SStringSetting*> commands[] = {
+    const std::pair<QString (*)(std::int64_t, const QString&), const SStringSetting*> commands[] = {
         {&CollectionExport::DefaultFileName, &Settings::ExportFileFormat},
         {&SaveView::DefaultFileName, &Settings::SaveViewFileFormat},
     };
     for (const auto& [defaultFileName, pattern] : commands) {
-        EXPECT_EQ(defaultFileName(time), QStringLiteral("My Collection, March 05, 2021"));
+        EXPECT_EQ(defaultFileName(time, u"My Collection"_s),
+                  QStringLiteral("My Collection, March 05, 2021"));
+        EXPECT_EQ(defaultFileName(time, u"Roman coins"_s),
+                  QStringLiteral("Roman coins, March 05, 2021"));
+        EXPECT_EQ(defaultFileName(time, u"A/B: 1?"_s), QStringLiteral("A-B- 1-, March 05, 2021"));
         CAppSettings::Write(*pattern, QStringLiteral("Export %Y-%m-%d"));
-        EXPECT_EQ(defaultFileName(time), QStringLiteral("Export 2021-03-05"));
+        EXPECT_EQ(defaultFileName(time, u"Roman coins"_s), QStringLiteral("Export 2021-03-05"));
         CAppSettings::Write(*pattern, QString::fromLatin1(pattern->defaultValue));
     }
 }

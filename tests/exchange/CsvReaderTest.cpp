@@ -166,6 +166,22 @@ TEST(CsvReaderTest, TheEncodingIsDecidedByTheWholeFile) {
     }
 }
 
+// Quotes and doubled quotes make a cell shorter than its text in the file: the cells
+// after it, in its row and in the rows below, keep their own texts.
+TEST(CsvReaderTest, CellsAfterQuotedOnesKeepTheirTexts) {
+    CImportTable table;
+    ASSERT_TRUE(CsvReader::Read("Name,Note,Place\r\n"
+                                "\"Ann \"\"the coin\"\"\",\"two\r\nlines\",Wien\r\n"
+                                "\"\"\"\"\"\",,\"x\"y\r\n"
+                                "Bob,\"\",Graz\r\n",
+                                {}, table));
+    ASSERT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(Row(table, 0), QStringList({u"Ann \"the coin\""_s, u"two\r\nlines"_s, u"Wien"_s}));
+    EXPECT_EQ(Row(table, 1), QStringList({u"\"\""_s, QString(), u"xy"_s}));
+    EXPECT_EQ(Row(table, 2), QStringList({u"Bob"_s, QString(), u"Graz"_s}));
+    EXPECT_EQ(Names(table), QStringList({u"Name"_s, u"Note"_s, u"Place"_s}));
+}
+
 // Save View writes a title line and starts every row with a separator; Export ends
 // every row with one and writes no header.
 TEST(CsvReaderTest, ReadsVellumarksOwnCsvFiles) {
@@ -247,6 +263,18 @@ TEST(ImportValuesTest, NumbersAsPeopleWriteThem) {
         {"~1900", false, std::nullopt},
         {"", false, std::nullopt},
         {"100000000000000000000000000000000000000000000000000", false, std::nullopt},
+        // Decimal digits of every script are their values.
+        {"1٢", false, u"12"_s},
+        {"١٢٫٥", false, std::nullopt},
+        {"١٢,٥", true, u"12.5"_s},
+        {"߃߁", false, u"31"_s},
+        {"１２.５", false, u"12.5"_s},
+        {"𝟙𝟚", false, u"12"_s},
+        // Blanks group thousands, not digits of any length.
+        {"3 ߁", false, std::nullopt},
+        {"3 1", false, std::nullopt},
+        {"12 345 678", false, u"12345678"_s},
+        {"1234 567", false, std::nullopt},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.cell);

@@ -115,8 +115,14 @@ TEST(ExportTextTest, XmlNamesAreValidForAnyTitle) {
 
 TEST(ExportTextTest, NumbersDoNotDependOnTheLocale) {
     const std::pair<float, const char16_t*> cases[] = {
-        {0, u"0.000000"},           {2.5f, u"2.500000"}, {-0.125f, u"-0.125000"},
-        {1e7f, u"10000000.000000"}, {0.1f, u"0.100000"}, {39.54f, u"39.540000"},
+        {0, u"0.000000"},
+        {2.5f, u"2.500000"},
+        {-0.125f, u"-0.125000"},
+        {1e7f, u"10000000.000000"},
+        {0.1f, u"0.100000"},
+        {39.54f, u"39.540000"},
+        // Typed as 17421.86: not the 17421.859375 of the float's binary value.
+        {17421.86f, u"17421.860000"},
     };
     for (const auto& [value, text] : cases) {
         QString out;

@@ -216,13 +216,16 @@ TEST_F(FileImportTest, PairsOfTheRequestComeOverTheMatchingByName) {
     EXPECT_EQ(m_doc.Items().Count(), 3);
 }
 
-class CsvRoundTripTest : public ::testing::TestWithParam<CollectibleKind> {};
+class CsvRoundTripTest
+    : public ::testing::TestWithParam<std::tuple<CollectibleKind, ExportFormat>> {};
 
-// Export's CSV carries every field but the pictures; importing it gives the item back.
+// Export's CSV, the Excel workbook and CSV for spreadsheets carry every field but the
+// pictures; importing them gives the item back.
 TEST_P(CsvRoundTripTest, ImportingAnExportGivesTheSameItems) {
-    const CollectibleKind kind = GetParam();
+    const auto [kind, format] = GetParam();
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"export.csv"_s);
+    const QString path =
+        dir.filePath(format == ExportFormat::Xlsx ? u"export.xlsx"_s : u"export.csv"_s);
     CColDoc source;
     source.SetKind(kind);
     source.Items().Append(FullItem(kind));
@@ -231,7 +234,7 @@ TEST_P(CsvRoundTripTest, ImportingAnExportGivesTheSameItems) {
     plain->SetCreated(1000000500);
     plain->SetIncomeDate(1000000500);
     source.Items().Append(std::move(plain));
-    ASSERT_TRUE(CollectionExport::Run(source, path));
+    ASSERT_TRUE(CollectionExport::Run(source, path, format));
 
     CColDoc target;
     target.SetKind(kind);
@@ -245,8 +248,15 @@ TEST_P(CsvRoundTripTest, ImportingAnExportGivesTheSameItems) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, CsvRoundTripTest,
-    ::testing::Values(CollectibleKind::Coin, CollectibleKind::Banknote, CollectibleKind::Poster,
-                      CollectibleKind::Stamp, CollectibleKind::Book),
+    ::testing::Combine(
+        ::testing::Values(CollectibleKind::Coin, CollectibleKind::Banknote, CollectibleKind::Poster,
+                          CollectibleKind::Stamp, CollectibleKind::Book),
+        ::testing::Values(ExportFormat::Csv, ExportFormat::Xlsx, ExportFormat::SheetCsv)),
     [](const auto& info) {
-        return KindName(static_cast<int>(info.param), false, true).toStdString();
+        const ExportFormat format = std::get<1>(info.param);
+        const char* formatName = format == ExportFormat::Csv    ? "Csv"
+                                 : format == ExportFormat::Xlsx ? "Xlsx"
+                                                                : "SheetCsv";
+        return KindName(static_cast<int>(std::get<0>(info.param)), false, true).toStdString() +
+               formatName;
     });

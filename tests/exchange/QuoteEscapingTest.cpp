@@ -24,7 +24,10 @@ TEST_F(QuoteEscapingTest, EveryMarkupWriterEscapesBothQuotes) {
     const QString value = u"x' onmouseover='alert(1)' title=\"y"_s;
     const QString escaped = u"x&#39; onmouseover=&#39;alert(1)&#39; title=&quot;y"_s;
     CCollectible& item = *m_doc.Items().At(0);
+    // Storage goes into the exports, the country into the web pages, which hold the
+    // columns shown.
     item.SetStorage(value);
+    item.SetCountry(value);
     CListModel list(m_doc);
     list.ReadLayouts();
     list.Fill(ViewKind::Collection);

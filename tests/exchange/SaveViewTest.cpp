@@ -75,8 +75,8 @@ protected:
 } // namespace
 
 // One byte-exact file per format of the Collection view, with its Comments column
-// hidden: frames, header, cells and escaping. The rich-text table holds only the
-// columns shown.
+// hidden: frames, header, cells and escaping. The rich-text table and the web pages
+// hold only the columns shown, the pages under the collection's title.
 TEST_P(SaveViewFixture, WritesTheFixtureByteForByte) {
     HideColumn(m_doc, ViewKind::Collection, ColumnId::Comments);
     Show(ViewKind::Collection);
@@ -87,8 +87,9 @@ TEST_P(SaveViewFixture, WritesTheFixtureByteForByte) {
     const QByteArray expected = ReadBytes(TestDataPath("exchange/") + name);
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(written.toStdString(), expected.toStdString());
-    EXPECT_EQ(written.contains(u"Second line"_s), name != u"view.rtf"_s)
-        << "the hidden comments are written";
+    // The rich text and the web pages hold the columns shown, the other formats all.
+    const bool shownOnly = name == u"view.rtf"_s || name == u"view.htm"_s || name == u"view.html"_s;
+    EXPECT_EQ(written.contains(u"Second line"_s), !shownOnly) << "the hidden comments";
     EXPECT_EQ(m_sounds.played, QStringList{u"SaveView"_s});
     EXPECT_EQ(m_progress.range, 2);
     EXPECT_EQ(m_progress.steps, 2);
@@ -261,18 +262,31 @@ TEST_F(SaveViewFixture, AFileThatCannotBeCreatedIsReported) {
 }
 
 // The save dialogs preselect the type chosen last; a stored value outside the list
-// selects the first.
+// selects the first. The spreadsheet types follow the described ones, which keep their
+// places; CSV for spreadsheets is told from the semicolon list by the type chosen.
 TEST(FileFiltersTest, TheLastChoiceIsRemembered) {
     const CFileFilters& saveView = CFileFilters::SaveView();
     const CFileFilters& exportFilters = CFileFilters::Export();
-    EXPECT_EQ(saveView.Filters().size(), 7);
-    EXPECT_EQ(exportFilters.Filters().last(), u"SQL-Scripts (*.sql)"_s);
+    EXPECT_EQ(saveView.Filters().mid(6),
+              (QStringList{u"CSV (semicolon divider) (*.csv)"_s, u"Excel workbook (*.xlsx)"_s,
+                           u"CSV for spreadsheets (*.csv)"_s}));
+    EXPECT_EQ(exportFilters.Filters().mid(4),
+              (QStringList{u"SQL-Scripts (*.sql)"_s, u"Excel workbook (*.xlsx)"_s,
+                           u"CSV for spreadsheets (*.csv)"_s}));
     EXPECT_EQ(saveView.LastChoice(), 0);
     EXPECT_EQ(exportFilters.LastChoice(), 1);
+    EXPECT_FALSE(saveView.IsSheetCsv(6));
+    EXPECT_TRUE(saveView.IsSheetCsv(8));
+    EXPECT_TRUE(exportFilters.IsSheetCsv(6));
+    EXPECT_FALSE(exportFilters.IsSheetCsv(7));
+    EXPECT_EQ(SaveViewFormatOf(u"a.CSV"_s, true), SaveViewFormat::SheetCsv);
+    EXPECT_EQ(SaveViewFormatOf(u"a.xml"_s, true), SaveViewFormat::Xml);
+    EXPECT_EQ(ExportFormatOf(u"a.xlsx"_s), ExportFormat::Xlsx);
+    EXPECT_EQ(ExportFormatOf(u"a.xls"_s), ExportFormat::Xls);
 
     saveView.RememberChoice(6);
     EXPECT_EQ(saveView.Filters()[saveView.LastChoice()], u"CSV (semicolon divider) (*.csv)"_s);
-    exportFilters.RememberChoice(5);
+    exportFilters.RememberChoice(7);
     EXPECT_EQ(exportFilters.LastChoice(), 0);
 
     CAppSettings::RemoveValue(u"Settings"_s, u"SaveViewLastSelection"_s);

@@ -3,14 +3,19 @@
 #include "browse/ListModel.h"
 #include "core/ColDoc.h"
 #include "ui/app/ColApp.h"
+#include "ui/app/InstanceHandover.h"
+#include "ui/app/RecentFiles.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/NewCollectionDialog.h"
 #include "ui/frame/ColMainFrame.h"
 #include "ui/view/ColListCtrl.h"
 #include "ui/view/ColView.h"
+#include "ui/view/ImageBar.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,7 +40,7 @@ QStringList MenuTexts(const QMenu& menu) {
 }
 
 // Stands in for the status bar's progress: at every step the window is painted, as
-// the real one does, and the rows the list shows are noted.
+// the real one does, and whether the view showed rows or pictures is noted.
 class CPaintingProgress : public IProgress {
 public:
     explicit CPaintingProgress(CColMainFrame& frame) : m_frame(frame) {}
@@ -43,7 +48,9 @@ public:
     void Step() override {
         m_frame.View().ListCtrl().viewport()->update();
         m_frame.repaint();
-        (m_frame.View().List().RowCount() > 0 ? stepsWithRows : emptySteps) += 1;
+        const bool shows =
+            m_frame.View().List().RowCount() > 0 || m_frame.View().ImageBar().ImageEntries() > 0;
+        (shows ? stepsWithRows : emptySteps) += 1;
     }
     void End() override {}
 
@@ -154,26 +161,73 @@ private slots:
                  QFileInfo(path).canonicalFilePath());
     }
 
-    // The rows of the list point into the lists that a load replaces: while a file is
-    // read, a progress step that repaints the window finds the list without rows.
-    void openingShowsNoRowsWhileTheFileIsRead() {
+    void replacingShowsNothingWhileTheContentsAreFilled_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("File > New") << QStringLiteral("new") << 0;
+        QTest::newRow("New from File") << QStringLiteral("new from file") << 0;
+        QTest::newRow("Open") << QStringLiteral("open") << 3;
+        QTest::newRow("Open Recent") << QStringLiteral("recent") << 3;
+        QTest::newRow("Restore from Backup") << QStringLiteral("backup") << 3;
+        QTest::newRow("handed over by a second start") << QStringLiteral("handover") << 3;
+    }
+
+    // The rows and pictures of the view point into the lists that are replaced: while
+    // the new contents are filled (built-in countries, a file read), a progress step
+    // that repaints the window finds the view without rows, on every path.
+    void replacingShowsNothingWhileTheContentsAreFilled() {
+        QFETCH(QString, path);
+        QFETCH(int, rowsAfter);
         CTestSettings settings;
         SScriptedDialogs dialogs;
         const QString first = settings.FilePath(QStringLiteral("first.col"));
         const QString second = settings.FilePath(QStringLiteral("second.col"));
         QVERIFY(SaveCoins(first, 40));
         QVERIFY(SaveCoins(second, 3));
-        CColApp app(dialogs.Dialogs());
+        SExchangeDialogs exchange;
+        exchange.importFile = [](QWidget*, const QString&) {
+            return QStringLiteral(VELLUMARK_TEST_DATA_DIR "/exchange/coins.xml");
+        };
+        exchange.preview = [](CImportDialog&) { return int(QDialog::Rejected); };
+        CColApp app(dialogs.Dialogs(), exchange);
         QVERIFY(app.Start({first}));
+        CRecentFiles().Add(second);
+        app.Frame().RebuildMenus();
         app.ShowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(&app.Frame()));
+        QCOMPARE(app.Frame().View().List().RowCount(), 40);
         CPaintingProgress progress(app.Frame());
         app.Doc().SetProgress(&progress);
         dialogs.openFile = second;
-        QVERIFY(Trigger(app, CommandId::FileOpen));
+        dialogs.backup = second;
+        dialogs.newCollection = SNewCollectionChoice{CollectibleKind::Coin, {}};
+        const QString store = settings.FilePath(QStringLiteral("store"));
+        CInstanceHandover running(store);
+        app.AcceptHandovers(running);
+        running.Listen();
+        if (path == u"new") {
+            QVERIFY(Trigger(app, CommandId::FileNew));
+        } else if (path == u"new from file") {
+            QVERIFY(Trigger(app, CommandId::NewFromFile));
+        } else if (path == u"open") {
+            QVERIFY(Trigger(app, CommandId::FileOpen));
+        } else if (path == u"recent") {
+            QAction* recent = nullptr;
+            for (QAction* action : app.Frame().findChildren<QAction*>())
+                if (action->text().endsWith(QDir::toNativeSeparators(second)))
+                    recent = action;
+            QVERIFY(recent);
+            recent->trigger();
+        } else if (path == u"backup") {
+            QVERIFY(Trigger(app, CommandId::RestoreBackup));
+        } else {
+            QVERIFY(CInstanceHandover(store).HandOver({second}));
+            QTRY_VERIFY(progress.emptySteps > 0);
+        }
         QVERIFY(progress.emptySteps > 0);
         QCOMPARE(progress.stepsWithRows, 0);
-        QCOMPARE(app.Frame().View().List().RowCount(), 3);
+        QCOMPARE(app.Doc().Items().Count(), rowsAfter);
+        QCOMPARE(app.Frame().View().List().RowCount(), rowsAfter);
         app.Doc().SetProgress(nullptr);
     }
 

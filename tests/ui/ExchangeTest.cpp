@@ -6,6 +6,8 @@
 #include "core/Coin.h"
 #include "core/ColDoc.h"
 #include "exchange/FileFilters.h"
+#include "exchange/ImportTable.h"
+#include "exchange/SpreadsheetReader.h"
 #include "ui/app/ColApp.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/ExchangeCommands.h"
@@ -31,6 +33,7 @@
 
 #include <deque>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -184,6 +187,10 @@ private slots:
         QTest::newRow("xml") << 4 << "view.xml" << QByteArray("<XML>\r\n");
         QTest::newRow("excel") << 5 << "view.xls" << QByteArray("<html xmlns:o=");
         QTest::newRow("csv") << 6 << "view.csv" << QByteArray(";Collection;\r\n");
+        QTest::newRow("excel workbook") << 7 << "view.xlsx" << QByteArray("PK\x03\x04");
+        // A byte order mark, then the header of the shown columns.
+        QTest::newRow("csv for spreadsheets")
+            << 8 << "view.csv" << QByteArray("\xEF\xBB\xBFNr.,Nominal,");
     }
 
     // The chosen type is remembered and preselected next time; the file holds every
@@ -206,13 +213,19 @@ private slots:
         QCOMPARE(window.exchange.requests.size(), size_t(1));
         const SSaveFileRequest& request = window.exchange.requests.front();
         QCOMPARE(request.caption, QStringLiteral("Save View As"));
-        QCOMPARE(request.filters.size(), 7);
+        QCOMPARE(request.filters.size(), 9);
         QCOMPARE(request.filter, 0);
         QCOMPARE(QFileInfo(request.proposed).fileName(), QStringLiteral("Saved view"));
         QCOMPARE(QFileInfo(request.proposed).absolutePath(), QFileInfo(m_coins).absolutePath());
         const QByteArray written = ReadBytes(path);
         QVERIFY2(written.startsWith(start), written.left(40).constData());
-        QCOMPARE(written.count("\r\n") > kGeneratedItems, true);
+        if (name.endsWith(QStringLiteral(".xlsx"))) {
+            CImportTable table;
+            QVERIFY(SpreadsheetReader::Read(path, std::nullopt, table));
+            QCOMPARE(table.RowCount(), window.View().List().RowCount());
+        } else {
+            QCOMPARE(written.count("\r\n") > kGeneratedItems, true);
+        }
         QCOMPARE(progress.steps, window.View().List().RowCount());
         QCOMPARE(window.sounds.played, QStringList{QStringLiteral("SaveView")});
         QVERIFY(window.prompts.errors.isEmpty());
@@ -264,6 +277,9 @@ private slots:
         QTest::newRow("excel") << 2 << "all.xls" << QByteArray("<html xmlns:o=");
         QTest::newRow("csv") << 3 << "all.csv" << QByteArray(";");
         QTest::newRow("sql") << 4 << "all.sql" << QByteArray("INSERT INTO");
+        QTest::newRow("excel workbook")
+            << 5 << "all.xlsx" << QByteArray("xl/worksheets/sheet1.xml");
+        QTest::newRow("csv for spreadsheets") << 6 << "all.csv" << QByteArray("\xEF\xBB\xBFNr.,");
     }
 
     void exportWritesEveryType() {
@@ -281,7 +297,7 @@ private slots:
 
         const SSaveFileRequest& request = window.exchange.requests.front();
         QCOMPARE(request.caption, QStringLiteral("Export"));
-        QCOMPARE(request.filters.size(), 5);
+        QCOMPARE(request.filters.size(), 7);
         QCOMPARE(request.filter, 1);
         QCOMPARE(request.openCreated, std::optional<bool>());
         const QByteArray written = ReadBytes(path);
@@ -390,8 +406,9 @@ private slots:
         QVERIFY(answer);
         QVERIFY(boxShown);
         QCOMPARE(proposedName, QStringLiteral("proposed"));
+        // The last type is CSV for spreadsheets.
         QCOMPARE(answer->path, QDir(folder).filePath(QStringLiteral("typed.csv")));
-        QCOMPARE(answer->filter, 6);
+        QCOMPARE(answer->filter, 8);
         QVERIFY(!answer->openCreated);
     }
 
@@ -599,6 +616,22 @@ private slots:
         QCOMPARE(income, QStringLiteral("Bought on"));
         QCOMPARE(mintage, QStringLiteral("Added to the comments"));
         QCOMPARE(window.Doc().Items().Count(), 3);
+    }
+
+    // Memory that runs out during an import is said in words that name the file, and
+    // the collection stays as it was.
+    void anImportThatRunsOutOfMemorySaysTheFileIsTooLarge() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
+        CExchangeWindow window;
+        const QString path = TestData("csv/libreoffice-semicolon-de.csv");
+        window.exchange.importFile = path;
+        window.exchange.mapping = [](CImportMappingDialog&) -> int { throw std::bad_alloc(); };
+        QVERIFY(window.Trigger(CommandId::Import));
+        QCOMPARE(window.prompts.errors, QStringList{FileImport::TooLargeMessage(path)});
+        QVERIFY(window.prompts.errors.front().contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(window.Doc().Items().Count(), 0);
+        QCOMPARE(window.Doc().History().Count(), 0);
     }
 
     // The separator, the encoding and the header row are read again when changed.

@@ -236,6 +236,13 @@ private slots:
                     static_cast<int>(CPropertySheetOptionDlg::Page::General));
                 for (const QString& click : clicks)
                     ClickButton(sheet, click.toLatin1().constData());
+                // Once set or removed the keys go back to the fields, and Enter never
+                // presses these buttons.
+                for (const char* button : {"setPassword", "removePassword"}) {
+                    QVERIFY(initial == final ||
+                            sheet.focusWidget() != &Child<QPushButton>(sheet, button));
+                    QVERIFY(!Child<QPushButton>(sheet, button).autoDefault());
+                }
                 const bool protectedNow = !final.isEmpty();
                 QCOMPARE(Child<QPushButton>(sheet, "setPassword").isEnabled(), !protectedNow);
                 QCOMPARE(Child<QPushButton>(sheet, "removePassword").isEnabled(), protectedNow);

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -438,6 +439,133 @@ private slots:
         });
         QVERIFY(fixture.host.Edit(coin, {}));
         QCOMPARE(coin.GetWeight(), 8.5f);
+    }
+
+    // A price is typed with the point or the decimal sign of the user's locale, in the
+    // digits of any script; a text that could be read two ways is refused in the
+    // sheet's strip and nothing is stored.
+    void typedPricesFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("message");
+        const QString comma =
+            QStringLiteral("Please enter a number for \"I've pay for it\" with the decimal "
+                           "point \".\".");
+        const QString twoWays = QStringLiteral(
+            "\"%1\" could be read in two ways: please enter the number for \"I've pay for "
+            "it\" without a thousands separator.");
+        QTest::newRow("C point") << "C"
+                                 << "12.50" << 12.5f << QString();
+        QTest::newRow("C comma") << "C"
+                                 << "12,50" << 0.f << comma;
+        QTest::newRow("C both") << "C"
+                                << "1.250,00" << 0.f << comma;
+        QTest::newRow("C thousands") << "C"
+                                     << "1,250" << 0.f << twoWays.arg("1,250");
+        QTest::newRow("C grouped") << "C"
+                                   << "1,250.00" << 1250.f << QString();
+        QTest::newRow("C typed float") << "C"
+                                       << "17421.86" << 17421.86f << QString();
+        QTest::newRow("C Arabic-Indic") << "C"
+                                        << "1٢" << 12.f << QString();
+        QTest::newRow("C NKo") << "C"
+                               << "3 ߁" << 0.f
+                               << QStringLiteral("Please enter a number for \"I've pay for it\".");
+        QTest::newRow("de comma") << "de_DE"
+                                  << "12,50" << 12.5f << QString();
+        QTest::newRow("de point") << "de_DE"
+                                  << "12.50" << 12.5f << QString();
+        QTest::newRow("de both") << "de_DE"
+                                 << "1.250,00" << 1250.f << QString();
+        QTest::newRow("de thousands") << "de_DE"
+                                      << "1.250" << 0.f << twoWays.arg("1.250");
+    }
+    void typedPricesFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(float, stored);
+        QFETCH(QString, message);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.Price().SetPrice(3.f);
+        OnNextSheet([&](CItemSheet& sheet) {
+            Type(sheet, QStringLiteral("price"), QString());
+            // Key by key, as a keyboard of the script sends them.
+            for (const QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, Field(sheet, QStringLiteral("price")),
+                                    Qt::Key_unknown, QString(c), Qt::NoModifier);
+            ClickOk(sheet);
+            if (message.isEmpty())
+                return;
+            QVERIFY(sheet.isVisible());
+            QCOMPARE(sheet.Message(), message);
+            QCOMPARE(QApplication::focusWidget(), Field(sheet, QStringLiteral("price")));
+            ClickCancel(sheet);
+        });
+        const bool confirmed = coin.ShowEditSheet(fixture.host, {});
+        QLocale::setDefault(before);
+        QCOMPARE(confirmed, message.isEmpty());
+        QCOMPARE(coin.Price().GetPrice(), message.isEmpty() ? stored : 3.f);
+    }
+
+    // A price is shown with the decimal sign of the locale and reads back unchanged.
+    void pricesShowTheDecimalSignOfTheLocale() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.Price().SetPrice(17421.86f);
+        QString shown;
+        OnNextSheet([&](CItemSheet& sheet) {
+            shown = Field<CNumberEdit>(sheet, QStringLiteral("price"))->text();
+            QTest::keyClick(Field(sheet, QStringLiteral("price")), Qt::Key_End);
+            QTest::keyClicks(Field(sheet, QStringLiteral("price")), QStringLiteral("5"));
+            ClickOk(sheet);
+        });
+        const bool confirmed = coin.ShowEditSheet(fixture.host, {});
+        QLocale::setDefault(before);
+        QCOMPARE(shown, QStringLiteral("17421,86"));
+        QVERIFY(confirmed);
+        QCOMPARE(coin.Price().GetPrice(), 17421.865f);
+    }
+
+    // An income date that is not known (stored as 0) shows its "Date unknown" box
+    // checked and no date; unchecked, the date starts from today; checked, 0 is stored.
+    void unknownDatesHaveTheirBox() {
+        SSheetFixture fixture;
+        CCollectible& coin = fixture.AddItem();
+        coin.SetIncomeDate(0);
+        OnNextSheet([](CItemSheet& sheet) {
+            auto* unknown = Field<QCheckBox>(sheet, QStringLiteral("incomeDateUnknown"));
+            auto* date = Field<QDateEdit>(sheet, QStringLiteral("incomeDate"));
+            QVERIFY(unknown->isChecked());
+            QVERIFY(!date->isEnabled());
+            QCOMPARE(date->text().trimmed(), QString());
+            ClickOk(sheet);
+        });
+        QVERIFY(!coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(coin.GetIncomeDate(), 0);
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Press(sheet, QStringLiteral("incomeDateUnknown"));
+            auto* date = Field<QDateEdit>(sheet, QStringLiteral("incomeDate"));
+            QVERIFY(date->isEnabled());
+            QCOMPARE(date->date(), QDate::currentDate());
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(coin.GetIncomeDate()).date(), QDate::currentDate());
+
+        OnNextSheet([](CItemSheet& sheet) {
+            Press(sheet, QStringLiteral("incomeDateUnknown"));
+            ClickOk(sheet);
+        });
+        QVERIFY(coin.ShowEditSheet(fixture.host, {}));
+        QCOMPARE(coin.GetIncomeDate(), 0);
+        QCOMPARE(coin.IncomeText(), QString());
     }
 
     // The pages of each sheet and their conditions.
@@ -964,7 +1092,7 @@ private slots:
     }
 
     // A value that names no entry falls back to the last value (auto-fill), the
-    // empty entry, "N/A", "n/a", else the first entry.
+    // empty entry, "N/A", "n/a", else to none: the first entry is nobody's choice.
     void comboFallbacks_data() {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("autoFill");
@@ -974,7 +1102,7 @@ private slots:
         QTest::newRow("empty entry") << all << false << "";
         QTest::newRow("N/A") << QStringList{"Alpha", "n/a", "N/A", "Omega"} << false << "N/A";
         QTest::newRow("n/a") << QStringList{"Alpha", "n/a", "Omega"} << false << "n/a";
-        QTest::newRow("first") << QStringList{"Alpha", "Omega"} << false << "Alpha";
+        QTest::newRow("none") << QStringList{"Alpha", "Omega"} << false << "";
     }
     void comboFallbacks() {
         QFETCH(QStringList, entries);
@@ -1022,7 +1150,8 @@ private slots:
                     return calculator;
                 return nullptr;
             };
-            QDialog* calculator = open();
+            // A closed calculator deletes itself, maybe while the keys are handled.
+            QPointer<QDialog> calculator = open();
             QVERIFY(calculator);
             auto* offset = calculator->findChild<QSpinBox*>(QStringLiteral("dayOffset"));
             auto* start = calculator->findChild<QDateEdit*>(QStringLiteral("startDate"));
@@ -1034,14 +1163,14 @@ private slots:
             QTest::keyClick(calculator->windowHandle(), Qt::Key_Up);
             shifted = calculator->findChild<QLabel*>(QStringLiteral("shiftedDate"))->text();
             QTest::keyClick(calculator->windowHandle(), Qt::Key_Escape);
-            closedByEscape = !calculator->isVisible();
+            closedByEscape = !calculator || !calculator->isVisible();
 
             calculator = open();
             QVERIFY(calculator);
             auto* close =
                 calculator->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
             QTest::mouseClick(close, Qt::LeftButton);
-            closedByButton = !calculator->isVisible();
+            closedByButton = !calculator || !calculator->isVisible();
 
             leftOpen = open();
             sheet.reject();

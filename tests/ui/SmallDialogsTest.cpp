@@ -1,8 +1,13 @@
 #include "UiTestSupport.h"
+#include "ui/app/ColApp.h"
 #include "ui/app/UserMessages.h"
+#include "ui/commands/CommandRegistry.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/DatesCalculatorDialog.h"
+#include "ui/dialogs/PasswordDialog.h"
 #include "ui/frame/AddressOpener.h"
+#include "ui/frame/ColMainFrame.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/sheets/HyperLink.h"
 
 #include <QAccessible>
@@ -10,8 +15,11 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 
 #include <QSpinBox>
 #include <QTest>
@@ -167,20 +175,94 @@ private slots:
         CAppSettings::Write(Settings::WebSiteUrl, QStringLiteral("https://coins.example.net/"));
         CAppSettings::Write(Settings::ForumUrl, QStringLiteral("https://coins.example.net/talk/"));
         CAboutDialog about;
-        QCOMPARE(about.WebSiteLink().Target(), QStringLiteral("https://coins.example.net/"));
-        QCOMPARE(about.ForumLink().Target(), QStringLiteral("https://coins.example.net/talk/"));
+        QVERIFY(about.WebSiteLink() && about.ForumLink());
+        QCOMPARE(about.WebSiteLink()->Target(), QStringLiteral("https://coins.example.net/"));
+        QCOMPARE(about.ForumLink()->Target(), QStringLiteral("https://coins.example.net/talk/"));
+        QVERIFY(!about.findChild<QLabel*>(QStringLiteral("helpLink")));
         auto* version = about.findChild<QLabel*>(QStringLiteral("aboutVersion"));
         QVERIFY(version);
         QVERIFY(version->text().contains(QStringLiteral(VELLUMARK_VERSION)));
         auto* picture = about.findChild<QLabel*>(QStringLiteral("aboutPicture"));
         QVERIFY(picture && !picture->pixmap().isNull());
         // The labels name the links for a screen reader.
-        for (CHyperLink* link : {&about.WebSiteLink(), &about.ForumLink()}) {
+        for (CHyperLink* link : {about.WebSiteLink(), about.ForumLink()}) {
             bool labelled = false;
             for (QLabel* label : about.findChildren<QLabel*>())
                 labelled = labelled || label->buddy() == link;
             QVERIFY(labelled);
         }
+    }
+
+    // Until the project has addresses no dialog shows a made-up one: About links to
+    // the local help, the Help menu's pages open it, and Check for New Version tells
+    // the version without starting a browser.
+    void withoutAddressesTheLocalHelpStandsIn() {
+        CTestSettings settings;
+        CAboutDialog about;
+        QVERIFY(!about.WebSiteLink() && !about.ForumLink());
+        auto* help = about.findChild<QLabel*>(QStringLiteral("helpLink"));
+        QVERIFY(help);
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains(QStringLiteral("example.org")),
+                     qPrintable(label->text()));
+
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        CScriptedMessages messages;
+        QVERIFY(app.Frame().Commands().Trigger(CommandId::CheckVersion));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.front().buttons, UserMessages::Buttons::Ok);
+        QVERIFY(messages.shown.front().text.contains(QStringLiteral(VELLUMARK_VERSION)));
+        QVERIFY(m_desktop.opened.isEmpty());
+        QVERIFY(app.Frame().Commands().Trigger(CommandId::WebSite));
+        QTRY_VERIFY(app.Frame().findChild<CHelpWindow*>());
+        QVERIFY(m_desktop.opened.isEmpty());
+    }
+
+    // With an address, Check for New Version asks before the browser starts.
+    void checkForNewVersionAsksFirst() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::NewVersionUrl, QStringLiteral("https://coins.example.net/v"));
+        SScriptedDialogs dialogs;
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        CScriptedMessages messages;
+        messages.answers = {UserMessages::Answer::No, UserMessages::Answer::Yes};
+        QVERIFY(app.Frame().Commands().Trigger(CommandId::CheckVersion));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.front().buttons, UserMessages::Buttons::YesNo);
+        QVERIFY(m_desktop.opened.isEmpty());
+        QVERIFY(app.Frame().Commands().Trigger(CommandId::CheckVersion));
+        QCOMPARE(m_desktop.opened,
+                 QList<QUrl>{QUrl(QStringLiteral("https://coins.example.net/v"))});
+    }
+
+    // A new password is typed twice: OK waits until both agree, and a difference is
+    // said. Opening asks for it once.
+    void aNewPasswordIsTypedTwice() {
+        CPasswordDialog set(CPasswordDialog::Purpose::Set, QStringLiteral("Coins"),
+                            QStringLiteral("Ann"));
+        auto* first = set.findChild<QLineEdit*>(QStringLiteral("password"));
+        auto* repeat = set.findChild<QLineEdit*>(QStringLiteral("passwordRepeat"));
+        QVERIFY(first && repeat);
+        QPushButton* ok = set.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto* mismatch = set.findChild<QLabel*>(QStringLiteral("passwordMismatch"));
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(first, QStringLiteral("s3cret"));
+        QTest::keyClicks(repeat, QStringLiteral("s3cert"));
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(mismatch->isVisibleTo(&set));
+        repeat->clear();
+        QTest::keyClicks(repeat, QStringLiteral("s3cret"));
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!mismatch->isVisibleTo(&set));
+        QCOMPARE(set.Password(), QStringLiteral("s3cret"));
+
+        CPasswordDialog open(CPasswordDialog::Purpose::Open, QStringLiteral("Coins"),
+                             QStringLiteral("Ann"));
+        QVERIFY(!open.findChild<QLineEdit*>(QStringLiteral("passwordRepeat")));
+        QVERIFY(open.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
     }
 
     void daysBetweenTwoDates_data() {

@@ -3,6 +3,7 @@
 #include "browse/BrowseDatabases.h"
 #include "core/AppSettings.h"
 #include "core/Backups.h"
+#include "ui/app/InstanceHandover.h"
 #include "ui/app/SettingsNotifier.h"
 #include "ui/commands/CommandRegistry.h"
 #include "ui/commands/MenuBuilder.h"
@@ -41,7 +42,7 @@ CFlagsDb& InstalledFlags() {
 
 } // namespace
 
-CColApp::CColApp(SLifecycleDialogs dialogs)
+CColApp::CColApp(SLifecycleDialogs dialogs, SExchangeDialogs exchangeDialogs)
     : m_dialogs(std::move(dialogs)),
       m_frame(std::make_unique<CColMainFrame>(m_doc, InstalledFlags())) {
     m_prompts.SetParent(m_frame.get());
@@ -56,7 +57,8 @@ CColApp::CColApp(SLifecycleDialogs dialogs)
     m_viewCommands.push_back(std::make_unique<CViewCommands>(m_doc, *m_frame));
     m_viewCommands.push_back(std::make_unique<CColumnCommands>(m_doc, *m_frame));
     m_viewCommands.push_back(std::make_unique<CImageCommands>(*m_frame));
-    m_exchangeCommands = std::make_unique<CExchangeCommands>(m_doc, *m_frame);
+    m_exchangeCommands =
+        std::make_unique<CExchangeCommands>(m_doc, *m_frame, std::move(exchangeDialogs));
     m_exchangeCommands->SetDocumentMaker(
         [this](CollectibleKind kind) { return SaveModified() && CreateDocument(kind); });
     m_searchCommands = std::make_unique<CSearchCommands>(m_doc, *m_frame);
@@ -130,12 +132,22 @@ bool CColApp::NewDocument() {
 }
 
 bool CColApp::CreateDocument(CollectibleKind kind) {
+    return ReplaceContents([this, kind] {
+        m_doc.NewDocument(kind);
+        return true;
+    });
+}
+
+bool CColApp::ReplaceContents(const std::function<bool()>& fill) {
+    const std::uint64_t replaced = m_doc.ContentsReplaced();
+    bool filled = false;
     {
         CWaitCursor wait;
-        m_doc.NewDocument(kind);
+        filled = fill();
     }
-    ShowNewDocument();
-    return true;
+    if (m_doc.ContentsReplaced() != replaced)
+        ShowNewDocument();
+    return filled;
 }
 
 bool CColApp::OpenDocumentDialog() {
@@ -150,17 +162,13 @@ bool CColApp::OpenFile(const QString& path) {
 }
 
 bool CColApp::OpenExisting(const QString& path) {
-    const std::uint64_t replaced = m_doc.ContentsReplaced();
-    bool opened = false;
-    {
-        CWaitCursor wait;
-        opened = m_doc.OpenDocument(QFileInfo(path).absoluteFilePath());
-    }
-    if (opened)
-        m_recentFiles.Add(path);
     // A failed load still shows what it read, detached from the file.
-    if (opened || m_doc.ContentsReplaced() != replaced)
-        ShowNewDocument();
+    const bool opened = ReplaceContents([this, &path] {
+        const bool read = m_doc.OpenDocument(QFileInfo(path).absoluteFilePath());
+        if (read)
+            m_recentFiles.Add(path);
+        return read;
+    });
     return opened;
 }
 
@@ -212,17 +220,24 @@ bool CColApp::RestoreBackup() {
     if (backup.isEmpty())
         return false;
     const std::uint64_t replaced = m_doc.ContentsReplaced();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = m_doc.OpenDocument(backup);
-    QApplication::restoreOverrideCursor();
-    if (m_doc.ContentsReplaced() == replaced)
-        return false;
-    // Never saved over the kept copy nor the collection's file without a name chosen,
-    // and never closed without the question.
-    m_doc.SetPathName({});
-    m_doc.SetModified(true);
-    ShowNewDocument();
-    return opened;
+    return ReplaceContents([this, &backup, replaced] {
+        const bool opened = m_doc.OpenDocument(backup);
+        if (m_doc.ContentsReplaced() == replaced)
+            return false;
+        // Never saved over the kept copy nor the collection's file without a name
+        // chosen, and never closed without the question.
+        m_doc.SetPathName({});
+        m_doc.SetModified(true);
+        return opened;
+    });
+}
+
+void CColApp::AcceptHandovers(CInstanceHandover& handover) {
+    connect(&handover, &CInstanceHandover::FilesReceived, this, [this](const QStringList& files) {
+        m_frame->activateWindow();
+        m_frame->raise();
+        OpenFile(files.front());
+    });
 }
 
 bool CColApp::SaveModified() {

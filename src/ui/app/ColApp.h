@@ -5,14 +5,17 @@
 #include "ui/app/MessagePrompts.h"
 #include "ui/app/RecentFiles.h"
 #include "ui/app/SoundPlayer.h"
+#include "ui/dialogs/ExchangeDialogs.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CColMainFrame;
 class CExchangeCommands;
+class CInstanceHandover;
 class CSearchCommands;
 class CPrintCommands;
 class CSettingsCommands;
@@ -27,7 +30,8 @@ class QMenu;
 class CColApp : public QObject {
     Q_OBJECT
 public:
-    explicit CColApp(SLifecycleDialogs dialogs = StandardLifecycleDialogs());
+    explicit CColApp(SLifecycleDialogs dialogs = StandardLifecycleDialogs(),
+                     SExchangeDialogs exchangeDialogs = StandardExchangeDialogs());
     ~CColApp() override;
 
     // Creates or opens the start-up document from the command line's files; false
@@ -51,6 +55,8 @@ public:
     bool SaveAs();
     // Opens a kept copy as a new untitled document; false when none was opened.
     bool RestoreBackup();
+    // Files handed over by a later start: the window comes forward and opens the first.
+    void AcceptHandovers(CInstanceHandover& handover);
     // Asks whether to save a modified document; false when the user cancels.
     bool SaveModified();
     // The document's name in the window's title.
@@ -64,6 +70,10 @@ private:
     bool SaveTo(const QString& path);
     void ApplyUndoLimit();
     bool OpenExisting(const QString& path);
+    // Every replacement of the document's contents: runs fill, and shows the document
+    // anew when its contents were replaced, also when fill failed on the way. Until
+    // then the views show nothing of it (the document tells them as it empties).
+    bool ReplaceContents(const std::function<bool()>& fill);
     void ShowNewDocument();
     void UpdateTitle();
     void FillRecentFiles(QMenu& menu);

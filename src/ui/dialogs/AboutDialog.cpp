@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 constexpr int kPictureSize = 72;
 constexpr double kNameScale = 1.8;
@@ -25,9 +27,7 @@ QLabel* WrappedLabel(const QString& text, const char* name) {
 }
 } // namespace
 
-CAboutDialog::CAboutDialog(QWidget* parent)
-    : QDialog(parent), m_webSite(new CHyperLink(CAppSettings::Read(Settings::WebSiteUrl))),
-      m_forum(new CHyperLink(CAppSettings::Read(Settings::ForumUrl))) {
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(tr("About Vellumark"));
 
@@ -57,12 +57,28 @@ CAboutDialog::CAboutDialog(QWidget* parent)
     muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
     licences->setPalette(muted);
 
-    m_webSite->setObjectName(QStringLiteral("webSiteLink"));
-    m_forum->setObjectName(QStringLiteral("forumLink"));
+    // The project's pages where their addresses are set; the local help otherwise.
     auto* links = new QFormLayout;
     links->setLabelAlignment(Qt::AlignLeft);
-    links->addRow(tr("&Web site:"), m_webSite);
-    links->addRow(tr("&Forum:"), m_forum);
+    for (const auto& [setting, label, name, link] :
+         {std::tuple{&Settings::WebSiteUrl, tr("&Web site:"), "webSiteLink", &m_webSite},
+          std::tuple{&Settings::ForumUrl, tr("&Forum:"), "forumLink", &m_forum}}) {
+        const QString address = CAppSettings::Read(*setting);
+        if (address.isEmpty())
+            continue;
+        *link = new CHyperLink(address);
+        (*link)->setObjectName(QString::fromLatin1(name));
+        links->addRow(label, *link);
+    }
+    if (!m_webSite && !m_forum) {
+        auto* help =
+            new QLabel(QStringLiteral("<a href=\"help\">%1</a>").arg(tr("Vellumark Help")));
+        help->setObjectName(QStringLiteral("helpLink"));
+        help->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(help, &QLabel::linkActivated, this,
+                [this] { OpenHelpTopic(this, HelpTopic::kMain); });
+        links->addRow(tr("Help:"), help);
+    }
 
     what->setMinimumWidth(kTextWidth);
     auto* texts = new QVBoxLayout;

@@ -10,10 +10,11 @@ class CAboutDialog : public QDialog {
 public:
     explicit CAboutDialog(QWidget* parent = nullptr);
 
-    CHyperLink& WebSiteLink() { return *m_webSite; }
-    CHyperLink& ForumLink() { return *m_forum; }
+    // Nullptr where the address is not set.
+    CHyperLink* WebSiteLink() { return m_webSite; }
+    CHyperLink* ForumLink() { return m_forum; }
 
 private:
-    CHyperLink* m_webSite;
-    CHyperLink* m_forum;
+    CHyperLink* m_webSite = nullptr;
+    CHyperLink* m_forum = nullptr;
 };

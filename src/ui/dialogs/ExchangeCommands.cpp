@@ -42,14 +42,15 @@ void CExchangeCommands::SaveView() {
     const CFileFilters& filters = CFileFilters::SaveView();
     const std::optional<SSaveFileAnswer> target =
         AskTarget({tr("Save View As"), filters.Filters(), filters.LastChoice(),
-                   ProposedPath(SaveView::DefaultFileName(Now())),
+                   ProposedPath(SaveView::DefaultFileName(Now(), m_doc.Options().title)),
                    CAppSettings::Read(Settings::OpenSaveViewFile) != 0});
     if (!target)
         return;
     filters.RememberChoice(target->filter);
     CAppSettings::Write(Settings::OpenSaveViewFile, target->openCreated ? 1 : 0);
     const CListModel& list = m_frame.View().ShownList();
-    if (!SaveView::Run(m_doc, list, target->path))
+    if (!SaveView::Run(m_doc, list, target->path,
+                       SaveViewFormatOf(target->path, filters.IsSheetCsv(target->filter))))
         return;
     m_frame.ShowStatus(tr("Saved %1").arg(RowsText(list)));
     if (target->openCreated)
@@ -60,11 +61,13 @@ void CExchangeCommands::Export() {
     const CFileFilters& filters = CFileFilters::Export();
     const std::optional<SSaveFileAnswer> target =
         AskTarget({tr("Export"), filters.Filters(), filters.LastChoice(),
-                   ProposedPath(CollectionExport::DefaultFileName(Now())), std::nullopt});
+                   ProposedPath(CollectionExport::DefaultFileName(Now(), m_doc.Options().title)),
+                   std::nullopt});
     if (!target)
         return;
     filters.RememberChoice(target->filter);
-    CollectionExport::Run(m_doc, target->path);
+    CollectionExport::Run(m_doc, target->path,
+                          ExportFormatOf(target->path, filters.IsSheetCsv(target->filter)));
 }
 
 void CExchangeCommands::Import() {

@@ -49,7 +49,8 @@ QString FieldLabel(const CImportMapping::STarget& target, const CItemList& items
 // Puts a new page where the old one was. The old one may hold the box whose signal
 // runs now: it leaves the dialog at once and is deleted later.
 void Replace(QWidget*& old, QWidget* page) {
-    old->parentWidget()->layout()->replaceWidget(old, page);
+    // The layout item of the old page is ours to delete.
+    delete old->parentWidget()->layout()->replaceWidget(old, page);
     old->hide();
     old->setParent(nullptr);
     old->deleteLater();
@@ -81,6 +82,8 @@ CImportMappingDialog::CImportMappingDialog(const CItemList& items, SImportSource
     layout->addWidget(m_notes);
     if (m_source.type == ImportType::Csv)
         BuildFormatRow();
+    else if (m_source.sheets.sheets.size() > 1)
+        BuildSheetRow();
 
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
@@ -149,15 +152,34 @@ void CImportMappingDialog::BuildFormatRow() {
     connect(m_header, &QCheckBox::clicked, this, &CImportMappingDialog::ReadAgain);
 }
 
+void CImportMappingDialog::BuildSheetRow() {
+    auto* row = new QHBoxLayout;
+    m_sheet = new QComboBox;
+    m_sheet->setObjectName(QStringLiteral("sheet"));
+    m_sheet->addItems(m_source.sheets.sheets);
+    m_sheet->setCurrentIndex(m_source.sheets.sheet);
+    auto* label = new QLabel(tr("S&heet:"));
+    label->setBuddy(m_sheet);
+    row->addWidget(label);
+    row->addWidget(m_sheet);
+    row->addStretch();
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    connect(m_sheet, &QComboBox::activated, this, &CImportMappingDialog::ReadAgain);
+}
+
 void CImportMappingDialog::ReadAgain() {
     SCsvOptions options;
-    options.separator = m_separator->currentData().toChar();
-    options.encoding = m_encoding->currentText();
-    options.header = m_header->isChecked();
+    if (m_separator) {
+        options.separator = m_separator->currentData().toChar();
+        options.encoding = m_encoding->currentText();
+        options.header = m_header->isChecked();
+    }
+    if (m_sheet)
+        options.sheet = m_sheet->currentIndex();
     SImportSource again;
     {
         const CWaitCursor wait;
-        if (const COutcome read = FileImport::ReadSource(m_path, ImportType::Csv, options, again);
+        if (const COutcome read = FileImport::ReadSource(m_path, m_source.type, options, again);
             !read) {
             // The table read before stays.
             m_notes->setText(read.Message());

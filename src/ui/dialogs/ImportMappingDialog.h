@@ -21,7 +21,8 @@ class QWidget;
 // per field of the collection's kind with the column that fills it, a sample value
 // and a warning in words under it; below, the columns no field takes, each left out,
 // added to the comments or put into a custom field. For a text table the separator,
-// the encoding and the header row can be changed, which reads the file again. The
+// the encoding and the header row can be changed, for a spreadsheet the sheet, which
+// reads the file again. The
 // choices are remembered per set of column names.
 class CImportMappingDialog : public QDialog {
     Q_OBJECT
@@ -38,7 +39,9 @@ public slots:
 
 private:
     void BuildFormatRow();
-    // Reads the text table again with the format chosen above the list.
+    // The sheets of a spreadsheet of more than one.
+    void BuildSheetRow();
+    // Reads the text table again with the format or the sheet chosen above the list.
     void ReadAgain();
     // A mapping for the current table: remembered choices, or matched by name.
     void StartMapping();
@@ -58,6 +61,7 @@ private:
     QComboBox* m_separator = nullptr;
     QComboBox* m_encoding = nullptr;
     QCheckBox* m_header = nullptr;
+    QComboBox* m_sheet = nullptr;
     QWidget* m_targetsPage;
     QGridLayout* m_targets = nullptr;
     QWidget* m_unusedPage;

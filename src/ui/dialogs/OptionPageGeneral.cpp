@@ -48,6 +48,9 @@ COptionPageGeneral::COptionPageGeneral(const DocOptions& options, PasswordAsker 
     static_cast<QPlainTextEdit*>(FieldOf("comments"))->setTabChangesFocus(true);
     m_set->setObjectName(QStringLiteral("setPassword"));
     m_remove->setObjectName(QStringLiteral("removePassword"));
+    // Enter in the sheet means OK, never one of these two.
+    for (QPushButton* button : {m_set, m_remove})
+        button->setAutoDefault(false);
 
     auto* protection = new QGroupBox(tr("Password Protection:"));
     protection->setObjectName(QStringLiteral("passwordProtection"));
@@ -92,7 +95,8 @@ void COptionPageGeneral::SetPassword() {
         return;
     m_password = Password::Hash(*entered);
     ShowPasswordState();
-    m_remove->setFocus();
+    // The keys go back to the fields, where Enter confirms the sheet.
+    FocusFirstField();
 }
 
 void COptionPageGeneral::RemovePassword() {
@@ -108,7 +112,7 @@ void COptionPageGeneral::RemovePassword() {
     }
     m_password.clear();
     ShowPasswordState();
-    m_set->setFocus();
+    FocusFirstField();
 }
 
 void COptionPageGeneral::ShowPasswordState() {

@@ -6,7 +6,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,7 +45,8 @@ QLineEdit* ReadOnlyField(const QString& text) {
 
 CPasswordDialog::CPasswordDialog(Purpose purpose, const QString& title, const QString& owner,
                                  QWidget* parent)
-    : QDialog(parent), m_password(new QLineEdit) {
+    : QDialog(parent), m_password(new QLineEdit),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)) {
     const SPurposeTexts texts = TextsOf(purpose);
     setObjectName(QStringLiteral("passwordDialog"));
     setWindowTitle(tr(texts.caption));
@@ -51,22 +56,44 @@ CPasswordDialog::CPasswordDialog(Purpose purpose, const QString& title, const QS
     auto* form = new QFormLayout;
     auto* titleField = ReadOnlyField(title);
     auto* ownerField = ReadOnlyField(owner);
-    for (const auto& [label, field] :
-         {std::pair{tr("C&ollection:"), titleField}, std::pair{tr("O&wner:"), ownerField},
-          std::pair{tr("&Password:"), m_password}}) {
+    std::vector<std::pair<QString, QLineEdit*>> rows{{tr("C&ollection:"), titleField},
+                                                     {tr("O&wner:"), ownerField},
+                                                     {tr("&Password:"), m_password}};
+    // A new password is typed twice: a slip would lock the owner out of the collection.
+    if (purpose == Purpose::Set) {
+        m_repeat = new QLineEdit;
+        m_repeat->setObjectName(QStringLiteral("passwordRepeat"));
+        m_repeat->setEchoMode(QLineEdit::Password);
+        rows.emplace_back(tr("&Repeat password:"), m_repeat);
+    }
+    for (const auto& [label, field] : rows) {
         auto* caption = new QLabel(label);
         caption->setBuddy(field);
         form->addRow(caption, field);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new CDialogBanner(windowTitle(), tr(texts.prompt)));
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    if (m_repeat) {
+        m_mismatch = new QLabel(tr("The two passwords differ."));
+        m_mismatch->setObjectName(QStringLiteral("passwordMismatch"));
+        m_mismatch->setStyleSheet(QStringLiteral("color: #d64545;"));
+        layout->addWidget(m_mismatch);
+        for (QLineEdit* field : {m_password, m_repeat})
+            connect(field, &QLineEdit::textChanged, this, &CPasswordDialog::CompareEntries);
+        CompareEntries();
+    }
+    layout->addWidget(m_buttons);
     m_password->setFocus();
+}
+
+void CPasswordDialog::CompareEntries() {
+    const bool same = m_password->text() == m_repeat->text();
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(same && !m_password->text().isEmpty());
+    m_mismatch->setVisible(!same && !m_repeat->text().isEmpty());
 }
 
 QString CPasswordDialog::Password() const {

@@ -347,15 +347,34 @@ void CColMainFrame::BindFrameCommands() {
         commands.SetHandler(help.id, [this, &topic = help.topic] { OpenHelpTopic(this, topic); });
     commands.SetHandler(WebSite, [this] { OpenWebPage(CAppSettings::Read(Settings::WebSiteUrl)); });
     commands.SetHandler(Forum, [this] { OpenWebPage(CAppSettings::Read(Settings::ForumUrl)); });
-    commands.SetHandler(CheckVersion, [this] {
-        OpenWebPage(CAppSettings::Read(Settings::NewVersionUrl) + QStringLiteral("?v=1.35&c=") +
-                    QString::number(static_cast<int>(m_doc.Kind())));
-    });
+    commands.SetHandler(CheckVersion, [this] { CheckForNewVersion(); });
 }
 
 void CColMainFrame::OpenWebPage(const QString& address) {
+    // Until the project has an address of its own, its pages are the local help.
+    if (address.isEmpty()) {
+        OpenHelpTopic(this, HelpTopic::kMain);
+        return;
+    }
     CWaitCursor wait;
     QDesktopServices::openUrl(QUrl(address));
+}
+
+void CColMainFrame::CheckForNewVersion() {
+    const QString page = CAppSettings::Read(Settings::NewVersionUrl);
+    const QString version = tr("This is Vellumark %1.").arg(QStringLiteral(VELLUMARK_VERSION));
+    if (page.isEmpty()) {
+        UserMessages::Inform(this, version + u'\n' +
+                                       tr("New versions come with the packages of your "
+                                          "system; the program looks for none itself."));
+        return;
+    }
+    // The browser starts only when the user says so.
+    if (UserMessages::AskYesNo(this, version + u'\n' +
+                                         tr("Open %1 in your web browser to look for a newer "
+                                            "version?")
+                                             .arg(page)))
+        OpenWebPage(page);
 }
 
 void CColMainFrame::ToggleFullScreen() {

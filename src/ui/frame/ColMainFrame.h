@@ -85,7 +85,10 @@ private:
     void UpdateMainBarLines();
     // Undo and Redo name the steps they would play.
     void NameHistorySteps();
+    // An empty address opens the local help.
     void OpenWebPage(const QString& address);
+    // Tells the version and offers the page of new versions; no browser starts unasked.
+    void CheckForNewVersion();
     void ShowMenu(MenuLayout layout, const QPoint& globalPos);
 
     CColDoc& m_doc;

@@ -4,12 +4,15 @@
 #include "core/Collection.h"
 #include "core/Country.h"
 #include "core/Currency.h"
+#include "ui/sheets/LocaleEntries.h"
 #include "ui/view/RowIcons.h"
 
-const CEntryCombo::SSettings CCountryCombo::kSettings{
-    Settings::MakeBoldUsedCountry, Settings::AutoFillCountry, Settings::LastCountry};
+const CEntryCombo::SSettings CCountryCombo::kSettings{Settings::MakeBoldUsedCountry,
+                                                      Settings::AutoFillCountry,
+                                                      Settings::LastCountry, LocaleCountryTitles};
 const CEntryCombo::SSettings CCurrencyCombo::kSettings{
-    Settings::MakeBoldUsedCurrency, Settings::AutoFillCurrency, Settings::LastCurrency};
+    Settings::MakeBoldUsedCurrency, Settings::AutoFillCurrency, Settings::LastCurrency,
+    LocaleCurrencyTitles};
 
 namespace {
 
@@ -41,10 +44,14 @@ int CEntryCombo::FallbackIndex(const QComboBox& combo, const SSettings& settings
             if (const int index = FindExact(combo, last); index >= 0)
                 return index;
     }
+    for (const QString& title : settings.localeTitles(QLocale()))
+        if (const int index = combo.findText(title, Qt::MatchFixedString); index >= 0)
+            return index;
     for (const QString& text : {QString(), QStringLiteral("N/A"), QStringLiteral("n/a")})
         if (const int index = FindExact(combo, text); index >= 0)
             return index;
-    return combo.count() > 0 ? 0 : -1;
+    // No entry is guessed: the first of the list is nobody's country.
+    return -1;
 }
 
 template <class IconOf>
@@ -83,7 +90,7 @@ bool CEntryCombo::IsUsed(int index) const {
 QString CEntryCombo::Value() const {
     if (count() == 0 || (m_keepsValue && currentIndex() < 0))
         return m_filledWith;
-    return itemText(currentIndex() >= 0 ? currentIndex() : 0);
+    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
 }
 
 CCountryCombo::CCountryCombo(QWidget* parent)

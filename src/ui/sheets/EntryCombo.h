@@ -3,6 +3,7 @@
 #include "core/SettingKeys.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QSet>
 
 class CCollection;
@@ -20,6 +21,8 @@ public:
         SIntSetting bold;
         SIntSetting autoFill;
         SStringSetting last;
+        // The titles the user's locale may give its entry, best first.
+        QStringList (*localeTitles)(const QLocale& locale);
     };
 
     // What is shown for a value that names no entry: the fallback entry (a new
@@ -28,11 +31,12 @@ public:
     enum class Unlisted { Fallback, Keep };
 
     // The index of the entry shown when no entry equals the value: the last value
-    // (when auto-filling), the empty entry, "N/A", "n/a", else the first; -1 when empty.
+    // (when auto-filling), the entry of the user's locale (QLocale()), the empty entry,
+    // "N/A", "n/a"; -1 for none.
     static int FallbackIndex(const QComboBox& combo, const SSettings& settings);
 
-    // The chosen entry's title; the first entry's when none is chosen; the value the
-    // list was filled with when it has no entries or keeps an unlisted value.
+    // The chosen entry's title; empty when none is chosen; the value the list was
+    // filled with when it has no entries or keeps an unlisted value.
     QString Value() const;
     // Whether the entry at a position is marked as used (drawn bold).
     bool IsUsed(int index) const;

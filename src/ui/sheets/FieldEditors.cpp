@@ -16,12 +16,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 QString SeveralValuesText() {
     return QCoreApplication::translate("CBoundPage", "(several values)");
@@ -132,14 +135,28 @@ public:
                                                   : QVariant(m_widget->Decimal());
     }
     std::optional<QString> Problem(const QString& fieldName) const override {
-        if (!Edited() || m_widget->IsValid())
+        using TypedNumber::Problem;
+        const Problem problem = m_widget->Problem();
+        if (!Edited() || problem == Problem::None)
             return std::nullopt;
+        const auto text = [](const char* message) {
+            return QCoreApplication::translate("CBoundPage", message);
+        };
+        if (problem == Problem::Ambiguous)
+            return text("\"%1\" could be read in two ways: please enter the number for \"%2\" "
+                        "without a thousands separator.")
+                .arg(m_widget->text().trimmed(), fieldName);
+        if (problem == Problem::WrongDecimalSign) {
+            const QString sign = TypedNumber::OtherDecimalSign(QLocale());
+            if (sign.isEmpty())
+                return text("Please enter a number for \"%1\" with the decimal point \".\".")
+                    .arg(fieldName);
+            return text("Please enter a number for \"%1\" with the decimal sign \"%2\" or \".\".")
+                .arg(fieldName, sign);
+        }
         return m_kind == CNumberEdit::Kind::Whole
-                   ? QCoreApplication::translate("CBoundPage",
-                                                 "Please enter a whole number for \"%1\".")
-                         .arg(fieldName)
-                   : QCoreApplication::translate("CBoundPage", "Please enter a number for \"%1\".")
-                         .arg(fieldName);
+                   ? text("Please enter a whole number for \"%1\".").arg(fieldName)
+                   : text("Please enter a number for \"%1\".").arg(fieldName);
     }
 
 private:
@@ -181,25 +198,58 @@ private:
     QVariant Current() const override { return static_cast<int>(m_widget->checkState()); }
 };
 
-class CDateEditor : public CValueEditor<QDateEdit> {
+// A date and its "Date unknown" box: checked, the date box is off and the value is
+// no date, which the record stores as its unknown time.
+class CDateEditor : public CFieldEditor {
 public:
-    using CValueEditor::CValueEditor;
+    CDateEditor(QWidget* holder, QDateEdit* date, QCheckBox* unknown)
+        : m_holder(holder), m_date(date), m_unknown(unknown) {
+        QObject::connect(unknown, &QCheckBox::toggled, date, [date, unknown](bool isUnknown) {
+            // A read-only field has its box off too.
+            date->setEnabled(!isUnknown && unknown->isEnabled());
+            // Unknown, the box shows nothing; known again, it starts from today.
+            if (isUnknown) {
+                date->setSpecialValueText(u" "_s);
+                date->setDate(date->minimumDate());
+            } else if (date->date() == date->minimumDate()) {
+                date->setSpecialValueText(QString());
+                date->setDate(QDate::currentDate());
+            }
+        });
+    }
 
+    QWidget* Widget() const override { return m_date; }
+    QWidget* Holder() const override { return m_holder; }
     void Load(const QVariant& value) override {
-        m_widget->setSpecialValueText(QString());
-        m_widget->setDate(value.toDate());
+        const QDate date = value.toDate();
+        m_unknown->setChecked(!date.isValid());
+        if (date.isValid()) {
+            m_date->setSpecialValueText(QString());
+            m_date->setDate(date);
+        }
         m_loaded = Current();
     }
     // The earliest date stands for "several values" until another is chosen.
     void LoadSeveral() override {
-        m_widget->setSpecialValueText(SeveralValuesText());
-        m_widget->setDate(m_widget->minimumDate());
+        m_unknown->setChecked(false);
+        m_date->setSpecialValueText(SeveralValuesText());
+        m_date->setDate(m_date->minimumDate());
         m_loaded = Current();
     }
-    QVariant Value() const override { return m_widget->date(); }
+    bool Edited() const override { return Current() != m_loaded; }
+    QVariant Value() const override { return Current(); }
+    void SetReadOnly(bool readOnly) override {
+        m_unknown->setEnabled(!readOnly);
+        m_date->setEnabled(!readOnly && !m_unknown->isChecked());
+    }
 
 private:
-    QVariant Current() const override { return m_widget->date(); }
+    QVariant Current() const { return m_unknown->isChecked() ? QDate() : m_date->date(); }
+
+    QWidget* m_holder;
+    QDateEdit* m_date;
+    QCheckBox* m_unknown;
+    QVariant m_loaded;
 };
 
 class CCounterEditor : public CValueEditor<QSpinBox> {
@@ -513,7 +563,14 @@ std::unique_ptr<CFieldEditor> MakeEditor(const SPageRow& row, const QString& nam
         date->setObjectName(name);
         date->setCalendarPopup(true);
         date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-        return std::make_unique<CDateEditor>(date);
+        auto* unknown = new QCheckBox(QCoreApplication::translate("CBoundPage", "Date un&known"));
+        unknown->setObjectName(name + QStringLiteral("Unknown"));
+        auto* holder = new QWidget;
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(date, 1);
+        layout->addWidget(unknown);
+        return std::make_unique<CDateEditor>(holder, date, unknown);
     }
     case EditorKind::Check:
         return MakeCheckEditor(context.translate(row.label), name);

@@ -1,13 +1,10 @@
 #include "ui/sheets/ItemSheet.h"
 
-#include "core/AppSettings.h"
 #include "ui/frame/HelpTopics.h"
-#include "ui/sheets/HyperLink.h"
 #include "ui/view/Pictures.h"
 
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 
 CItemSheet::CItemSheet(const QString& title, const QString& iconName, SoundPlayer sounds,
                        QWidget* parent)
@@ -16,17 +13,6 @@ CItemSheet::CItemSheet(const QString& title, const QString& iconName, SoundPlaye
     setWindowTitle(title);
     setWindowIcon(DataIcon(iconName));
     setAccessibleName(title);
-
-    const QUrl site(CAppSettings::Read(Settings::WebSiteUrl));
-    auto* link = new CHyperLink(site.host());
-    link->SetTarget(site.toString());
-    link->setObjectName(QStringLiteral("productSite"));
-    QFont caption(QStringLiteral("Times New Roman"));
-    caption.setPixelSize(18);
-    caption.setItalic(true);
-    caption.setWeight(QFont::ExtraBold);
-    link->setFont(caption);
-    AddBesideButtons(link);
     SetHelp([this] { OpenHelpTopic(this, HelpTopic::kItems); }, false);
     m_sounds(QStringLiteral("ItemOpen"));
 }
@@ -51,8 +37,12 @@ void CItemSheet::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
-    if (!m_startPage)
+    if (!m_startPage) {
+        // The keys start in the first field, not on the tabs.
+        if (CurrentPage())
+            CurrentPage()->FocusFirstField();
         return;
+    }
     ShowPage(m_startPage);
     // The page acts once the sheet is on the screen, so its dialogs have a parent to sit on.
     QTimer::singleShot(0, m_startPage, &CSheetPage::ShownInFront);

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-// The frame of every edit sheet: the pages as tabs with their pictures, the
-// product's web site at the left of OK and Cancel, the "ItemOpen" and "ItemClose"
-// sounds and the position kept in "DlgItem".
+// The frame of every edit sheet: the pages as tabs with their pictures, OK and
+// Cancel, the "ItemOpen" and "ItemClose" sounds and the position kept in "DlgItem".
+// The keys start in the first field of the front page.
 class CItemSheet : public CDialogShell {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FieldEdit.h"
+#include "core/TypedNumber.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 
 #include <cstdint>
 
-// A number box: whole or decimal, typed with the C locale's point.
+// A number box: whole or decimal, typed with the point or the decimal sign of the
+// user's locale and shown with the latter. A text that could be read in two ways
+// holds no number.
 class CNumberEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -19,11 +22,16 @@ public:
 
     void SetWhole(std::int64_t value);
     void SetDecimal(float value);
-    bool IsValid() const;
+    // What keeps the text from being a number; None when it is one.
+    TypedNumber::Problem Problem() const;
+    bool IsValid() const { return Problem() == TypedNumber::Problem::None; }
+    // 0 while the text holds no number.
     std::int64_t Whole() const;
     float Decimal() const;
 
 private:
+    TypedNumber::SReading Reading() const;
+
     Kind m_kind;
 };
 

@@ -32,6 +32,20 @@ QIcon CSheetPage::Icon() const {
     return DataIcon(m_iconName);
 }
 
+bool CSheetPage::FocusFirstField() {
+    if (!layout())
+        return false;
+    QList<QWidget*> widgets;
+    CollectFocusable(*layout(), widgets);
+    for (QWidget* widget : widgets) {
+        if (widget->isEnabled() && widget->isVisibleTo(this)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void CSheetPage::FollowLayoutTabOrder() {
     if (!layout())
         return;

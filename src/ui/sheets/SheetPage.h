@@ -44,6 +44,8 @@ public:
     virtual void ShownInFront() {}
     // Tab moves through the fields in the order the layout shows them.
     void FollowLayoutTabOrder();
+    // The first field Tab reaches takes the keys; false when the page has none.
+    bool FocusFirstField();
 
 signals:
     // The page asks the sheet to close as cancelled.

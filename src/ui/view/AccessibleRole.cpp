@@ -1,20 +1,24 @@
 #include "ui/view/AccessibleRole.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QWidget>
 
 namespace {
 
-constexpr char kRoleProperty[] = "vellumarkAccessibleRole";
+// The widgets given a role, by address. The factory is asked about every object, also
+// ones being built or torn down (the web view's), so it touches none that is not here.
+// Never freed: widgets may go after the statics.
+QHash<const QObject*, QAccessible::Role>& Roles() {
+    static auto* roles = new QHash<const QObject*, QAccessible::Role>;
+    return *roles;
+}
 
 QAccessibleInterface* PaintedAreaFactory(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    const auto found = Roles().constFind(object);
+    if (found == Roles().cend())
         return nullptr;
-    const QVariant role = widget->property(kRoleProperty);
-    if (!role.isValid())
-        return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return new QAccessibleWidget(static_cast<QWidget*>(object), *found);
 }
 
 } // namespace
@@ -25,5 +29,7 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
         return true;
     }();
     (void)installed;
-    widget.setProperty(kRoleProperty, static_cast<int>(role));
+    if (!Roles().contains(&widget))
+        QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { Roles().remove(gone); });
+    Roles().insert(&widget, role);
 }

@@ -190,7 +190,16 @@ void CColListCtrl::SelectRow(int row) {
         clearSelection();
         return;
     }
-    const QModelIndex index = m_model.index(row, horizontalHeader()->logicalIndex(0));
+    // A hidden column's cell is never scrolled to: the first shown one is current.
+    const QHeaderView* header = horizontalHeader();
+    int column = header->logicalIndex(0);
+    for (int visual = 0; visual < header->count(); ++visual) {
+        if (!header->isSectionHidden(header->logicalIndex(visual))) {
+            column = header->logicalIndex(visual);
+            break;
+        }
+    }
+    const QModelIndex index = m_model.index(row, column);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
     scrollTo(index);

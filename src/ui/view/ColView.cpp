@@ -114,6 +114,7 @@ CColView::~CColView() {
 }
 
 void CColView::InitialUpdate() {
+    m_replacing = false;
     m_imageBar->ResetGalleryRow();
     m_list.ForgetRows();
     m_filterTexts.fill({});
@@ -122,10 +123,16 @@ void CColView::InitialUpdate() {
 }
 
 void CColView::OnUpdate(UpdateHint hint) {
-    // The rows point into the lists a load replaces, and the progress of the load
-    // repaints the window: the list shows no rows until the document is shown anew.
-    if (hint == UpdateHint::LoadStarting) {
+    // The rows and pictures point into the lists being replaced, and the progress of
+    // the filling repaints the window: nothing of the document is shown until
+    // InitialUpdate, whatever the filling tells on the way.
+    if (hint == UpdateHint::ContentsReplacing) {
+        m_replacing = true;
         m_adapter.Empty();
+        m_imageBar->LetGo();
+    }
+    if (m_replacing && hint != UpdateHint::Closing) {
+        emit Updated(hint);
         return;
     }
     const ViewKind view = m_doc.CurrentView();

@@ -42,6 +42,7 @@ public:
     CListFilterRunner& FilterRunner() { return m_filterRunner; }
 
     // After a document was created or opened.
+    // Shows the document anew, after its contents were replaced.
     void InitialUpdate();
     void OnUpdate(UpdateHint hint) override;
 
@@ -95,4 +96,6 @@ private:
     QSplitter* m_splitter;
     // Whether the image bar is wanted, per view; Gallery always.
     std::array<bool, kViewKindCount> m_imageBarWanted{};
+    // From ContentsReplacing to InitialUpdate: the lists are being replaced.
+    bool m_replacing = false;
 };

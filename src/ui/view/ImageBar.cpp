@@ -199,6 +199,11 @@ CCollectible* CImageBar::GalleryItem() const {
     return const_cast<CCollectible*>(m_doc.ImageAt(entry).item);
 }
 
+void CImageBar::LetGo() {
+    Empty();
+    ClearHistogram();
+}
+
 void CImageBar::ResetGalleryRow() {
     m_galleryRow = 0;
 }

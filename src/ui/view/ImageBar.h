@@ -37,6 +37,8 @@ public:
     CCollectible* GalleryItem() const;
     // A new document: Gallery opens on its first entry again.
     void ResetGalleryRow();
+    // The document's contents are being replaced: no picture, entry or chart of them stays.
+    void LetGo();
 
     // The picture commands; in the histogram views they act on the chart.
     void RotateLeft();
