@@ -84,6 +84,8 @@ public:
         return m_copy.size() == m_file.size();
     }
     QByteArrayView Bytes() const { return m_view; }
+    // The bytes are the file's pages, not a copy.
+    bool IsMapped() const { return m_copy.isNull() && !m_view.isEmpty(); }
     QString ErrorString() const { return m_file.errorString(); }
 
 private:
@@ -270,6 +272,8 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         CBusyScope busy(m_busy);
         CDocArchive ar(bytes.Bytes());
         ar.SetProgress(m_progress);
+        if (bytes.IsMapped())
+            ar.ReleaseReadPages();
         try {
             ok = Serialize(ar);
             m_readCompleted = true;

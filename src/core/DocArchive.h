@@ -48,6 +48,10 @@ public:
     void SetProgress(IProgress* progress) { m_progress = progress; }
     // Advances the progress display by one record, when there is one.
     void StepProgress();
+    // The bytes being read are a mapped file: at each record, the pages already read
+    // are handed back to the system (they are read again from the file if asked), so
+    // that a large file does not stay in memory beside what was made of it.
+    void ReleaseReadPages() { m_releaseRead = true; }
 
     void WriteByte(std::uint8_t value);
     void WriteWord(std::uint16_t value);
@@ -90,6 +94,7 @@ private:
     const char* Take(qsizetype length);
     void Flush();
     QString ReadWide();
+    void ReleasePagesBehind();
 
     bool m_storing;
     const CCodePage* m_codePage;
@@ -100,6 +105,9 @@ private:
     qsizetype m_buffered = 0;
     QByteArrayView m_input;
     qsizetype m_pos = 0;
+    bool m_releaseRead = false;
+    // The bytes before this place were handed back.
+    qsizetype m_released = 0;
     // Short texts repeat across records (countries, qualities, donators): they are
     // decoded once per load and shared, which saves time and memory.
     CShortTexts m_shortTexts;
