@@ -6,10 +6,12 @@
 #include "ui/view/StoredColour.h"
 #include "ui/view/WaitCursor.h"
 
+#include <QAbstractItemDelegate>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <unordered_set>
@@ -74,6 +76,7 @@ void CColListCtrl::ApplyColumnSet() {
         header->resizeSection(column, spec.width);
         header->setSectionHidden(column, !spec.visible);
     }
+    WidenStatisticsValues();
     const std::vector<int> order = set.DisplayOrder();
     for (int position = 0; position < static_cast<int>(order.size()); ++position) {
         const int from = header->visualIndex(order[static_cast<size_t>(position)]);
@@ -81,6 +84,30 @@ void CColListCtrl::ApplyColumnSet() {
             header->moveSection(from, position);
     }
     ShowSortArrow();
+}
+
+// The figures of the Statistics view are never cut ("26679412.…"): their column grows
+// to the widest of them for as long as the view is shown; the stored width stays.
+void CColListCtrl::WidenStatisticsValues() {
+    const CListModel& list = m_model.List();
+    if (list.View() != ViewKind::Statistics)
+        return;
+    const std::optional<int> column = list.Columns().Find(ColumnId::StatisticsValue);
+    if (!column)
+        return;
+    // Measured as the delegate lays the cells out, for every row, shown or not.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QModelIndex index = m_model.index(row, *column);
+        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    // The grid line takes a pixel of the section.
+    widest += showGrid() ? 1 : 0;
+    QHeaderView* header = horizontalHeader();
+    if (widest > header->sectionSize(*column))
+        header->resizeSection(*column, widest);
 }
 
 void CColListCtrl::ShowSortArrow() {

@@ -55,6 +55,7 @@ private:
     void OnSectionMoved();
     void OnSectionClicked(int column);
     void ShowSortArrow();
+    void WidenStatisticsValues();
     void NoteSelectedRow();
 
     CListTableModel& m_model;
