@@ -3,6 +3,7 @@
 #include "core/ItemList.h"
 #include "exchange/CollectionExport.h"
 #include "exchange/FileImport.h"
+#include "exchange/ImportItems.h"
 #include "exchange/SheetWriter.h"
 #include "ui/dialogs/ImportMappingDialog.h"
 
@@ -121,6 +122,28 @@ void BM_ExportXlsxMappingShown(benchmark::State& state) {
     MappingShown(state, ExportXlsxPath(), ImportType::Spreadsheet);
 }
 BENCHMARK(BM_ExportXlsxMappingShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A collector's spreadsheet of 200 coins, from choosing the file to the items built:
+// read, the step shown with its samples, warnings and countries, the items made.
+void BM_CollectorSheetMovesIn(benchmark::State& state, const char* file) {
+    const QString path = QStringLiteral(VELLUMARK_TEST_DATA_DIR "/") + QLatin1StringView(file);
+    int items = 0;
+    for (auto _ : state) {
+        CItemList coins(CollectibleKind::Coin);
+        SImportSource source;
+        benchmark::DoNotOptimize(FileImport::ReadSource(path, ImportType::Csv, {}, source));
+        CImportMappingDialog dialog(coins, source, path);
+        dialog.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.grab());
+        items = ImportItems::Build(dialog.Mapping(), coins).items;
+    }
+    state.counters["items"] = items;
+}
+BENCHMARK_CAPTURE(BM_CollectorSheetMovesIn, English, "csv/collector-en.csv")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CollectorSheetMovesIn, German, "csv/collector-de.csv")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -53,7 +53,7 @@ std::vector<std::uint32_t> CCellOrder::Ranks() const {
     return ranks;
 }
 
-std::vector<int> CCellOrder::Places(bool ascending) const {
+std::vector<int> CCellOrder::Sorted(std::span<const int> cells, bool ascending) const {
     std::vector<std::uint32_t> ranks = Ranks();
     if (!ascending) {
         const std::uint32_t last =
@@ -62,12 +62,15 @@ std::vector<int> CCellOrder::Places(bool ascending) const {
             rank = last - rank;
     }
     // Counting the cells of each rank places them stably in one pass.
+    std::vector<std::uint32_t> cellRanks(m_cells.size());
+    for (size_t cell = 0; cell < m_cells.size(); ++cell)
+        cellRanks[cell] = ranks[m_cells[cell]];
     std::vector<std::uint32_t> start(ranks.size() + 1, 0);
-    for (const std::uint32_t cell : m_cells)
-        ++start[ranks[cell] + 1];
+    for (const int cell : cells)
+        ++start[cellRanks[static_cast<size_t>(cell)] + 1];
     std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<int> places(m_cells.size());
-    for (size_t place = 0; place < m_cells.size(); ++place)
-        places[start[ranks[m_cells[place]]]++] = static_cast<int>(place);
-    return places;
+    std::vector<int> sorted(cells.size());
+    for (const int cell : cells)
+        sorted[start[cellRanks[static_cast<size_t>(cell)]]++] = cell;
+    return sorted;
 }

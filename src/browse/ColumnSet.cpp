@@ -56,7 +56,7 @@ constexpr std::array<SColumnKind, 50> kCatalogue{{
     {Fax, "Phone: Fax", "Fax", 120, 20, 500, false, false},
     {Pager, "Phone: Pager", "Pager", 120, 20, 500, false, false},
     {MobilePhone, "Phone: Mobile", "Mobile", 120, 20, 500, false, false},
-    {Images, "&Images", "Images", 45, 20, 200, true, true},
+    {Images, "&Images", "Images", 64, 20, 200, true, true},
     {CoinType, "Coin Type", "Coin Type", 90, 50, 500, false, false},
     {Postmark, "Postmark", "Postmark", 200, 50, 500, false, false},
     {Topic, "Topic", "Topic", 200, 50, 500, false, false},
@@ -463,6 +463,19 @@ void ReadLayouts(ColumnSets& sets, const SLayoutStore& store) {
     for (int set = 0; set < count; ++set)
         sets[static_cast<size_t>(set)].LoadStoredLayout(
             CAppSettings::ReadBinary(store.section, LayoutName(set)));
+}
+
+bool HasOwnLayout(int set, const SLayoutStore& store) {
+    if (set < 0 || set >= std::min(store.sets, kColumnSetCount))
+        return false;
+    const QByteArray stored = CAppSettings::ReadBinary(store.section, LayoutName(set));
+    if (stored.size() < kHeaderSize)
+        return false;
+    // A layout saved as the defaults were is none of the user's own.
+    ColumnSet defaults = DefaultColumnSets()[static_cast<size_t>(set)];
+    ColumnSet loaded = defaults;
+    loaded.LoadStoredLayout(stored);
+    return loaded.StoredLayout() != defaults.StoredLayout();
 }
 
 void SaveLayouts(const ColumnSets& sets, const SLayoutStore& store) {

@@ -133,4 +133,6 @@ const SLayoutStore& MainListLayouts();
 const SLayoutStore& ImportListLayouts();
 
 void ReadLayouts(ColumnSets& sets, const SLayoutStore& store = MainListLayouts());
+// Whether the settings hold a layout of the set other than its default one.
+bool HasOwnLayout(int set, const SLayoutStore& store = MainListLayouts());
 void SaveLayouts(const ColumnSets& sets, const SLayoutStore& store = MainListLayouts());

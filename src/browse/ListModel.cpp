@@ -684,14 +684,21 @@ void CListModel::ApplySort() {
         SortByValue(id, set.SortAscending());
         return;
     }
+    // Every cell of the column reads the same formats.
+    CAppSettings::CReadCache cache;
+    // The cells are read in source order, which follows the records in memory; only
+    // "#" needs the rows' places.
+    std::vector<int> positions;
+    if (set.Column(column).id == ColumnId::Number) {
+        positions.resize(m_order.size());
+        for (size_t position = 0; position < m_order.size(); ++position)
+            positions[static_cast<size_t>(m_order[position])] = static_cast<int>(position);
+    }
     CCellOrder cells(set.Column(column).numeric);
-    for (size_t position = 0; position < m_order.size(); ++position)
-        cells.Add(SourceCell(m_order[position], static_cast<int>(position), column));
-    std::vector<int> order;
-    order.reserve(m_order.size());
-    for (const int place : cells.Places(set.SortAscending()))
-        order.push_back(m_order[static_cast<size_t>(place)]);
-    m_order = std::move(order);
+    for (int source = 0; source < static_cast<int>(m_order.size()); ++source)
+        cells.Add(SourceCell(source, positions.empty() ? 0 : positions[static_cast<size_t>(source)],
+                             column));
+    m_order = cells.Sorted(m_order, set.SortAscending());
 }
 
 // Unknown values come after every known one, in either direction.

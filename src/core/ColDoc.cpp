@@ -327,7 +327,9 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         CBusyScope busy(m_busy);
         CDocArchive ar(bytes.Bytes());
         ar.SetProgress(m_progress);
-        ar.SetPictureFile(pictureFile, bytes.IsMapped());
+        ar.SetPictureFile(pictureFile);
+        if (bytes.IsMapped())
+            ar.ReleaseReadPages();
         try {
             ok = Serialize(ar);
             m_readCompleted = true;

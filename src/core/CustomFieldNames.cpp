@@ -19,7 +19,7 @@ bool CCustomFieldNames::SerializeFlags(CDocArchive& ar) {
 
 void CCustomFieldNames::Reset() {
     for (int i = 0; i < kCount; ++i)
-        m_values[static_cast<size_t>(i)] = QStringLiteral("Field %1").arg(i + 1);
+        SetCustomField(i, QStringLiteral("Field %1").arg(i + 1));
     m_pageFlag = 1;
     m_fieldFlags.fill(1);
 }

@@ -79,9 +79,43 @@ bool ContainsNumberText(float value, const QString& text, bool matchCase) {
            ContainsText(DisplayFormats::CNumberText(value).View(), text, matchCase);
 }
 
+CCustomFieldValues::CCustomFieldValues(const CCustomFieldValues& other)
+    : m_values(other.m_values ? std::make_unique<Texts>(*other.m_values) : nullptr) {}
+
+CCustomFieldValues& CCustomFieldValues::operator=(const CCustomFieldValues& other) {
+    if (this != &other)
+        m_values = other.m_values ? std::make_unique<Texts>(*other.m_values) : nullptr;
+    return *this;
+}
+
+const QString& CCustomFieldValues::GetCustomField(int i) const {
+    static const QString kEmpty;
+    return m_values ? (*m_values)[static_cast<size_t>(i)] : kEmpty;
+}
+
+void CCustomFieldValues::SetCustomField(int i, const QString& value) {
+    if (m_values || !value.isEmpty())
+        MadeTexts()[static_cast<size_t>(i)] = value;
+}
+
+CCustomFieldValues::Texts& CCustomFieldValues::MadeTexts() {
+    if (!m_values)
+        m_values = std::make_unique<Texts>();
+    return *m_values;
+}
+
 bool CCustomFieldValues::AllEmpty() const {
-    for (const QString& value : m_values)
+    if (!m_values)
+        return true;
+    for (const QString& value : *m_values)
         if (!value.isEmpty())
+            return false;
+    return true;
+}
+
+bool CCustomFieldValues::operator==(const CCustomFieldValues& other) const {
+    for (int i = 0; i < kCount; ++i)
+        if (GetCustomField(i) != other.GetCustomField(i))
             return false;
     return true;
 }
@@ -100,13 +134,15 @@ bool CCustomFieldValues::Serialize(CDocArchive& ar) {
         if (marker != 1)
             return false;
     }
-    for (QString& value : m_values)
+    for (QString& value : MadeTexts())
         ar.Io(value);
     return true;
 }
 
 bool CCustomFieldValues::Matches(const QString& text, bool matchCase) const {
-    for (const QString& value : m_values)
+    if (!m_values)
+        return false;
+    for (const QString& value : *m_values)
         if (ContainsText(value, text, matchCase))
             return true;
     return false;

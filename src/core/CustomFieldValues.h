@@ -4,14 +4,21 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class CDocArchive;
 
 // The five custom field values every record carries; their names live in the list.
+// Most records leave all five empty: the texts take room only once one is set.
 class CCustomFieldValues {
 public:
     static constexpr int kCount = 5;
 
+    CCustomFieldValues() = default;
+    CCustomFieldValues(const CCustomFieldValues& other);
+    CCustomFieldValues& operator=(const CCustomFieldValues& other);
+    CCustomFieldValues(CCustomFieldValues&&) noexcept = default;
+    CCustomFieldValues& operator=(CCustomFieldValues&&) noexcept = default;
     virtual ~CCustomFieldValues() = default;
 
     // Marker 0 when all five are empty, else marker 1 and the five strings.
@@ -19,13 +26,18 @@ public:
     // True when any of the five texts contains the text (see ContainsText).
     virtual bool Matches(const QString& text, bool matchCase) const;
 
-    const QString& GetCustomField(int i) const { return m_values[static_cast<size_t>(i)]; }
-    void SetCustomField(int i, const QString& value) { m_values[static_cast<size_t>(i)] = value; }
+    const QString& GetCustomField(int i) const;
+    void SetCustomField(int i, const QString& value);
     bool AllEmpty() const;
-    bool operator==(const CCustomFieldValues&) const = default;
+    bool operator==(const CCustomFieldValues& other) const;
 
-protected:
-    std::array<QString, kCount> m_values;
+private:
+    using Texts = std::array<QString, kCount>;
+
+    Texts& MadeTexts();
+
+    // Nothing while every value is empty.
+    std::unique_ptr<Texts> m_values;
 };
 
 // Containment as the search defines it: substring, lower-cased first unless matching case.

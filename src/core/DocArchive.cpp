@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 constexpr qsizetype kBufferSize = 64 * 1024;
@@ -19,8 +20,8 @@ constexpr std::uint8_t kLongMarker = 0xFF;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kDwordMarker = 0xFFFF;
 constexpr std::uint32_t kMaxWordLength = 0xFFFD;
-constexpr qsizetype kReleaseStep = 32LL * 1024 * 1024;
-constexpr std::uintptr_t kPage = 4096;
+// Read pages are handed back in steps of this size, a step behind the reading.
+constexpr qsizetype kReleaseStep = 8 * 1024 * 1024;
 } // namespace
 
 CDocArchive::CDocArchive(QIODevice& device)
@@ -41,8 +42,23 @@ CDocArchive::~CDocArchive() {
 }
 
 void CDocArchive::StepProgress() {
+    if (m_releaseRead)
+        ReleasePagesBehind();
     if (m_progress)
         m_progress->Step();
+}
+
+void CDocArchive::ReleasePagesBehind() {
+    if (m_pos - m_released < 2 * kReleaseStep)
+        return;
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(m_input.data() + m_released);
+    const auto end = reinterpret_cast<std::uintptr_t>(m_input.data() + m_pos - kReleaseStep);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = end & ~(kPage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    m_released = static_cast<qsizetype>(last - reinterpret_cast<std::uintptr_t>(m_input.data()));
 }
 
 void CDocArchive::Put(const void* data, qsizetype length) {
@@ -235,16 +251,6 @@ std::shared_ptr<CPictureBytes> CDocArchive::ReadPicture(qsizetype length) {
         return std::make_shared<CPictureBytes>(ReadRaw(length));
     const qsizetype offset = m_pos;
     Take(length);
-    if (m_releaseBehind && m_pos - m_released > kReleaseStep) {
-        // Touching a record maps its neighbours too: dropped, the open of a collection
-        // of photographs takes the memory of its records only.
-        const auto base = reinterpret_cast<std::uintptr_t>(m_input.data());
-        const std::uintptr_t from = (base + m_released + kPage - 1) & ~(kPage - 1);
-        const std::uintptr_t to = (base + offset) & ~(kPage - 1);
-        if (to > from)
-            ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-        m_released = offset;
-    }
     return std::make_shared<CPictureBytes>(m_pictureFile, offset, length);
 }
 

@@ -63,14 +63,16 @@ public:
     }
     void SetProgress(IProgress* progress) { m_progress = progress; }
     // Loading from the bytes of this file: pictures note their range in it instead
-    // of copying their bytes. When the bytes are a mapping of it, the pages behind
-    // the reading position leave this process's memory as pictures are passed.
-    void SetPictureFile(std::shared_ptr<const CPictureFile> file, bool mapped = false) {
+    // of copying their bytes.
+    void SetPictureFile(std::shared_ptr<const CPictureFile> file) {
         m_pictureFile = std::move(file);
-        m_releaseBehind = mapped;
     }
     // Advances the progress display by one record, when there is one.
     void StepProgress();
+    // The bytes being read are a mapped file: at each record, the pages already read
+    // are handed back to the system (they are read again from the file if asked), so
+    // that a large file does not stay in memory beside what was made of it.
+    void ReleaseReadPages() { m_releaseRead = true; }
 
     void WriteByte(std::uint8_t value);
     void WriteWord(std::uint16_t value);
@@ -121,6 +123,7 @@ private:
     const char* Take(qsizetype length);
     void Flush();
     QString ReadWide();
+    void ReleasePagesBehind();
 
     bool m_storing;
     const CCodePage* m_codePage;
@@ -132,11 +135,12 @@ private:
     QByteArrayView m_input;
     qsizetype m_pos = 0;
     std::shared_ptr<const CPictureFile> m_pictureFile;
-    bool m_releaseBehind = false;
-    qsizetype m_released = 0;
     // Bytes stored so far.
     qint64 m_written = 0;
     std::vector<SStoredPicture> m_storedPictures;
+    bool m_releaseRead = false;
+    // The bytes before this place were handed back.
+    qsizetype m_released = 0;
     // Short texts repeat across records (countries, qualities, donators): they are
     // decoded once per load and shared, which saves time and memory.
     CShortTexts m_shortTexts;

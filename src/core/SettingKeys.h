@@ -53,6 +53,8 @@ inline constexpr SStringSetting EmptyPrice{"Settings", "EmptyPrice", "Free"};
 // kind such a start-up creates.
 inline constexpr SIntSetting SkipStartupDialog{"Settings", "SNDASU", 1};
 inline constexpr SIntSetting StartupKindIndex{"Settings", "SNDASUID", 0};
+// Stored once the very first start has shown the New Collection dialog.
+inline constexpr SIntSetting FirstStartDone{"Settings", "FirstStartDone", 0};
 // Steps of a document's history kept for undo.
 inline constexpr SIntSetting UndoLimit{"Settings", "UndoLimit", 100};
 // Copies of a collection's file kept before each save; 0 keeps none.

@@ -1,9 +1,12 @@
 #include "exchange/FileImport.h"
 
 #include "core/AppSettings.h"
+#include "core/BuiltinData.h"
 #include "core/ChangeScope.h"
 #include "core/ColDoc.h"
 #include "core/KindNames.h"
+#include "core/QualityLevel.h"
+#include "exchange/GradingScale.h"
 #include "exchange/ImportItems.h"
 #include "exchange/ImportMapping.h"
 #include "exchange/OpenNumismatReader.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QStorageInfo>
 
 #include <new>
@@ -89,7 +93,10 @@ QStringList FileFilters() {
 COutcome ReadSource(const QString& path, ImportType type, const SCsvOptions& csv,
                     SImportSource& source) {
     try {
-        return ReadWithReader(path, type, csv, source);
+        COutcome read = ReadWithReader(path, type, csv, source);
+        if (read)
+            source.table.SetFolder(QFileInfo(path).absolutePath());
+        return read;
     } catch (const std::bad_alloc&) {
         source = SImportSource();
         return COutcome::Failure(TooLargeMessage(path));
@@ -201,6 +208,16 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request) {
     return {};
 }
 
+QStringList KnownCountries(const CColDoc& doc) {
+    QStringList known;
+    for (int i = 0; i < doc.Countries().Count(); ++i)
+        known << doc.Countries().At(i)->GetTitle();
+    for (const SBuiltinCountry& country : BuiltinCountries())
+        if (const QString name = QString::fromUtf8(country.name); !known.contains(name))
+            known << name;
+    return known;
+}
+
 std::optional<std::uint32_t> FirstIndex(const CColDoc& doc) {
     if (CAppSettings::Read(Settings::AutoCalcIndexID) == 0)
         return std::nullopt;
@@ -217,13 +234,37 @@ void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown) {
         if (doc.Items().Names().GetCustomField(i) == defaults.GetCustomField(i))
             doc.Items().Names().SetCustomField(i, name);
     }
+    const DocOptions defaultOptions;
+    // A new collection made from the file takes its title; one with items keeps its own.
+    if (const QString& title = imported.Options().title;
+        !title.isEmpty() && doc.Items().IsEmpty() && doc.Options().title == defaultOptions.title) {
+        doc.Options().title = title;
+        doc.UpdateAllViews(UpdateHint::TitleChanged);
+    }
+    QSet<QString> levels;
+    for (int i = 0; i < doc.QualityLevels().Count(); ++i)
+        levels.insert(doc.QualityLevels().At(i)->GetTitle());
     const int first = doc.Items().Count();
     XmlImport::AddItems(doc, imported, zeroYearAsUnknown);
-    if (doc.AddEntriesNamedByItems(first) > 0)
-        doc.UpdateAllViews(UpdateHint::Rebuild);
+    if (doc.AddEntriesNamedByItems(first) == 0)
+        return;
+    bool scored = false;
+    for (int i = 0; i < doc.QualityLevels().Count(); ++i) {
+        auto& level = static_cast<CQualityLevel&>(*doc.QualityLevels().At(i));
+        if (levels.contains(level.GetTitle()))
+            continue;
+        if (const std::optional<int> points = GradingScale::PointsOf(level.GetTitle())) {
+            level.SetPoints(*points);
+            scored = true;
+        }
+    }
+    if (scored)
+        doc.QualityLevels().Sort(EntrySort::QualityPoints); // as the document keeps them
+    doc.UpdateAllViews(UpdateHint::Rebuild);
 }
 
-COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes) {
+COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes,
+             SImportSummary* summary) {
     try {
         const ImportType type = TypeOf(path);
         if (type == ImportType::VellumarkXml)
@@ -231,7 +272,7 @@ COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, Q
         SImportSource source;
         if (const COutcome read = ReadSource(path, type, request.csv, source); !read)
             return Reported(doc, read);
-        return Run(doc, source, request, notes);
+        return Run(doc, source, request, notes, summary);
     } catch (const std::bad_alloc&) {
         return Reported(doc, COutcome::Failure(TooLargeMessage(path)));
     }
@@ -240,32 +281,39 @@ COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, Q
 namespace {
 
 COutcome BuildAndAdd(CColDoc& doc, SImportSource& source, const SImportRequest& request,
-                     QStringList& notes) {
+                     QStringList& notes, SImportSummary* summary) {
     if (const COutcome fits = CheckKind(doc.Kind(), source); !fits)
         return Reported(doc, fits);
     CCollection imported;
     imported.SetKind(doc.Kind());
     imported.Items().Names() = doc.Items().Names();
+    if (!source.table.CollectionTitle().isEmpty())
+        imported.Options().title = source.table.CollectionTitle();
     CImportMapping mapping(imported.Items(), source.table);
+    mapping.SetKnownCountries(KnownCountries(doc));
     mapping.MatchByName();
     if (const COutcome paired = ApplyPairs(mapping, request); !paired)
         return Reported(doc, paired);
     notes << source.table.Notes() << mapping.Warnings();
     if (const COutcome room = CheckRoom(doc, source.table); !room)
         return Reported(doc, room);
-    ImportItems::Build(mapping, imported.Items(), FirstIndex(doc), doc.Progress());
+    SImportSummary built =
+        ImportItems::Build(mapping, imported.Items(), FirstIndex(doc), doc.Progress());
+    notes << built.pictureNotes;
     if (imported.Items().IsEmpty())
         return Reported(doc, COutcome::Failure(kNoItems));
     AddItems(doc, imported, request.zeroYearAsUnknown);
+    if (summary)
+        *summary = std::move(built);
     return {};
 }
 
 } // namespace
 
-COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
-             QStringList& notes) {
+COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request, QStringList& notes,
+             SImportSummary* summary) {
     try {
-        return BuildAndAdd(doc, source, request, notes);
+        return BuildAndAdd(doc, source, request, notes, summary);
     } catch (const std::bad_alloc&) {
         const QLocale locale;
         return Reported(doc, COutcome::Failure(

@@ -3,6 +3,7 @@
 #include "core/Outcome.h"
 #include "core/Types.h"
 #include "exchange/CsvReader.h"
+#include "exchange/ImportItems.h"
 #include "exchange/ImportTable.h"
 #include "exchange/SpreadsheetReader.h"
 
@@ -77,20 +78,26 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request);
 
 // Moves the imported items to the end of the document as the XML import does; then
 // the custom field names that the import gave and that the document had left at their
-// defaults, and the entries that the new items name (countries, currencies, quality
-// levels, contacts).
+// defaults, the title of the imported collection where the document is empty and has
+// the default one, and the entries that the new items name (countries, currencies, quality levels,
+// contacts); a new quality level named by a known grading scale gets its points.
 void AddItems(CColDoc& doc, CCollection& imported, bool zeroYearAsUnknown);
+// The countries a mapping matches a file's names against: the document's and the
+// built-in ones.
+QStringList KnownCountries(const CColDoc& doc);
 // Where imported items are numbered from when their file gives no index: after the
 // document's items, as the automatic index of new items does; none while that is off.
 std::optional<std::uint32_t> FirstIndex(const CColDoc& doc);
 
 // The whole import without a window: read, matched by name and the request's pairs,
-// built and added. The reader's notes and the mapping's warnings go to notes. A failure
-// is reported through the document's prompts as well.
-COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes);
+// built and added. The reader's notes and the mapping's warnings go to notes, what the
+// import did to the summary when one is asked for. A failure is reported through the
+// document's prompts as well.
+COutcome Run(CColDoc& doc, const QString& path, const SImportRequest& request, QStringList& notes,
+             SImportSummary* summary = nullptr);
 // The same from a source already read (the command line's convert reads it first to
 // learn its kind).
-COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request,
-             QStringList& notes);
+COutcome Run(CColDoc& doc, SImportSource& source, const SImportRequest& request, QStringList& notes,
+             SImportSummary* summary = nullptr);
 
 } // namespace FileImport

@@ -13,7 +13,7 @@
 namespace ImportFieldNames {
 
 // The names known for a field tag besides the tag; none for an unknown tag.
-std::span<const QLatin1StringView> PeerNames(QLatin1StringView tag);
+std::span<const QStringView> PeerNames(QLatin1StringView tag);
 
 // A name as the matching compares it: letters and digits only, in lower case, so
 // that "Pur. Price", "pur_price" and "PURPRICE" are one name.

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // What a reader found in a file of another program or a spreadsheet: named columns
@@ -60,6 +61,22 @@ public:
     // Removes the rows from a position on (a reader drops a row it could not finish).
     void TruncateRows(int count);
 
+    // A column that chooses which rows come in (OpenNumismat's status), and the values
+    // whose rows are brought in unless the user chooses otherwise.
+    void SetRowChoice(int column, QStringList keptValues) {
+        m_rowChoice = column;
+        m_keptValues = std::move(keptValues);
+    }
+    std::optional<int> RowChoiceColumn() const { return m_rowChoice; }
+    const QStringList& KeptValues() const { return m_keptValues; }
+
+    // Where the file lies: pictures named by relative paths are looked up from there.
+    const QString& Folder() const { return m_folder; }
+    void SetFolder(QString folder) { m_folder = std::move(folder); }
+    // The collection's title, when the file names one.
+    const QString& CollectionTitle() const { return m_collectionTitle; }
+    void SetCollectionTitle(QString title) { m_collectionTitle = std::move(title); }
+
     // What the reader could not take as it was: a missing picture, a converted one.
     const QStringList& Notes() const { return m_notes; }
     void AddNote(const QString& note) { m_notes << note; }
@@ -82,4 +99,8 @@ private:
     std::vector<std::uint32_t> m_rowStarts;
     std::vector<QList<CItemImage>> m_pictures; // only as many rows as have pictures
     QStringList m_notes;
+    std::optional<int> m_rowChoice;
+    QStringList m_keptValues;
+    QString m_folder;
+    QString m_collectionTitle;
 };

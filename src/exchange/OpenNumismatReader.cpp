@@ -177,14 +177,31 @@ private:
     QString m_error;
 };
 
+// The statuses whose coins are brought in unless the user chooses otherwise: those of
+// the collection, not the wishes, the sold, the missing or the demonstration coins.
+const QStringList kKeptStatuses{u"owned"_s, u"ordered"_s, u"sale"_s, u"duplicate"_s,
+                                u"replacement"_s};
+
+// Rich text as OpenNumismat's editor writes it, also where the setting says plain text
+// (it was switched off after the notes were written).
+bool LooksLikeHtml(const QString& text) {
+    static const QRegularExpression markup(
+        u"^\\s*<(!DOCTYPE\\s+HTML|html|p|div|span|b|i|u|br|ul|ol|table|font)[\\s>/]"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return text.startsWith(u'<') && markup.match(text).hasMatch();
+}
+
 // Text of the rich-text columns without its markup.
 QString PlainText(QString html) {
     if (!html.contains(u'<'))
         return html;
+    static const QRegularExpression head(
+        u"<head[^>]*>.*</head>|<style[^>]*>.*</style>|<!DOCTYPE[^>]*>"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression lineBreak(u"<br\\s*/?>|</p>"_s,
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(u"<[^>]*>"_s);
-    html.replace(lineBreak, u"\n"_s).remove(tag);
+    html.remove(head).replace(lineBreak, u"\n"_s).remove(tag);
     return html.replace(u"&lt;"_s, u"<"_s)
         .replace(u"&gt;"_s, u">"_s)
         .replace(u"&quot;"_s, u"\""_s)
@@ -356,8 +373,15 @@ private:
             const QString& name = m_fileColumns[c];
             if (consumed.contains(name))
                 continue;
-            // Columns the import has no field for go into the comments.
-            m_direct.emplace_back(c, m_table.AddColumn({name, {}, {}, true}));
+            // Columns the import has no field for go into the comments. The quality is
+            // the grade, not the striking quality of the column so named.
+            const bool grade = name == u"grade"_s;
+            const int column =
+                m_table.AddColumn({name, name == u"quality"_s ? u"Striking quality"_s : QString(),
+                                   grade ? u"Quality"_s : QString(), true});
+            m_direct.emplace_back(c, column);
+            if (name == u"status"_s)
+                m_table.SetRowChoice(column, kKeptStatuses);
         }
         return {};
     }
@@ -378,7 +402,7 @@ private:
         QString text = rows.Text(c).trimmed();
         if (column == u"createdat"_s && !text.isEmpty() && !text.endsWith(u'Z'))
             text += u'Z'; // written in UTC without the mark before 2023
-        return m_richText ? PlainText(text) : text;
+        return m_richText || LooksLikeHtml(text) ? PlainText(text) : text;
     }
 
     void ReadRow(const CStatement& rows) {

@@ -443,6 +443,8 @@ COutcome ReadXml(QByteArray xml, const PictureLookup& lookup, CImportTable& tabl
     }
     CCollectionReader reader(collection, type, lookup, table);
     reader.ReadEntries(collection);
+    table.SetCollectionTitle(
+        QString::fromUtf8(collection.attribute("title").as_string()).trimmed());
     kind = *collectionKind;
     return {};
 }

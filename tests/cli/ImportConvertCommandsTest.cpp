@@ -34,7 +34,9 @@ TEST_F(ImportConvertCommandsTest, ImportsATableWithTheColumnsItIsGiven) {
                               "semicolon", "--encoding", "UTF-8"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     EXPECT_EQ(run.out, "Imported 3 items\n");
-    EXPECT_EQ(run.err, "Note: 1 of 3 values in Year are not a year: 'circa 1780'\n");
+    EXPECT_EQ(run.err, "Note: 1 of 3 values in Year are approximate years: 'circa 1780'; the year "
+                       "is read and the text as written goes into the comments\n"
+                       "Note: The country '\xC3\x96sterreich' is read as 'Austria'.\n");
 
     const auto doc = Load(coins);
     ASSERT_EQ(doc->Items().Count(), 3);
@@ -43,7 +45,9 @@ TEST_F(ImportConvertCommandsTest, ImportsATableWithTheColumnsItIsGiven) {
     EXPECT_FLOAT_EQ(france.Price().GetPrice(), 1234.5f);
     EXPECT_EQ(france.GetCustomField(0), u"1000000"_s);
     EXPECT_EQ(doc->Items().Names().GetCustomField(0), u"Mintage"_s);
-    EXPECT_TRUE(doc->Countries().FindByName(u"Österreich"_s));
+    // The built-in country, not a new one of its German name.
+    EXPECT_TRUE(doc->Countries().FindByName(u"Austria"_s));
+    EXPECT_FALSE(doc->Countries().FindByName(u"Österreich"_s));
 
     // Told that the first row holds data, the header row becomes an item too.
     ASSERT_EQ(
@@ -63,8 +67,9 @@ TEST_F(ImportConvertCommandsTest, ConvertsTheOtherProgramsFilesIntoNewCollection
         const char* country;
     };
     const SCase cases[] = {
-        {"tellico/coins.tc", {}, CollectibleKind::Coin, 3, 2, "United States"},
-        {"tellico/stamps.tc", {}, CollectibleKind::Stamp, 2, 1, "Great Britain"},
+        // Other names of the built-in countries become theirs.
+        {"tellico/coins.tc", {}, CollectibleKind::Coin, 3, 2, "U.S.A."},
+        {"tellico/stamps.tc", {}, CollectibleKind::Stamp, 2, 1, "United Kingdom"},
         {"tellico/books.tc", {}, CollectibleKind::Book, 2, 1, "N/A"},
         {"opennumismat/schema-7.db", {}, CollectibleKind::Coin, 2, 2, "Germany"},
         {"csv/libreoffice-utf16.txt",

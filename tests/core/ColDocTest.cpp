@@ -326,3 +326,31 @@ TEST_F(ColDocTest, LoadingEmptiesTheDocumentFirst) {
 }
 
 } // namespace
+
+// A file far larger than the steps in which its read pages are handed back reads
+// whole, the texts near those steps included, and saves to the same bytes.
+TEST_F(ColDocTest, ALargeFileReadsWholeWhileItsPagesAreHandedBack) {
+    CColDoc source;
+    source.SetKind(CollectibleKind::Coin);
+    for (int i = 0; i < 60000; ++i) {
+        auto coin = std::make_unique<CCoin>();
+        coin->SetIndex(static_cast<std::uint32_t>(i + 1));
+        coin->SetCountry(QStringLiteral("Country %1").arg(i % 300));
+        coin->SetComments(QString(300, QChar(u'a' + i % 26)));
+        if (i % 3 == 0)
+            coin->SetCustomField(i % 5, QStringLiteral("Lot %1").arg(i));
+        source.Items().Append(std::move(coin));
+    }
+    const QByteArray first = SaveBytes(source, "large.col");
+    ASSERT_GT(first.size(), 32 * 1024 * 1024 / 2);
+    CColDoc back;
+    ASSERT_TRUE(back.LoadFromFile(Path("large.col")));
+    ASSERT_EQ(back.Items().Count(), 60000);
+    for (int i = 0; i < 60000; i += 997) {
+        const CCollectible& coin = *back.Items().At(i);
+        EXPECT_EQ(coin.GetCountry(), QStringLiteral("Country %1").arg(i % 300));
+        EXPECT_EQ(coin.GetComments(), QString(300, QChar(u'a' + i % 26)));
+        EXPECT_EQ(coin.GetCustomField(i % 5), i % 3 ? QString() : QStringLiteral("Lot %1").arg(i));
+    }
+    EXPECT_EQ(SaveBytes(back, "large-again.col"), first);
+}

@@ -364,3 +364,24 @@ TEST(CollectiblePlaceholders, EntriesOnlyWhenFound) {
 }
 
 } // namespace
+
+// The custom fields take room only once one is set; copies are their own, and a
+// record whose values were emptied again equals one that never had any.
+TEST(CollectibleCustomFields, CopiesAreTheirOwnAndEmptyIsEmpty) {
+    CStamp fresh;
+    CStamp item;
+    EXPECT_TRUE(item.AllEmpty());
+    item.SetCustomField(3, "Lot 7");
+    EXPECT_FALSE(item.AllEmpty());
+    CStamp copy = item;
+    copy.SetCustomField(3, "Lot 8");
+    EXPECT_EQ(item.GetCustomField(3), "Lot 7");
+    EXPECT_EQ(copy.GetCustomField(3), "Lot 8");
+    EXPECT_EQ(copy.GetCustomField(0), QString());
+    copy = fresh;
+    EXPECT_TRUE(copy.AllEmpty());
+    item.SetCustomField(3, QString());
+    EXPECT_TRUE(item.AllEmpty());
+    EXPECT_TRUE(item == fresh);
+    EXPECT_FALSE(item.Matches("Lot", false));
+}

@@ -259,7 +259,14 @@ TEST(ImportValuesTest, NumbersAsPeopleWriteThem) {
         {"0.05 Cents", false, u"0.05"_s},
         {".5", false, u"0.5"_s},
         {"1,2,3", false, std::nullopt},
-        {"1/2", false, std::nullopt},
+        // Fractions, as nominals are written.
+        {"1/2", false, u"0.5"_s},
+        {"½", false, u"0.5"_s},
+        {"2½", false, u"2.5"_s},
+        {"¼ Anna", false, u"0.25"_s},
+        {"2 1/2 Groschen", false, u"2.5"_s},
+        {"1/0", false, std::nullopt},
+        {"3/2/1", false, std::nullopt},
         {"~1900", false, std::nullopt},
         {"", false, std::nullopt},
         {"100000000000000000000000000000000000000000000000000", false, std::nullopt},
@@ -294,7 +301,7 @@ TEST(ImportValuesTest, YearsDatesAndFlags) {
                            {"AD 1066", 1066},
                            {"300 bce", -300},
                            {"0", 0},
-                           {"circa 1900", std::nullopt},
+                           {"19th c.", std::nullopt},
                            {"1898-05-01", std::nullopt},
                            {"-44 BC", std::nullopt}};
     for (const SYear& c : years) {

@@ -92,13 +92,14 @@ TEST_F(FileImportTest, ATellicoCoinFileFillsTheCoinsAndTheirLists) {
     const CCollectible& denarius = *m_doc.Items().At(1);
     EXPECT_EQ(denarius.Year().GetYear(), -44);
     EXPECT_FLOAT_EQ(denarius.Price().GetPrice(), 12.5f);
+    // Tellico's "United States" is the built-in "U.S.A.".
     EXPECT_EQ(Titles(m_doc.Countries()),
-              QStringList({u"Canada"_s, u"Roman Republic"_s, u"United States"_s}));
+              QStringList({u"Canada"_s, u"Roman Republic"_s, u"U.S.A."_s}));
     EXPECT_EQ(Titles(m_doc.Currencies()), QStringList({u"Cents"_s, u"Denarius"_s, u"Dollar"_s}));
     EXPECT_EQ(Titles(m_doc.QualityLevels()), QStringList({u"Mint State-65"_s, u"Very Fine-20"_s}));
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_sounds.played, QStringList{u"Export"_s});
-    EXPECT_TRUE(m_notes.isEmpty()) << m_notes.join(u'\n').toStdString();
+    EXPECT_EQ(m_notes, QStringList{u"The country 'United States' is read as 'U.S.A.'."_s});
 }
 
 // An import, with the lists and field names it completes, is one step: undone, the
@@ -156,14 +157,19 @@ TEST_F(FileImportTest, TellicoBooksAndStampsFillTheirFields) {
     const CCollectible& black = *stamps.Items().At(0);
     EXPECT_EQ(black.GetTitle(), u"1840 Penny Black 1"_s);
     EXPECT_EQ(black.Year().GetYear(), 1840);
-    EXPECT_EQ(black.GetCountry(), u"Great Britain"_s);
+    // Tellico's "Great Britain" is the built-in "United Kingdom".
+    EXPECT_EQ(black.GetCountry(), u"United Kingdom"_s);
     EXPECT_EQ(black.GetStorage(), u"Stockbook A"_s);
     EXPECT_FLOAT_EQ(black.Price().GetPrice(), 250.0f);
 }
 
+// The coins of the collection, not the wished-for one.
 TEST_F(FileImportTest, AnOpenNumismatFileFillsTheCoinsWithTheirPictures) {
-    ASSERT_TRUE(Import(TestDataPath("opennumismat/schema-10.db"), CollectibleKind::Coin));
-    ASSERT_EQ(m_doc.Items().Count(), 3);
+    SImportSummary summary;
+    ASSERT_TRUE(
+        FileImport::Run(m_doc, TestDataPath("opennumismat/schema-10.db"), {}, m_notes, &summary));
+    ASSERT_EQ(m_doc.Items().Count(), 2);
+    EXPECT_EQ(summary.leftOut, (std::vector<std::pair<QString, int>>{{u"wish"_s, 1}}));
     const auto& cent = static_cast<const CCoin&>(*m_doc.Items().At(0));
     EXPECT_FLOAT_EQ(cent.GetNominal(), 0.05f);
     EXPECT_EQ(cent.GetCurrency(), u"Cents"_s);
@@ -179,8 +185,8 @@ TEST_F(FileImportTest, AnOpenNumismatFileFillsTheCoinsWithTheirPictures) {
     const auto& denarius = static_cast<const CCoin&>(*m_doc.Items().At(1));
     EXPECT_FLOAT_EQ(denarius.GetWeight(), 3.9f);
     EXPECT_EQ(denarius.GetRegion(), u"Italy"_s);
-    EXPECT_EQ(m_doc.Items().At(2)->Year().GetYear(), 1780);
-    EXPECT_EQ(m_notes.size(), 2);
+    EXPECT_EQ(m_notes.size(), 4) << m_notes.join(u'\n').toStdString();
+    EXPECT_TRUE(m_notes.contains(u"1 row is left out by its status."_s));
     EXPECT_EQ(Titles(m_doc.Contacts()), QStringList{u"Coin shop, Berlin"_s});
 }
 
@@ -203,7 +209,10 @@ TEST_F(FileImportTest, PairsOfTheRequestComeOverTheMatchingByName) {
     EXPECT_EQ(m_doc.Items().At(0)->GetStorage(), u"Very Fine"_s);
     EXPECT_EQ(m_doc.Items().At(0)->GetQuality(), u"N/A"_s);
     EXPECT_EQ(m_doc.Items().At(0)->GetCustomField(0), u"1000000"_s);
-    EXPECT_EQ(m_notes, QStringList{u"1 of 3 values in Year are not a year: 'circa 1780'"_s});
+    EXPECT_EQ(m_notes,
+              QStringList({u"1 of 3 values in Year are approximate years: 'circa 1780'; the year "
+                           u"is read and the text as written goes into the comments"_s,
+                           u"The country 'Österreich' is read as 'Austria'."_s}));
 
     for (const auto& [pair, message] :
          {std::pair{std::pair{u"Colour"_s, u"Grade"_s}, u"No field is named Colour."_s},

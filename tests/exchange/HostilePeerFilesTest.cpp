@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 using namespace ExchangeTest;
 using namespace Qt::StringLiterals;
@@ -118,8 +119,10 @@ TEST_F(HostilePeerFilesTest, ADamagedOpenNumismatFileEndsTheReadWithItsReason) {
     int photosPage = 0;
     {
         COpenNumismatFile file(path);
+        file.Exec("BEGIN");
         for (int id = 1; id <= 40; ++id)
             file.AddPhoto(id, PngBytes(3000));
+        file.Exec("COMMIT");
         file.AddCoins(1, 40, 1, 2);
         photosPage = file.RootPage("photos");
     }
@@ -242,4 +245,25 @@ TEST_F(HostilePeerFilesTest, AnOpenNumismatFileWithALiveLogIsReadWithTheLog) {
     EXPECT_EQ(table.Cell(6, value), u"7"_s);
     EXPECT_EQ(table.Pictures(6).size(), 1);
     EXPECT_EQ(FolderState(m_dir.path()), before);
+
+    // Without a place for the copy the file is refused as in use, untouched.
+    const std::optional<QByteArray> temp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    // A file where the temporary folder should be: nothing can be made in it.
+    WriteBytes(Path(u"not a folder"_s), "x");
+    const auto beforeRefusal = FolderState(m_dir.path());
+    qputenv("TMPDIR", QFile::encodeName(Path(u"not a folder"_s)));
+    CImportTable refused;
+    const COutcome read = OpenNumismatReader::Read(path, refused);
+    if (temp)
+        qputenv("TMPDIR", *temp);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.Message(),
+              u"The file cannot be opened: OpenNumismat is using the collection, or was not "
+              u"closed properly: its changes are still in the file open.db-wal. Open and close "
+              u"the collection in OpenNumismat, then import again."_s);
+    EXPECT_EQ(refused.RowCount(), 0);
+    EXPECT_EQ(FolderState(m_dir.path()), beforeRefusal);
 }

@@ -93,40 +93,44 @@ TEST(ImportMappingTest, WarnsInWordsOfValuesThatAreNotOfTheFieldsType) {
     CImportMapping mapping(coins, table);
     mapping.MatchByName();
     EXPECT_EQ(mapping.Warning(TargetNamed(mapping, "Year")),
-              u"4 of 5 values in Year are not a year: 'circa 1900', '19th c.', 'ca. 1910', …"_s);
+              u"2 of 5 values in Year are not a year and go into the comments: '19th c.', '?'"_s);
+    // Approximate years are read, and the warning says how many keep their text.
+    EXPECT_EQ(mapping.Approximations(TargetNamed(mapping, "Year")),
+              u"2 of 5 values in Year are approximate years: 'circa 1900', 'ca. 1910'; the year "
+              u"is read and the text as written goes into the comments"_s);
     EXPECT_EQ(mapping.Warning(TargetNamed(mapping, "Price")),
-              u"1 of 5 values in Price are not a number: 'free'"_s);
+              u"1 of 5 values in Price are not a number and go into the comments: 'free'"_s);
     EXPECT_EQ(mapping.Warning(TargetNamed(mapping, "InUse")),
-              u"1 of 3 values in InUse are not yes or no: 'maybe'"_s);
+              u"1 of 3 values in InUse are not yes or no and go into the comments: 'maybe'"_s);
     EXPECT_EQ(mapping.Warning(TargetNamed(mapping, "Weight")), std::nullopt);
     EXPECT_EQ(mapping.Warning(TargetNamed(mapping, "Nominal")), std::nullopt);
-    EXPECT_EQ(mapping.Warnings().size(), 3);
+    EXPECT_EQ(mapping.Warnings().size(), 4);
     // The first value that is not blank ("N/A" is Vellumark's unknown year).
     EXPECT_EQ(mapping.Sample(TargetNamed(mapping, "Year")), u"circa 1900"_s);
 }
 
 TEST(ImportMappingTest, ChangesAreKeptPerSetOfColumnNames) {
     CItemList coins(CollectibleKind::Coin);
-    const CImportTable table = ReadCsv("Land;Jahr;Bemerkung\nFrance;1965;x\n");
+    const CImportTable table = ReadCsv("Gebiet;Zeit;Sonstiges\nFrance;1965;x\n");
     CImportMapping mapping(coins, table);
     mapping.MatchByName();
     EXPECT_TRUE(Pairs(mapping).empty());
-    mapping.Assign(TargetNamed(mapping, "Country"), mapping.FindColumn(u"land"_s));
+    mapping.Assign(TargetNamed(mapping, "Country"), mapping.FindColumn(u"gebiet"_s));
     mapping.Assign(TargetNamed(mapping, "Year"), mapping.FindColumn(u"2"_s));
     // A column fills one field: giving it to another takes it from the first.
-    mapping.Assign(TargetNamed(mapping, "Storage"), mapping.FindColumn(u"Land"_s));
+    mapping.Assign(TargetNamed(mapping, "Storage"), mapping.FindColumn(u"Gebiet"_s));
     mapping.Assign(TargetNamed(mapping, "Country"), 0);
     mapping.SetToComments(2, true);
     mapping.Remember();
 
     CImportMapping again(coins, table);
     ASSERT_TRUE(again.Restore());
-    const std::map<QString, QString> expected{{u"Country"_s, u"Land"_s}, {u"Year"_s, u"Jahr"_s}};
+    const std::map<QString, QString> expected{{u"Country"_s, u"Gebiet"_s}, {u"Year"_s, u"Zeit"_s}};
     EXPECT_EQ(Pairs(again), expected);
     EXPECT_TRUE(again.ToComments(2));
 
     // Another set of names, or another kind, starts afresh.
-    const CImportTable other = ReadCsv("Land;Jahr\nFrance;1965\n");
+    const CImportTable other = ReadCsv("Gebiet;Zeit\nFrance;1965\n");
     EXPECT_FALSE(CImportMapping(coins, other).Restore());
     EXPECT_FALSE(CImportMapping(CItemList(CollectibleKind::Stamp), table).Restore());
 }
@@ -157,9 +161,12 @@ TEST(ImportMappingTest, BuildsItemsFromTheMappedCells) {
     const CCollectible& roman = *coins.At(1);
     EXPECT_EQ(roman.Year().GetYear(), -44);
     EXPECT_TRUE(roman.Year().IsKnown());
-    // An empty price stays unknown; a year that is none stays unknown.
+    // An empty price stays unknown, an empty date too; an approximate year is read and
+    // kept as written.
     EXPECT_FALSE(roman.Price().IsPriceKnown());
-    EXPECT_FALSE(coins.At(2)->Year().IsKnown());
+    EXPECT_EQ(roman.GetIncomeDate(), 0);
+    EXPECT_EQ(coins.At(2)->Year().GetYear(), 1780);
+    EXPECT_EQ(coins.At(2)->GetComments(), u"Maria Theresa\r\nYear as written: circa 1780"_s);
     EXPECT_FLOAT_EQ(coins.At(2)->Price().GetPrice(), 250.0f);
 }
 

@@ -270,10 +270,11 @@ TEST(SpreadsheetReaderTest, ASpreadsheetMovesInThroughTheImport) {
         ASSERT_TRUE(FileImport::Run(doc, TestDataPath(name), {}, notes));
         ASSERT_EQ(doc.Items().Count(), 3);
         const CCollectible& second = *doc.Items().At(1);
-        EXPECT_EQ(second.GetCountry(), u"Österreich"_s) << "from the merged cell above";
+        // "Österreich", from the merged cell above, is the built-in country.
+        EXPECT_EQ(second.GetCountry(), u"Austria"_s) << "from the merged cell above";
         EXPECT_EQ(second.Year().GetYear(), 1934);
         EXPECT_FLOAT_EQ(second.Price().GetPrice(), 186.11f);
-        EXPECT_EQ(doc.Items().At(2)->GetCountry(), u"USA"_s);
+        EXPECT_EQ(doc.Items().At(2)->GetCountry(), u"U.S.A."_s);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -80,6 +81,43 @@ private slots:
         QCOMPARE(app.Doc().Currencies().Count(), 86);
         QVERIFY(!app.Doc().IsModified());
         QCOMPARE(app.Frame().windowTitle(), QStringLiteral("Untitled[*] - Vellumark"));
+    }
+
+    // With no settings at all the first start shows the New Collection dialog; cancelled,
+    // it gives the collection a start without the dialog gives. Later starts do not ask.
+    void theFirstStartAsks() {
+        CTestSettings settings;
+        CAppSettings::RemoveValue(QStringLiteral("Settings"), QStringLiteral("FirstStartDone"));
+        SScriptedDialogs dialogs;
+        {
+            CColApp app(dialogs.Dialogs());
+            QVERIFY(app.Start({}));
+            QCOMPARE(dialogs.newCollectionAsked, 1);
+            QCOMPARE(app.Doc().Kind(), CollectibleKind::Banknote);
+        }
+        CColApp again(dialogs.Dialogs());
+        QVERIFY(again.Start({}));
+        QCOMPARE(dialogs.newCollectionAsked, 1);
+    }
+
+    // The dialog's sample button makes the sample coins once in the data folder and
+    // hands them over as the file to open.
+    void theSampleCollectionIsOneClickAway() {
+        CTestSettings settings;
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", settings.FilePath(QStringLiteral("data")).toUtf8());
+        CNewCollectionDialog dialog({});
+        auto* sample = dialog.findChild<QPushButton*>(QStringLiteral("openSample"));
+        QVERIFY(sample);
+        QTest::mouseClick(sample, Qt::LeftButton);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.FileName(),
+                 settings.FilePath(QStringLiteral("data/Vellumark/Sample coins.col")));
+        CColDoc doc;
+        QVERIFY(doc.OpenDocument(dialog.FileName()));
+        QCOMPARE(doc.Kind(), CollectibleKind::Coin);
+        QCOMPARE(doc.Items().Count(), 300);
     }
 
     void startsWithDialogWhenAsked() {
@@ -229,6 +267,46 @@ private slots:
         QCOMPARE(app.Doc().Items().Count(), rowsAfter);
         QCOMPARE(app.Frame().View().List().RowCount(), rowsAfter);
         app.Doc().SetProgress(nullptr);
+    }
+
+    void openingMarksModifiedOnlyWhatItChanged_data() {
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("vellumark-cli new")
+            << QStringList{QStringLiteral("new"), QStringLiteral("--kind"), QStringLiteral("coin")}
+            << QString();
+        // Its coins name donators that no contact has.
+        QTest::newRow("vellumark-cli generate")
+            << QStringList{QStringLiteral("generate"), QStringLiteral("--kind"),
+                           QStringLiteral("coin"), QStringLiteral("--items"), QStringLiteral("5")}
+            << QStringLiteral("&Undo Update Contacts");
+    }
+
+    // A file the updates after opening leave as it is opens unmodified and closes
+    // without the question; what they changed is one step, and undone nothing is asked.
+    void openingMarksModifiedOnlyWhatItChanged() {
+        QFETCH(QStringList, made);
+        QFETCH(QString, step);
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        const QString path = settings.FilePath(QStringLiteral("made.col"));
+        QCOMPARE(QProcess::execute(QStringLiteral(VELLUMARK_CLI),
+                                   QStringList{QStringLiteral("--settings"),
+                                               settings.FilePath(QStringLiteral("cli.ini"))} +
+                                       made + QStringList{path}),
+                 0);
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({path}));
+        app.ShowFrame();
+        QCOMPARE(app.Doc().IsModified(), !step.isEmpty());
+        QCOMPARE(app.Frame().isWindowModified(), !step.isEmpty());
+        if (!step.isEmpty()) {
+            QCOMPARE(app.Frame().Commands().Action(CommandId::Undo)->text(), step);
+            QVERIFY(Trigger(app, CommandId::Undo));
+            QVERIFY(!app.Frame().isWindowModified());
+        }
+        QVERIFY(app.Frame().close());
+        QCOMPARE(dialogs.saveAsked, 0);
     }
 
     // A file that cannot be read at start-up reports it and ends the program.

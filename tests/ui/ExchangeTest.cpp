@@ -595,7 +595,9 @@ private slots:
         QCOMPARE(title, QStringLiteral("Import into Collection, Fields"));
         QCOMPARE(country, QStringLiteral("Country"));
         QCOMPARE(sample, QStringLiteral("France"));
-        QCOMPARE(warning, QStringLiteral("1 of 3 values in Year are not a year: 'circa 1780'"));
+        QCOMPARE(warning, QStringLiteral("1 of 3 values in Year are approximate years: 'circa "
+                                         "1780'; the year is read and the text as written goes "
+                                         "into the comments"));
         QCOMPARE(rows, 3);
         QCOMPARE(window.Doc().Items().Count(), 3);
         const CCollectible& france = *window.Doc().Items().At(0);
@@ -616,6 +618,66 @@ private slots:
         QCOMPARE(income, QStringLiteral("Bought on"));
         QCOMPARE(mintage, QStringLiteral("Added to the comments"));
         QCOMPARE(window.Doc().Items().Count(), 3);
+    }
+
+    // A collector's spreadsheet in the mapping step: the sheet's labels with the internal
+    // name in small type, the order of the dates found from their values and changeable,
+    // the nominal's column feeding the currency, the photos taken as pictures, the
+    // countries by their other names; after the import a summary.
+    void aCollectorsSheetInTheMappingStep() {
+        CTestSettings settings;
+        CAppSettings::Write(Settings::StartupKindIndex, 2);
+        CExchangeWindow window;
+        window.exchange.importFile = TestData("csv/collector-en.csv");
+        QString external;
+        QString custom;
+        QString order;
+        QString currency;
+        QString photo;
+        QString usa;
+        bool usaChecked = false;
+        QString warning;
+        window.exchange.mapping = [&](CImportMappingDialog& dialog) {
+            external = dialog.findChild<QLabel*>(QStringLiteral("label_ExternalIndex"))->text();
+            custom = dialog.findChild<QLabel*>(QStringLiteral("label_CustomField1"))->text();
+            order = Combo(dialog, "dateOrder_Income").currentText();
+            currency = Combo(dialog, "column_Currency").currentText();
+            photo = Combo(dialog, "unused_9").currentText();
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("country_USA"));
+            usa = box ? box->text() : QString();
+            usaChecked = box && box->isChecked();
+            warning = dialog.findChild<QLabel*>(QStringLiteral("warning_Income"))->text();
+            // Told that the day comes first, "09/05/2021" is the 9th of May.
+            Choose(Combo(dialog, "dateOrder_Income"), QStringLiteral("Day before month"));
+            return ClickNext(dialog);
+        };
+        window.exchange.preview = ClickImport;
+        QVERIFY(window.Trigger(CommandId::Import));
+
+        QCOMPARE(external, QStringLiteral("External number <small style=\"color:gray\">"
+                                          "ExternalIndex</small>"));
+        QVERIFY2(custom.startsWith(QStringLiteral("Field 1 <small")), qPrintable(custom));
+        QCOMPARE(order, QStringLiteral("Month before day"));
+        QCOMPARE(currency, QStringLiteral("Denomination"));
+        QCOMPARE(photo, QStringLiteral("Pictures (file names)"));
+        QCOMPARE(usa, QStringLiteral("'USA' is read as U.S.A."));
+        QVERIFY(usaChecked);
+        QVERIFY2(warning.startsWith(QStringLiteral("4 of 102 values in Date bought name a month or "
+                                                   "a year only")),
+                 qPrintable(warning));
+        QCOMPARE(window.Doc().Items().Count(), 200);
+        QVERIFY(!window.prompts.infos.isEmpty());
+        const QStringList summary = window.prompts.infos.last().split(u'\n');
+        QCOMPARE(summary.first(), QStringLiteral("200 coins were added."));
+        QVERIFY2(summary.last().endsWith(
+                     QStringLiteral("photos/lost-in-the-move.jpg was not imported: there is no "
+                                    "such file.")),
+                 qPrintable(summary.last()));
+        const CCollectible& third = *window.Doc().Items().At(2);
+        QCOMPARE(third.GetIncomeDate(),
+                 QDateTime(QDate(2021, 5, 9), QTime(0, 0)).toSecsSinceEpoch());
+        QVERIFY(window.Doc().Countries().FindByName(QStringLiteral("U.S.A.")));
+        QVERIFY(!window.Doc().Countries().FindByName(QStringLiteral("USA")));
     }
 
     // Memory that runs out during an import is said in words that name the file, and

@@ -14,8 +14,12 @@
 #include "ui/view/ImageCtrl.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -23,7 +27,11 @@ namespace {
 // country "Land<n>" and the storage "Shelf <n>"; its questions answer yes.
 class CBrowsingWindow {
 public:
-    CBrowsingWindow() {
+    // What is stored in the settings before the window is made.
+    explicit CBrowsingWindow(const std::function<void()>& beforeStart = {})
+        : m_app(
+              (beforeStart ? beforeStart() : void(), std::make_unique<CColApp>(dialogs.Dialogs()))),
+          app(*m_app) {
         app.Start({});
         CColDoc& doc = app.Doc();
         doc.SetPrompts(&prompts);
@@ -66,8 +74,24 @@ public:
     CTestSettings settings;
     SScriptedDialogs dialogs;
     CRecordingPrompts prompts;
-    CColApp app{dialogs.Dialogs()};
+
+private:
+    std::unique_ptr<CColApp> m_app;
+
+public:
+    CColApp& app;
 };
+
+int Column(const CListModel& list, const QString& title) {
+    for (int column = 0; column < list.Columns().Count(); ++column)
+        if (list.Columns().Column(column).title == title)
+            return column;
+    return -1;
+}
+
+int Column(CBrowsingWindow& window, const QString& title) {
+    return Column(window.View().List(), title);
+}
 
 } // namespace
 
@@ -147,6 +171,57 @@ private slots:
         QTest::keyClick(&window.View().FilterBox().Edit(), Qt::Key_Delete);
         QCOMPARE(window.View().FilterBox().Text(), QStringLiteral("b"));
         QCOMPARE(doc.Items().Count(), 3);
+    }
+
+    // On its first show a view's columns fit their contents (the income dates whole,
+    // the "Images" title unclipped) and the last one takes the room left; the list
+    // takes at least half of a window on a 1366 x 768 screen.
+    void columnsFitAndTheListTakesTheRoom() {
+        // The first placement on a 1366 x 768 screen.
+        CBrowsingWindow window([] {
+            CAppSettings::Write(Settings::Width, 1092);
+            CAppSettings::Write(Settings::Height, 614);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(&window.app.Frame()));
+        CColListCtrl& list = window.List();
+        QHeaderView& header = *list.horizontalHeader();
+        const int income = Column(window, QStringLiteral("Income"));
+        const QString date = window.View().ListAdapter().index(0, income).data().toString();
+        QVERIFY(header.sectionSize(income) >= list.fontMetrics().horizontalAdvance(date));
+        // The set keeps the fitted width, to be stored.
+        QVERIFY(window.View().List().Columns().Column(income).width >=
+                list.fontMetrics().horizontalAdvance(date));
+        int last = -1;
+        for (int visual = header.count() - 1; visual >= 0 && last < 0; --visual)
+            if (!header.isSectionHidden(header.logicalIndex(visual)))
+                last = header.logicalIndex(visual);
+        QCOMPARE(header.sectionViewportPosition(last) + header.sectionSize(last),
+                 list.viewport()->width());
+        const int images = Column(window, QStringLiteral("Images"));
+        list.ToggleColumn(images);
+        QVERIFY(header.sectionSize(images) >= header.sectionSizeHint(images));
+
+        QVERIFY2(
+            list.height() * 2 >= window.app.Frame().height(),
+            qPrintable(
+                QStringLiteral("%1 of %2").arg(list.height()).arg(window.app.Frame().height())));
+    }
+
+    // A layout of the user's is kept as it was stored.
+    void aStoredLayoutWins() {
+        CBrowsingWindow window([] {
+            CColDoc doc;
+            doc.SetKind(CollectibleKind::Banknote);
+            CListModel model(doc);
+            model.ReadLayouts();
+            model.Fill(ViewKind::Collection);
+            model.SetColumnWidth(Column(model, QStringLiteral("Currency")), 123);
+            model.SaveLayouts();
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(&window.app.Frame()));
+        QCOMPARE(window.List().horizontalHeader()->sectionSize(
+                     Column(window, QStringLiteral("Currency"))),
+                 123);
     }
 };
 

@@ -150,6 +150,30 @@ private slots:
         QCOMPARE(list.Columns().SortColumn(), number);
     }
 
+    // The figures of the Statistics view are never cut: their column grows to the
+    // widest total, while the stored width stays.
+    void statisticsFiguresAreNeverCut() {
+        SCoinList coins;
+        for (int i = 0; i < coins.doc.Items().Count(); ++i)
+            coins.doc.Items().At(i)->Price().SetPrice(9876543.21f);
+        CColListCtrl view(coins.model);
+        coins.model.Fill(ViewKind::Statistics);
+        view.resize(1200, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const int value = coins.list.Columns().Find(ColumnId::StatisticsValue).value();
+        int total = -1;
+        for (int row = 0; row < coins.list.RowCount(); ++row)
+            if (coins.list.CellOfDataColumn(row, 0) == u"Price of all Coins")
+                total = row;
+        QVERIFY(total >= 0);
+        const QString text = coins.list.CellOfDataColumn(total, value);
+        QCOMPARE(text, QStringLiteral("29629629.00 $"));
+        QVERIFY(view.horizontalHeader()->sectionSize(value) >
+                view.fontMetrics().horizontalAdvance(text));
+        QCOMPARE(coins.list.Columns().Column(value).width, 90);
+    }
+
     // Hidden columns stay columns of the model and are hidden by the header; shown
     // again, a column comes back at its stored width.
     void hiddenColumnsStayInTheModel() {

@@ -133,7 +133,10 @@ QString BannerText(const CSettingsDialog& dialog) {
 QStringList StoredKeys(const CTestSettings& settings) {
     const QString path = settings.FilePath(QStringLiteral("settings.ini"));
     CAppSettings::UseIniFile(path);
-    return QSettings(path, QSettings::IniFormat).allKeys();
+    QStringList keys = QSettings(path, QSettings::IniFormat).allKeys();
+    // Written by the fixture, as by a program started before.
+    keys.removeAll(QStringLiteral("Settings/FirstStartDone"));
+    return keys;
 }
 
 // A data folder with a second flag and continent database.

@@ -15,7 +15,11 @@
 // preferences is read or changed.
 class CTestSettings {
 public:
-    CTestSettings() { CAppSettings::UseIniFile(m_dir.filePath(QStringLiteral("settings.ini"))); }
+    // As a user who started the program before: the first start's dialog is not shown.
+    CTestSettings() {
+        CAppSettings::UseIniFile(m_dir.filePath(QStringLiteral("settings.ini")));
+        CAppSettings::Write(Settings::FirstStartDone, 1);
+    }
     ~CTestSettings() { CAppSettings::UseIniFile({}); }
     CTestSettings(const CTestSettings&) = delete;
     CTestSettings& operator=(const CTestSettings&) = delete;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -93,6 +94,8 @@ void CBackgroundPass::Run(const std::function<void(IProgress& relay)>& pass) {
     std::vector<std::pair<QPointer<QAction>, bool>> held;
     if (m_window)
         for (QAction* action : m_window->findChildren<QAction*>()) {
+            if (action->menu())
+                continue; // the menus open; their commands are held
             // Silenced too: a change of the selection may enable it again meanwhile.
             held.emplace_back(action, action->isEnabled());
             action->blockSignals(true);

@@ -120,16 +120,24 @@ void CColApp::ShowFrame() {
 }
 
 bool CColApp::NewDocument() {
-    if (m_starting && CAppSettings::Read(Settings::SkipStartupDialog) != 0) {
-        const std::optional<CollectibleKind> kind =
-            CColDoc::StartupKind(CAppSettings::Read(Settings::StartupKindIndex));
-        return CreateDocument(kind.value_or(m_doc.Kind()));
-    }
+    // The very first start asks, with the sample collection at hand; cancelled, it
+    // makes what a start without the dialog makes.
+    const bool firstStart =
+        m_starting && !CAppSettings::HasValue(QString::fromLatin1(Settings::FirstStartDone.section),
+                                              QString::fromLatin1(Settings::FirstStartDone.name));
+    const auto startupKind = [this] {
+        return CColDoc::StartupKind(CAppSettings::Read(Settings::StartupKindIndex))
+            .value_or(m_doc.Kind());
+    };
+    if (firstStart)
+        CAppSettings::Write(Settings::FirstStartDone, 1);
+    else if (m_starting && CAppSettings::Read(Settings::SkipStartupDialog) != 0)
+        return CreateDocument(startupKind());
     if (!m_starting && !SaveModified())
         return false;
     const std::optional<SNewCollectionChoice> choice = m_dialogs.newCollection(m_frame.get());
     if (!choice)
-        return false;
+        return firstStart && CreateDocument(startupKind());
     if (!choice->existingFile.isEmpty())
         return OpenExisting(choice->existingFile);
     return CreateDocument(choice->kind);

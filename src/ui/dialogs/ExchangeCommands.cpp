@@ -151,8 +151,10 @@ void CExchangeCommands::ImportTable(const QString& path, SImportSource& source) 
     CCollection imported;
     imported.SetKind(m_doc.Kind());
     imported.Items().Names() = m_doc.Items().Names();
+    SImportSummary summary;
     {
-        CImportMappingDialog mapping(imported.Items(), source, path, &m_frame);
+        CImportMappingDialog mapping(imported.Items(), source, path,
+                                     FileImport::KnownCountries(m_doc), &m_frame);
         if (m_dialogs.mapping(mapping) != QDialog::Accepted)
             return;
         if (const COutcome room = FileImport::CheckRoom(m_doc, source.table); !room) {
@@ -161,12 +163,17 @@ void CExchangeCommands::ImportTable(const QString& path, SImportSource& source) 
             return;
         }
         const CWaitCursor wait;
-        ImportItems::Build(mapping.Mapping(), imported.Items(), FileImport::FirstIndex(m_doc),
-                           m_doc.Progress());
+        summary = ImportItems::Build(mapping.Mapping(), imported.Items(),
+                                     FileImport::FirstIndex(m_doc), m_doc.Progress());
     }
+    if (!source.table.CollectionTitle().isEmpty())
+        imported.Options().title = source.table.CollectionTitle();
     bool zeroYearAsUnknown = true;
-    if (Preview(imported, zeroYearAsUnknown))
-        FileImport::AddItems(m_doc, imported, zeroYearAsUnknown);
+    if (!Preview(imported, zeroYearAsUnknown))
+        return;
+    FileImport::AddItems(m_doc, imported, zeroYearAsUnknown);
+    if (IUserPrompts* prompts = m_doc.Prompts())
+        prompts->ShowInfo(summary.Lines(m_doc.Kind()).join(u'\n'));
 }
 
 bool CExchangeCommands::ReadSource(const QString& path, ImportType type, SImportSource& source) {

@@ -18,18 +18,21 @@ class QLabel;
 class QWidget;
 
 // The field mapping of an import, between choosing the file and the preview: one row
-// per field of the collection's kind with the column that fills it, a sample value
-// and a warning in words under it; below, the columns no field takes, each left out,
-// added to the comments or put into a custom field. For a text table the separator,
-// the encoding and the header row can be changed, for a spreadsheet the sheet, which
-// reads the file again. The
-// choices are remembered per set of column names.
+// per field of the collection's kind (by the edit sheet's label, the internal name
+// beside it in small type) with the column that fills it, a sample value and a warning
+// in words under it, and for a date the order of its day and month; below, the columns
+// no field takes, each left out, added to the comments, taken as the pictures' file
+// names or put into a custom field; then which rows come in by their status
+// (OpenNumismat) and the countries read by another name ("did you mean"). For a text
+// table the separator, the encoding and the header row can be changed, for a
+// spreadsheet the sheet, which reads the file again. The choices are remembered per set
+// of column names.
 class CImportMappingDialog : public QDialog {
     Q_OBJECT
 public:
     // The source and the list (kind, custom field names) outlive the dialog.
     CImportMappingDialog(const CItemList& items, SImportSource& source, QString path,
-                         QWidget* parent = nullptr);
+                         QStringList knownCountries = {}, QWidget* parent = nullptr);
     ~CImportMappingDialog() override;
 
     const CImportMapping& Mapping() const { return *m_mapping; }
@@ -47,6 +50,8 @@ private:
     void StartMapping();
     void BuildTargets();
     void BuildUnused();
+    void BuildRowChoice();
+    void BuildCountries();
     void AssignFromRow(int target, int comboIndex);
     void ChooseForUnused(int column, int comboIndex);
     // Brings the rows and the list of unused columns in line with the mapping.
@@ -66,9 +71,14 @@ private:
     QGridLayout* m_targets = nullptr;
     QWidget* m_unusedPage;
     QGridLayout* m_unused = nullptr;
+    QWidget* m_rowChoicePage;
+    QLabel* m_leftOut = nullptr;
+    QWidget* m_countriesPage;
+    QStringList m_knownCountries;
     std::vector<QComboBox*> m_columnBoxes;
     std::vector<QLabel*> m_samples;
     std::vector<QLabel*> m_warnings;
+    std::vector<QComboBox*> m_dateOrders;
     // The warning of each target for the column it was computed for: a long column is
     // read again only when its pair changes.
     std::map<int, std::pair<int, QString>> m_warningCache;

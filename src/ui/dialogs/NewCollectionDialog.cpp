@@ -1,7 +1,9 @@
 #include "ui/dialogs/NewCollectionDialog.h"
 
 #include "core/KindNames.h"
+#include "ui/app/UserMessages.h"
 #include "ui/dialogs/DialogBanner.h"
+#include "ui/dialogs/SampleCollection.h"
 #include "ui/frame/HelpTopics.h"
 #include "ui/view/Pictures.h"
 
@@ -84,10 +86,14 @@ CNewCollectionDialog::CNewCollectionDialog(FileChooser chooseFile, QWidget* pare
     create->setDefault(true);
     auto* open = new QPushButton(tr("O&pen existing ..."));
     open->setObjectName(QStringLiteral("openExisting"));
+    auto* sample = new QPushButton(tr("Open the s&ample collection"));
+    sample->setObjectName(QStringLiteral("openSample"));
+    sample->setToolTip(tr("300 coins with pictures to try the program on"));
     auto* cancel = new QPushButton(tr("&Cancel"));
     cancel->setObjectName(QStringLiteral("cancel"));
     connect(create, &QPushButton::clicked, this, &QDialog::accept);
     connect(open, &QPushButton::clicked, this, &CNewCollectionDialog::OpenExisting);
+    connect(sample, &QPushButton::clicked, this, &CNewCollectionDialog::OpenSample);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* middle = new QHBoxLayout;
@@ -95,6 +101,7 @@ CNewCollectionDialog::CNewCollectionDialog(FileChooser chooseFile, QWidget* pare
     middle->addWidget(group, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(open);
+    buttons->addWidget(sample);
     buttons->addStretch(1);
     buttons->addWidget(create);
     buttons->addWidget(cancel);
@@ -115,6 +122,16 @@ void CNewCollectionDialog::ChooseKind(CollectibleKind kind) {
     const QString name = QStringLiteral("kind-") + KindKey(static_cast<int>(kind));
     m_picture->setPixmap(DataIcon(name).pixmap(kPictureSize, kPictureSize));
     m_picture->setAccessibleName(KindName(static_cast<int>(kind), true, true));
+}
+
+void CNewCollectionDialog::OpenSample() {
+    m_fileName = SampleCollectionPath();
+    if (m_fileName.isEmpty()) {
+        UserMessages::Warn(this, tr("The sample collection could not be written to your data "
+                                    "folder."));
+        return;
+    }
+    accept();
 }
 
 // Hiding a modal dialog would end it; the file dialog opens over it instead.

@@ -9,7 +9,8 @@
 class QButtonGroup;
 class QLabel;
 
-// Asks which kind of collection File New creates, or which existing file to open.
+// Asks which kind of collection File New creates, or which existing file to open;
+// the sample collection is one click away.
 class CNewCollectionDialog : public QDialog {
     Q_OBJECT
 public:
@@ -19,12 +20,14 @@ public:
     explicit CNewCollectionDialog(FileChooser chooseFile, QWidget* parent = nullptr);
 
     CollectibleKind Kind() const { return m_kind; }
-    // The existing file chosen through "O&pen existing ..."; empty otherwise.
+    // The existing file chosen through "O&pen existing ..." or the sample collection's;
+    // empty otherwise.
     const QString& FileName() const { return m_fileName; }
 
 private:
     void ChooseKind(CollectibleKind kind);
     void OpenExisting();
+    void OpenSample();
 
     FileChooser m_chooseFile;
     QButtonGroup* m_kinds;

@@ -1,15 +1,18 @@
 #include "ui/view/ColListCtrl.h"
 
+#include "browse/ColumnSet.h"
 #include "browse/ListModel.h"
 #include "core/AppSettings.h"
 #include "ui/view/ListTableModel.h"
 #include "ui/view/StoredColour.h"
 #include "ui/view/WaitCursor.h"
 
+#include <QAbstractItemDelegate>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <unordered_set>
@@ -66,21 +69,75 @@ void CColListCtrl::ApplyColumnSet() {
     const CListModel& list = m_model.List();
     if (list.CurrentSetIndex() < 0)
         return;
-    QScopedValueRollback applying(m_applying, true);
-    const ColumnSet& set = list.Columns();
+    {
+        QScopedValueRollback applying(m_applying, true);
+        const ColumnSet& set = list.Columns();
+        QHeaderView* header = horizontalHeader();
+        for (int column = 0; column < set.Count(); ++column) {
+            const ColumnSpec& spec = set.Column(column);
+            header->resizeSection(column, spec.width);
+            header->setSectionHidden(column, !spec.visible);
+        }
+        WidenStatisticsValues();
+        const std::vector<int> order = set.DisplayOrder();
+        for (int position = 0; position < static_cast<int>(order.size()); ++position) {
+            const int from = header->visualIndex(order[static_cast<size_t>(position)]);
+            if (from != position)
+                header->moveSection(from, position);
+        }
+        ShowSortArrow();
+    }
+    FitFirstShownSet();
+}
+
+void CColListCtrl::FitFirstShownSet() {
+    const int set = m_model.List().CurrentSetIndex();
+    // The rows in sight are measured: only once the list is on the screen.
+    if (!isVisible() || m_model.rowCount() == 0 || m_fittedSets.contains(set))
+        return;
+    m_fittedSets.insert(set);
+    if (HasOwnLayout(set))
+        return;
+    // Taken as the user's widths, so that the set keeps and stores them.
     QHeaderView* header = horizontalHeader();
-    for (int column = 0; column < set.Count(); ++column) {
-        const ColumnSpec& spec = set.Column(column);
-        header->resizeSection(column, spec.width);
-        header->setSectionHidden(column, !spec.visible);
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column))
+            resizeColumnToContents(column);
+    // The last column takes the room the others leave. Once: the header's own stretching
+    // would resize sections while the columns of another set are put in.
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        const int room = viewport()->width() - header->sectionViewportPosition(column);
+        if (room > header->sectionSize(column))
+            header->resizeSection(column, room);
+        break;
     }
-    const std::vector<int> order = set.DisplayOrder();
-    for (int position = 0; position < static_cast<int>(order.size()); ++position) {
-        const int from = header->visualIndex(order[static_cast<size_t>(position)]);
-        if (from != position)
-            header->moveSection(from, position);
+}
+
+// The figures of the Statistics view are never cut ("26679412.…"): their column grows
+// to the widest of them for as long as the view is shown; the stored width stays.
+void CColListCtrl::WidenStatisticsValues() {
+    const CListModel& list = m_model.List();
+    if (list.View() != ViewKind::Statistics)
+        return;
+    const std::optional<int> column = list.Columns().Find(ColumnId::StatisticsValue);
+    if (!column)
+        return;
+    // Measured as the delegate lays the cells out, for every row, shown or not.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QModelIndex index = m_model.index(row, *column);
+        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
-    ShowSortArrow();
+    // The grid line takes a pixel of the section.
+    widest += showGrid() ? 1 : 0;
+    QHeaderView* header = horizontalHeader();
+    if (widest > header->sectionSize(*column))
+        header->resizeSection(*column, widest);
 }
 
 void CColListCtrl::ShowSortArrow() {
@@ -98,10 +155,16 @@ void CColListCtrl::ToggleColumn(int dataColumn) {
     CListModel& list = m_model.List();
     const bool visible = !list.Columns().Column(dataColumn).visible;
     m_model.SetColumnVisible(dataColumn, visible);
-    QScopedValueRollback applying(m_applying, true);
-    horizontalHeader()->setSectionHidden(dataColumn, !visible);
-    if (visible)
-        horizontalHeader()->resizeSection(dataColumn, list.Columns().Column(dataColumn).width);
+    QHeaderView* header = horizontalHeader();
+    {
+        QScopedValueRollback applying(m_applying, true);
+        header->setSectionHidden(dataColumn, !visible);
+        if (visible)
+            header->resizeSection(dataColumn, list.Columns().Column(dataColumn).width);
+    }
+    // A column shown again shows its whole title; the set learns the width.
+    if (visible && header->sectionSize(dataColumn) < header->sectionSizeHint(dataColumn))
+        header->resizeSection(dataColumn, header->sectionSizeHint(dataColumn));
 }
 
 void CColListCtrl::OnSectionResized(int column, int, int newSize) {
@@ -261,6 +324,11 @@ void CColListCtrl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void CColListCtrl::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    FitFirstShownSet();
 }
 
 void CColListCtrl::contextMenuEvent(QContextMenuEvent* event) {

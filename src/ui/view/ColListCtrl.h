@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 class CListTableModel;
@@ -17,7 +18,9 @@ public:
     CColListCtrl(CListTableModel& model, QWidget* parent = nullptr);
 
     CListTableModel& Model() { return m_model; }
-    // Shows the set the list model holds now: widths, order, hidden columns, arrow.
+    // Shows the set the list model holds now: widths, order, hidden columns, arrow. The
+    // first time a set is shown with rows, without a layout of the user's, its columns
+    // fit their contents.
     void ApplyColumnSet();
     // The header's toggle of a column (data index).
     void ToggleColumn(int dataColumn);
@@ -49,13 +52,16 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OnSectionResized(int column, int oldSize, int newSize);
     void OnSectionMoved();
     void OnSectionClicked(int column);
     void ShowSortArrow();
+    void WidenStatisticsValues();
     void NoteSelectedRow();
+    void FitFirstShownSet();
 
     CListTableModel& m_model;
     // Set while the header is laid out from the set, so that its signals are not
@@ -63,4 +69,6 @@ private:
     bool m_applying = false;
     // The row last told by CurrentRowChanged.
     int m_notedRow = -1;
+    // The column sets fitted to their contents in this run.
+    std::unordered_set<int> m_fittedSets;
 };

@@ -38,6 +38,8 @@ const std::array<SStoredWish, 9>& StoredWishes() {
 }
 
 constexpr int kMinimumPane = 80;
+// The default share of the list in the height of the list and the image bar.
+constexpr double kListShare = 0.8;
 
 bool IsItemChange(UpdateHint hint) {
     const int value = static_cast<int>(hint);
@@ -79,9 +81,14 @@ CColView::CColView(CColDoc& doc, CFlagsDb& flags, QWidget* parent)
     m_splitter->addWidget(m_imageBar);
     m_listPane->setMinimumHeight(kMinimumPane);
     m_imageBar->setMinimumHeight(kMinimumPane);
-    // The list's height is read, never written: dragging lasts for this run only.
-    const int listHeight = CAppSettings::Read(Settings::SplitterPosition);
-    m_splitter->setSizes({listHeight, std::max(kMinimumPane, 400 - listHeight)});
+    // The list's height is read, never written: dragging lasts for this run only. Until
+    // one is stored the list takes most of the height once it is known (showEvent).
+    m_splitStored = CAppSettings::HasValue(QString::fromLatin1(Settings::SplitterPosition.section),
+                                           QString::fromLatin1(Settings::SplitterPosition.name));
+    if (m_splitStored) {
+        const int listHeight = CAppSettings::Read(Settings::SplitterPosition);
+        m_splitter->setSizes({listHeight, std::max(kMinimumPane, 400 - listHeight)});
+    }
     m_splitter->setStretchFactor(0, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +118,16 @@ CColView::~CColView() {
     m_doc.RemoveObserver(this);
     for (const SStoredWish& wish : StoredWishes())
         CAppSettings::Write(wish.setting, m_imageBarWanted[static_cast<size_t>(wish.view)] ? 1 : 0);
+}
+
+void CColView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_splitStored)
+        return;
+    m_splitStored = true;
+    const int total = m_splitter->height();
+    const int list = std::max(kMinimumPane, static_cast<int>(total * kListShare));
+    m_splitter->setSizes({list, std::max(kMinimumPane, total - list)});
 }
 
 void CColView::InitialUpdate() {

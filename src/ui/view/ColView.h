@@ -68,6 +68,10 @@ signals:
     // The filter changed the rows shown: the frame's counters follow.
     void RowsFiltered();
 
+protected:
+    // The first show splits the height between the list and the image bar.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void RefreshList(UpdateHint hint);
     // The whole list again, with the items that were selected still selected.
@@ -96,6 +100,8 @@ private:
     QSplitter* m_splitter;
     // Whether the image bar is wanted, per view; Gallery always.
     std::array<bool, kViewKindCount> m_imageBarWanted{};
+    // The split is stored, or was made at the first show.
+    bool m_splitStored = false;
     // From ContentsReplacing to InitialUpdate: the lists are being replaced.
     bool m_replacing = false;
 };
