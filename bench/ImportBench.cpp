@@ -6,6 +6,7 @@
 #include <Magick++.h>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 #include <zip.h>
@@ -167,6 +168,7 @@ void ImportFile(benchmark::State& state, const QString& path) {
     double peak = 0;
     double held = 0;
     int items = 0;
+    double savedMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = std::make_unique<CColDoc>();
@@ -179,9 +181,16 @@ void ImportFile(benchmark::State& state, const QString& path) {
         peak = probe.PeakMiB();
         held = probe.HeldMiB();
         items = doc->Items().Count();
+        // The document as a file, beside the file it came from.
+        const QString saved = path + QStringLiteral(".col");
+        doc->SaveToFile(saved);
+        savedMiB = static_cast<double>(QFileInfo(saved).size()) / (1 << 20);
+        QFile::remove(saved);
         doc.reset();
         state.ResumeTiming();
     }
+    state.counters["source_MiB"] = static_cast<double>(QFileInfo(path).size()) / (1 << 20);
+    state.counters["saved_MiB"] = savedMiB;
     state.counters["items"] = items;
     state.counters["doc_MiB"] = held;
     state.counters["peak_MiB"] = peak;

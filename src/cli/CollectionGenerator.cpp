@@ -509,10 +509,30 @@ private:
     void AddPictures(CCollectible& item) {
         SPictureSubject subject = PictureSubjectOf(item);
         for (int i = 0; i < m_spec.imagesPerItem; ++i) {
-            const ImageType type = kPictureTypes[m_pictures++ % kPictureTypes.size()];
             subject.front = i % 2 == 0;
+            if (m_spec.pictureWidth > 0 && m_spec.pictureHeight > 0) {
+                item.AppendImage(Photo(PictureTitle(i), subject));
+                continue;
+            }
+            const ImageType type = kPictureTypes[m_pictures++ % kPictureTypes.size()];
             item.AppendImage(SyntheticPicture(m_random, type, PictureTitle(i), subject));
         }
+    }
+
+    // Encoding a photograph takes a tenth of a second: the first few are made, the
+    // others take their bytes in turn, so that thousands are generated in seconds.
+    CItemImage Photo(const QString& title, const SPictureSubject& subject) {
+        constexpr std::size_t kDistinctPhotos = 32;
+        const std::size_t n = m_pictures++;
+        if (n < kDistinctPhotos) {
+            CItemImage photo = PhotoSizedPicture(m_random, title, subject, m_spec.pictureWidth,
+                                                 m_spec.pictureHeight);
+            m_photos.push_back(photo);
+            return photo;
+        }
+        CItemImage photo = m_photos[n % kDistinctPhotos];
+        photo.SetTitle(title);
+        return photo;
     }
 
     static SPictureSubject PictureSubjectOf(const CCollectible& item) {
@@ -748,6 +768,7 @@ private:
     const QStringList m_remarks;
     QStringList m_qualities;
     std::size_t m_pictures = 0;
+    std::vector<CItemImage> m_photos;
 };
 
 } // namespace

@@ -10,6 +10,10 @@ struct SGenerateSpec {
     CollectibleKind kind = CollectibleKind::Coin;
     int items = 0;
     int imagesPerItem = 0;
+    // Photographs of this size instead of small pictures when both are above 0; a
+    // few dozen are made and the others repeat their bytes.
+    int pictureWidth = 0;
+    int pictureHeight = 0;
     std::uint32_t seed = 1;
 };
 

@@ -6,8 +6,10 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -141,7 +143,58 @@ QByteArray Encode(Magick::Image& image, ImageType type) {
     return bytes;
 }
 
+// Grain of a phone's sensor: what makes a photograph's JPEG as large as it is.
+constexpr int kGrain = 10;
+constexpr unsigned kPhotoQuality = 90;
+
+// A fast generator for the grain of millions of pixels, seeded from the random source.
+class CGrain {
+public:
+    explicit CGrain(std::uint32_t seed) : m_state(seed | 1u) {}
+    int Next() {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return static_cast<int>(m_state % (2 * kGrain + 1)) - kGrain;
+    }
+
+private:
+    std::uint32_t m_state;
+};
+
 } // namespace
+
+CItemImage PhotoSizedPicture(CSeededRandom& random, const QString& title,
+                             const SPictureSubject& subject, int width, int height) {
+    const SPictureFrame& frame = FrameOf(subject.kind);
+    const SBackdrop& backdrop = random.Pick(kBackdrops);
+    CPictureCanvas canvas(random.Between(frame.minWidth, frame.maxWidth),
+                          random.Between(frame.minHeight, frame.maxHeight), backdrop.top,
+                          backdrop.bottom);
+    frame.paint(canvas, random, subject);
+    Magick::Image image = canvas.Finish();
+    image.filterType(Magick::TriangleFilter);
+    Magick::Geometry size(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    size.aspect(true); // exactly this size
+    image.resize(size);
+    image.depth(kChannelBits);
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    std::vector<unsigned char> rgb(pixels);
+    image.write(0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), "RGB",
+                Magick::CharPixel, rgb.data());
+    CGrain grain(random.Next());
+    for (unsigned char& channel : rgb)
+        channel = static_cast<unsigned char>(std::clamp(channel + grain.Next(), 0, 255));
+    Magick::Image photo(static_cast<unsigned>(width), static_cast<unsigned>(height), "RGB",
+                        Magick::CharPixel, rgb.data());
+    photo.magick("JPEG");
+    photo.quality(kPhotoQuality);
+    Magick::Blob blob;
+    photo.write(&blob);
+    return CItemImage(
+        title, ImageType::Jpg,
+        QByteArray(static_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.length())));
+}
 
 CItemImage SyntheticPicture(CSeededRandom& random, ImageType type, const QString& title,
                             const SPictureSubject& subject) {

@@ -27,3 +27,9 @@ struct SPictureSubject {
 // InitImagingKit must have run.
 CItemImage SyntheticPicture(CSeededRandom& random, ImageType type, const QString& title,
                             const SPictureSubject& subject);
+
+// The same made-up picture at the size of a photograph: drawn as above, enlarged to
+// width x height with a sensor's grain and encoded as JPEG (quality 90), about
+// 600 KB at 1600 x 1200. InitImagingKit must have run.
+CItemImage PhotoSizedPicture(CSeededRandom& random, const QString& title,
+                             const SPictureSubject& subject, int width, int height);

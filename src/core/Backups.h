@@ -28,10 +28,16 @@ namespace Backups {
 QString Root();
 // The name a collection file's backups go under: its name without ".col".
 QString CollectionName(const QString& documentPath);
-// Copies the file at the path, when there is one, to a new backup through a
-// temporary file, then deletes all but the newest `keep`. Keeping 0 does nothing.
+// Keeps the file at the path, when there is one and it is not the newest backup
+// already: a hard link to it when the backup folder is on the same file system,
+// else a copy through a temporary file. Then deletes all but the newest `keep`,
+// and the oldest while the backups take more than maxBytes (0: no such cap); the
+// newest stays. Keeping 0 does nothing.
 COutcome KeepPrevious(const QString& documentPath, int keep,
-                      const QDateTime& now = QDateTime::currentDateTime());
+                      const QDateTime& now = QDateTime::currentDateTime(), qint64 maxBytes = 0);
+// The space the backups of a collection name take on disk; a backup that is also
+// the collection's file (a link to it) is counted, once.
+qint64 SpaceTaken(const QString& collectionName);
 // The backups of a collection name, newest first.
 std::vector<SBackup> List(const QString& collectionName);
 // The collection names that have backups, in alphabetical order.

@@ -2,6 +2,7 @@
 
 #include "core/DocArchive.h"
 #include "core/Password.h"
+#include "core/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+
+#include <sys/mman.h>
 
 const QString CColDoc::kLoadSaveFailed = QStringLiteral("Unable to load/save specified file.");
 const QString CColDoc::kUnexpectedFormat = QStringLiteral("Unexpected file format.");
@@ -71,11 +74,25 @@ class CFileBytes {
 public:
     bool Open(const QString& path) {
         m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly))
-            return false;
+        return m_file.open(QIODevice::ReadOnly) && MapOpened();
+    }
+    // The bytes of a file already open, so that they are those of that very file.
+    bool Open(const CPictureFile& file) {
+        return m_file.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) &&
+               MapOpened();
+    }
+    QByteArrayView Bytes() const { return m_view; }
+    QString ErrorString() const { return m_file.errorString(); }
+    bool IsMapped() const { return m_copy.isEmpty() && !m_view.isEmpty(); }
+
+private:
+    bool MapOpened() {
         if (m_file.size() == 0)
             return true;
         if (uchar* mapped = m_file.map(0, m_file.size())) {
+            // The records lie between large pictures that are skipped: pages are read
+            // one by one as they are touched, not with their neighbours.
+            ::madvise(mapped, static_cast<size_t>(m_file.size()), MADV_RANDOM);
             m_view = QByteArrayView(mapped, m_file.size());
             return true;
         }
@@ -83,12 +100,7 @@ public:
         m_view = QByteArrayView(m_copy);
         return m_copy.size() == m_file.size();
     }
-    QByteArrayView Bytes() const { return m_view; }
-    // The bytes are the file's pages, not a copy.
-    bool IsMapped() const { return m_copy.isNull() && !m_view.isEmpty(); }
-    QString ErrorString() const { return m_file.errorString(); }
 
-private:
     QFile m_file;
     QByteArray m_copy;
     QByteArrayView m_view;
@@ -224,14 +236,20 @@ COutcome CColDoc::Fail(const QString& message) {
 }
 
 COutcome CColDoc::SaveToFile(const QString& path) {
+    if (m_pictureFile && m_pictureFile->Path() == path && m_pictureFile->ReplacedOrChanged() &&
+        !Ask(QStringLiteral("The file %1 was changed on disk by another program since it was "
+                            "opened. Replace it with this collection?")
+                 .arg(QDir::toNativeSeparators(path))))
+        return COutcome::Failure(LeftAsItWas(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(QStringLiteral("Unable to create the file:\n\n%1\n\n%2")
                         .arg(path, CreationFailure(path)));
     const bool existed = QFileInfo::exists(path);
     QString problem;
-    {
-        CBusyScope busy(m_busy);
+    std::vector<SStoredPicture> stored;
+    qint64 written = 0;
+    const auto write = [&] {
         try {
             CDocArchive ar(file);
             ar.SetProgress(m_progress);
@@ -239,14 +257,34 @@ COutcome CColDoc::SaveToFile(const QString& path) {
                 ar.Close();
             else
                 problem = QStringLiteral("A picture holds no data or is too large to be stored.");
-        } catch (const CArchiveException&) {
-            problem = Sentence(file.errorString());
+            stored = ar.StoredPictures();
+            written = file.pos();
+        } catch (const CPictureReadException& e) {
+            problem = QString::fromStdString(e.what());
+        } catch (const CArchiveException& e) {
+            problem =
+                Sentence(file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QString::fromStdString(e.what()));
         }
         // Only a complete file replaces the previous one.
         if (problem.isEmpty() && !file.commit())
             problem = Sentence(file.errorString());
         if (!problem.isEmpty())
             file.cancelWriting();
+    };
+    {
+        CBusyScope busy(m_busy);
+        if (m_passRunner) {
+            // The writing reads the document only; nothing changes it meanwhile.
+            IProgress* const shown = m_progress;
+            m_passRunner->Run([&](IProgress& relay) {
+                m_progress = &relay;
+                write();
+            });
+            m_progress = shown;
+        } else {
+            write();
+        }
         if (m_progress)
             m_progress->End();
     }
@@ -254,17 +292,34 @@ COutcome CColDoc::SaveToFile(const QString& path) {
         return Fail(Failure(kLoadSaveFailed, problem,
                             existed ? LeftAsItWas(path) : QStringLiteral("No file was written.")));
     m_pathName = path;
+    ReadPicturesFrom(path, stored, written);
     SetModified(false);
     PlaySound(QStringLiteral("DocSave"));
     return {};
 }
 
+void CColDoc::ReadPicturesFrom(const QString& path, const std::vector<SStoredPicture>& stored,
+                               qint64 size) {
+    // The pictures written are read from the new file from now on; those added since
+    // the load leave memory.
+    std::shared_ptr<CPictureFile> written = CPictureFile::Open(path);
+    if (!written || written->Size() != size)
+        return;
+    for (const SStoredPicture& picture : stored)
+        picture.bytes->MoveTo(written, picture.offset);
+    m_pictureFile = std::move(written);
+}
+
 COutcome CColDoc::LoadFromFile(const QString& path) {
     m_readCompleted = false;
+    std::shared_ptr<CPictureFile> pictureFile = CPictureFile::Open(path);
     CFileBytes bytes;
-    if (!bytes.Open(path))
-        return Fail(
-            QStringLiteral("Unable to open the file:\n\n%1\n\n%2").arg(path, bytes.ErrorString()));
+    if (!pictureFile || !bytes.Open(*pictureFile)) {
+        QFile unreadable(path);
+        unreadable.open(QIODevice::ReadOnly);
+        return Fail(QStringLiteral("Unable to open the file:\n\n%1\n\n%2")
+                        .arg(path, unreadable.errorString()));
+    }
     bool ok = false;
     QString failure;
     m_loadProblem.clear();
@@ -272,6 +327,7 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         CBusyScope busy(m_busy);
         CDocArchive ar(bytes.Bytes());
         ar.SetProgress(m_progress);
+        ar.SetPictureFile(pictureFile);
         if (bytes.IsMapped())
             ar.ReleaseReadPages();
         try {
@@ -299,6 +355,7 @@ COutcome CColDoc::LoadFromFile(const QString& path) {
         return Fail(failure);
     }
     m_pathName = path;
+    m_pictureFile = std::move(pictureFile);
     PlaySound(QStringLiteral("DocLoad"));
     return {};
 }

@@ -59,6 +59,9 @@ enum class RenameFollow {
 
 // The one document: a collection with its file, flags and the interfaces
 // through which it reaches the user.
+class CPictureFile;
+struct SStoredPicture;
+
 class CColDoc : public CCollection {
 public:
     // The first sentences of a failed load or save; the reason and what became of
@@ -69,6 +72,8 @@ public:
     CColDoc();
 
     void SetProgress(IProgress* progress) { m_progress = progress; }
+    // Where a save's writing runs; in the calling thread without one.
+    void SetPassRunner(IPassRunner* runner) { m_passRunner = runner; }
     void SetPrompts(IUserPrompts* prompts) { m_prompts = prompts; }
     void SetSounds(ISoundPlayer* sounds) { m_sounds = sounds; }
     void SetEditSheetHost(IEditSheetHost* host) { m_sheets = host; }
@@ -95,6 +100,9 @@ public:
     // Counts the times the contents were emptied (new documents, loads, failed ones
     // included): a window shows the document again when this changed.
     std::uint64_t ContentsReplaced() const { return m_contentsReplaced; }
+    // The file last read or written, which the pictures are read from; nothing
+    // before the first.
+    const CPictureFile* PictureFile() const { return m_pictureFile.get(); }
     // Version byte of the file last read or written.
     std::uint8_t FileVersion() const { return m_fileVersion; }
 
@@ -220,6 +228,8 @@ private:
     // Search hits whose element a step took away go from the results.
     void DropGoneHits(const CDocChange& step);
 
+    void ReadPicturesFrom(const QString& path, const std::vector<SStoredPicture>& stored,
+                          qint64 size);
     // The items that name one title name another; how many changed.
     int RenameInItems(EntryType type, const QString& from, const QString& to);
 
@@ -242,6 +252,7 @@ private:
     bool AskPasswordFor(const SDocPeek& peek, QString& entered);
 
     IProgress* m_progress = nullptr;
+    IPassRunner* m_passRunner = nullptr;
     IUserPrompts* m_prompts = nullptr;
     ISoundPlayer* m_sounds = nullptr;
     IEditSheetHost* m_sheets = nullptr;
@@ -260,6 +271,7 @@ private:
     // Why the last load stopped, when the data itself said so.
     QString m_loadProblem;
     std::uint64_t m_contentsReplaced = 0;
+    std::shared_ptr<CPictureFile> m_pictureFile;
     CUndoStack m_history;
     std::unique_ptr<CDocChange> m_recording;
     int m_recordingDepth = 0;

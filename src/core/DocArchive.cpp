@@ -1,11 +1,14 @@
 #include "core/DocArchive.h"
 
 #include "core/Interfaces.h"
+#include "core/PictureFile.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 
 #include <sys/mman.h>
@@ -59,6 +62,7 @@ void CDocArchive::ReleasePagesBehind() {
 }
 
 void CDocArchive::Put(const void* data, qsizetype length) {
+    m_written += length;
     if (m_block) {
         m_block->append(static_cast<const char*>(data), length);
         return;
@@ -240,6 +244,51 @@ QString CDocArchive::ReadWide() {
 std::uint32_t CDocArchive::ReadCount() {
     const std::uint16_t word = ReadWord();
     return word == 0xFFFF ? ReadUInt() : word;
+}
+
+std::shared_ptr<CPictureBytes> CDocArchive::ReadPicture(qsizetype length) {
+    if (!m_pictureFile)
+        return std::make_shared<CPictureBytes>(ReadRaw(length));
+    const qsizetype offset = m_pos;
+    Take(length);
+    return std::make_shared<CPictureBytes>(m_pictureFile, offset, length);
+}
+
+void CDocArchive::WritePicture(const std::shared_ptr<CPictureBytes>& bytes) {
+    m_storedPictures.push_back({bytes, m_written});
+    if (bytes->InMemory()) {
+        Put(bytes->MemoryBytes().constData(), bytes->MemoryBytes().size());
+        return;
+    }
+    const auto unreadable = [&bytes] {
+        return CPictureReadException(
+            QStringLiteral("The pictures can no longer be read from %1: another program "
+                           "changed the file on disk since it was opened.")
+                .arg(bytes->File()->Path())
+                .toStdString());
+    };
+    auto* file = qobject_cast<QFileDevice*>(m_device);
+    if (!file || file->handle() < 0) {
+        const QByteArray copy = bytes->Read();
+        if (copy.size() != bytes->Size())
+            throw unreadable();
+        Put(copy.constData(), copy.size());
+        return;
+    }
+    // Straight from file to file: the bytes never pass through this process where
+    // the kernel can copy them.
+    Flush();
+    if (!file->flush())
+        throw CArchiveException("write failed: " + file->errorString().toStdString());
+    const qint64 at = file->pos();
+    if (!bytes->File()->CopyTo(file->handle(), bytes->Offset(), bytes->Size())) {
+        if (bytes->File()->ChangedOnDisk())
+            throw unreadable();
+        throw CArchiveException(std::strerror(errno));
+    }
+    if (!file->seek(at + bytes->Size()))
+        throw CArchiveException("write failed: " + file->errorString().toStdString());
+    m_written += bytes->Size();
 }
 
 QByteArray CDocArchive::ReadRaw(qsizetype length) {

@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
+class CPictureBytes;
+class CPictureFile;
 class IProgress;
 class QIODevice;
 
@@ -19,6 +22,19 @@ class QIODevice;
 class CArchiveException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Thrown when a picture's bytes can no longer be read from the document file; the
+// text is a sentence for the user.
+class CPictureReadException : public CArchiveException {
+public:
+    using CArchiveException::CArchiveException;
+};
+
+// A picture written by a save, and where its bytes begin in what was written.
+struct SStoredPicture {
+    std::shared_ptr<CPictureBytes> bytes;
+    qint64 offset = 0;
 };
 
 // The little-endian binary reader and writer of the document file. One
@@ -46,6 +62,11 @@ public:
         m_shortTexts.Clear();
     }
     void SetProgress(IProgress* progress) { m_progress = progress; }
+    // Loading from the bytes of this file: pictures note their range in it instead
+    // of copying their bytes.
+    void SetPictureFile(std::shared_ptr<const CPictureFile> file) {
+        m_pictureFile = std::move(file);
+    }
     // Advances the progress display by one record, when there is one.
     void StepProgress();
     // The bytes being read are a mapped file: at each record, the pages already read
@@ -62,6 +83,11 @@ public:
     void WriteString(const QString& text);
     void WriteCount(std::uint32_t count);
     void WriteRaw(QByteArrayView bytes);
+    // A picture's bytes: from memory, or copied range by range from its file; throws
+    // CPictureReadException when that file can no longer be read.
+    void WritePicture(const std::shared_ptr<CPictureBytes>& bytes);
+    // The pictures written so far and their offsets.
+    const std::vector<SStoredPicture>& StoredPictures() const { return m_storedPictures; }
 
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();
@@ -72,6 +98,9 @@ public:
     QString ReadString();
     std::uint32_t ReadCount();
     QByteArray ReadRaw(qsizetype length);
+    // A picture's bytes of this length: a range of the picture file when there is
+    // one, else a copy.
+    std::shared_ptr<CPictureBytes> ReadPicture(qsizetype length);
     // Skips bytes without copying them.
     void Skip(qsizetype length);
 
@@ -105,6 +134,10 @@ private:
     qsizetype m_buffered = 0;
     QByteArrayView m_input;
     qsizetype m_pos = 0;
+    std::shared_ptr<const CPictureFile> m_pictureFile;
+    // Bytes stored so far.
+    qint64 m_written = 0;
+    std::vector<SStoredPicture> m_storedPictures;
     bool m_releaseRead = false;
     // The bytes before this place were handed back.
     qsizetype m_released = 0;

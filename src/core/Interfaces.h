@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Types.h"
 
 #include <QString>
@@ -13,6 +15,15 @@ public:
     virtual void Start(int range) = 0;
     virtual void Step() = 0;
     virtual void End() = 0;
+};
+
+// Runs a long pass that touches no window (a save's writing) while the program
+// keeps answering, and returns when it has ended. The pass reports its progress to
+// the relay it is given, from whatever thread it runs on.
+class IPassRunner {
+public:
+    virtual ~IPassRunner() = default;
+    virtual void Run(const std::function<void(IProgress& relay)>& pass) = 0;
 };
 
 class IUserPrompts {

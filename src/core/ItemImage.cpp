@@ -2,6 +2,8 @@
 
 #include "core/CustomFieldValues.h"
 #include "core/DocArchive.h"
+#include "core/PictureFile.h"
+#include "core/PictureIntake.h"
 
 #include <Magick++.h>
 
@@ -22,10 +24,6 @@ constexpr std::uint8_t kListVersion = 1;
 
 // Largest image file LoadFromFile accepts; far above any scan a collector keeps.
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
-
-// A PNG's zlib level (the tens) and filter (the units, 5 adaptive) as GraphicsMagick
-// takes them through the quality.
-constexpr std::size_t kFastPngQuality = 15;
 
 // GraphicsMagick resource limits for every decode.
 constexpr std::int64_t kMaxPixels = 100LL * 1000 * 1000;
@@ -131,30 +129,10 @@ ImageType ImageTypeOfBytes(const QByteArray& bytes) {
     return TypeOfMagick(DetectMagick(bytes).toStdString());
 }
 
-std::optional<QByteArray> WebpAsPng(const QByteArray& bytes) {
+bool IsWebpPicture(const QByteArray& bytes) {
     InitMagickOnce();
     // The magic number is checked first, so no other coder sees the bytes.
-    if (DetectMagick(bytes) != "WEBP" || !HasDecoder("WEBP"))
-        return std::nullopt;
-    try {
-        Magick::Image image;
-        image.quiet(true);
-        image.subRange(1);
-        image.magick("WEBP");
-        image.read(Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size())));
-        if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
-            return std::nullopt;
-        Magick::Blob png;
-        image.magick("PNG");
-        // zlib level 1 with adaptive filters: a sixth of the default's time for a file
-        // a sixth larger.
-        image.quality(kFastPngQuality);
-        image.write(&png);
-        return QByteArray(static_cast<const char*>(png.data()),
-                          static_cast<qsizetype>(png.length()));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return DetectMagick(bytes) == "WEBP" && HasDecoder("WEBP");
 }
 
 // ---------------------------------------------------------------------------
@@ -163,7 +141,7 @@ std::optional<QByteArray> WebpAsPng(const QByteArray& bytes) {
 const QList<SImageTypeRow>& ImageTypeTable() {
     static const QList<SImageTypeRow> table{
         {ImageType::All, true, true, "All Supported files",
-         "*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf"},
+         "*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf;*.webp"},
         {ImageType::Bmp, true, true, "BMP files", "*.bmp"},
         {ImageType::Gif, true, true, "GIF files", "*.gif"},
         {ImageType::Jpg, true, true, "JPG files", "*.jpg;*.jpeg"},
@@ -215,18 +193,43 @@ ImageType ImageTypeFromFileName(const QString& fileName) {
 // CItemImage
 
 CItemImage::CItemImage(QString title, ImageType type, QByteArray bytes)
-    : m_title(std::move(title)), m_type(type), m_bytes(std::move(bytes)) {}
+    : m_title(std::move(title)), m_type(type),
+      m_data(std::make_shared<CPictureBytes>(std::move(bytes))) {}
+
+QByteArray CItemImage::GetBytes() const {
+    return m_data ? m_data->Read() : QByteArray();
+}
+
+qint64 CItemImage::ByteSize() const {
+    return m_data ? m_data->Size() : 0;
+}
+
+bool CItemImage::SameBytes(const CItemImage& other) const {
+    if (m_data == other.m_data)
+        return true;
+    if (ByteSize() != other.ByteSize())
+        return false;
+    if (m_data && other.m_data && m_data->File() && m_data->File() == other.m_data->File() &&
+        m_data->Offset() == other.m_data->Offset())
+        return true;
+    return GetBytes() == other.GetBytes();
+}
+
+bool CItemImage::operator==(const CItemImage& other) const {
+    return m_title == other.m_title && m_type == other.m_type && SameBytes(other);
+}
 
 bool CItemImage::Serialize(CDocArchive& ar) {
     if (ar.IsStoring()) {
         // The bytes are written as they were read: re-encoding would lose quality.
-        if (m_bytes.isEmpty() || m_bytes.size() > std::numeric_limits<std::int32_t>::max())
+        const qint64 size = ByteSize();
+        if (size <= 0 || size > std::numeric_limits<std::int32_t>::max())
             return false;
         ar.WriteByte(kImageVersion);
         ar.WriteString(m_title);
         ar.WriteInt(static_cast<std::int32_t>(m_type));
-        ar.WriteInt(static_cast<std::int32_t>(m_bytes.size()));
-        ar.WriteRaw(m_bytes);
+        ar.WriteInt(static_cast<std::int32_t>(size));
+        ar.WritePicture(m_data);
         return true;
     }
     if (ar.ReadByte() != kImageVersion)
@@ -236,11 +239,11 @@ bool CItemImage::Serialize(CDocArchive& ar) {
     const std::int32_t size = ar.ReadInt();
     if (size <= 0)
         return false;
-    // ReadRaw throws CArchiveException when size exceeds what remains, before allocating.
-    QByteArray bytes = ar.ReadRaw(size);
+    // Both throw CArchiveException when size exceeds what remains, before allocating.
+    std::shared_ptr<CPictureBytes> data = ar.ReadPicture(size);
     m_title = std::move(title);
     m_type = static_cast<ImageType>(type);
-    m_bytes = std::move(bytes);
+    m_data = std::move(data);
     return true;
 }
 
@@ -254,7 +257,7 @@ std::optional<CItemImage::SSize> CItemImage::Validate(QString* error) const {
 }
 
 bool CItemImage::Decode(Magick::Image& image, QString* error) const {
-    if (m_bytes.isEmpty()) {
+    if (ByteSize() == 0) {
         SetError(error, QStringLiteral("The picture holds no data."));
         return false;
     }
@@ -265,12 +268,18 @@ bool CItemImage::Decode(Magick::Image& image, QString* error) const {
         return false;
     }
     const QString claimed = TypeName(m_type);
+    const QByteArray bytes = GetBytes();
+    if (bytes.isEmpty()) {
+        SetError(error, QStringLiteral("The picture cannot be read: the collection's file was "
+                                       "changed on disk by another program since it was opened."));
+        return false;
+    }
     try {
         InitMagickOnce();
 
         // Only bytes whose magic number names the claimed format (or that carry
         // none, as TGA and WBMP) reach a decoder: no other coder or delegate runs.
-        const QByteArray detected = DetectMagick(m_bytes);
+        const QByteArray detected = DetectMagick(bytes);
         if (!detected.isEmpty() && TypeOfMagick(detected.toStdString()) != m_type) {
             if (m_type == ImageType::Wmf && detected == "EMF")
                 SetError(error, QStringLiteral("EMF pictures cannot be decoded by this build of "
@@ -291,7 +300,7 @@ bool CItemImage::Decode(Magick::Image& image, QString* error) const {
         image.quiet(true); // warnings (a recoverable flaw) do not reject a decodable picture
         image.subRange(1); // the first frame is enough
         image.magick(decoderName);
-        image.read(Magick::Blob(m_bytes.constData(), static_cast<size_t>(m_bytes.size())));
+        image.read(Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size())));
 
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0) {
             SetError(error, QStringLiteral("The data is not a valid %1 picture.").arg(claimed));
@@ -316,9 +325,10 @@ bool CItemImage::Decode(Magick::Image& image, QString* error) const {
     return false;
 }
 
-bool CItemImage::LoadFromFile(const QString& path, QString* error) {
+bool CItemImage::LoadFromFile(const QString& path, QString* error, const SIntakeRules* rules) {
     const ImageType type = ImageTypeFromFileName(path);
-    if (type == ImageType::None) {
+    const bool webp = QFileInfo(path).suffix().compare(u"webp", Qt::CaseInsensitive) == 0;
+    if (type == ImageType::None && !webp) {
         SetError(error, QStringLiteral("\"%1\" has no supported picture extension.")
                             .arg(QFileInfo(path).fileName()));
         return false;
@@ -346,23 +356,30 @@ bool CItemImage::LoadFromFile(const QString& path, QString* error) {
         return false;
     }
 
-    const CItemImage candidate(QFileInfo(path).completeBaseName(), type, bytes);
+    const QString title = QFileInfo(path).completeBaseName();
     QString reason;
-    if (!candidate.Validate(&reason)) {
+    if (type != ImageType::None && !CItemImage(title, type, bytes).Validate(&reason)) {
         SetError(error, QStringLiteral("\"%1\" is not a valid picture. %2").arg(path, reason));
         return false;
     }
-    *this = candidate;
+    const std::optional<STakenPicture> taken =
+        TakeInPicture(bytes, rules ? *rules : SIntakeRules(), &reason, type);
+    if (!taken) {
+        SetError(error, QStringLiteral("\"%1\" is not a valid picture. %2").arg(path, reason));
+        return false;
+    }
+    *this = CItemImage(title, taken->type, taken->bytes);
     return true;
 }
 
 bool CItemImage::SaveToFile(const QString& path) const {
-    if (m_bytes.isEmpty())
+    const QByteArray bytes = GetBytes();
+    if (bytes.isEmpty())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(m_bytes) != m_bytes.size()) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
@@ -420,8 +437,7 @@ bool CItemImageList::ImagesDiffer(const CItemImageList& other) const {
     for (qsizetype i = 0; i < m_images.size(); ++i) {
         const CItemImage& a = m_images[i];
         const CItemImage& b = other.m_images[i];
-        if (a.GetTitle() != b.GetTitle() || a.GetType() != b.GetType() ||
-            a.GetBytes() != b.GetBytes())
+        if (a != b)
             return true;
     }
     return false;

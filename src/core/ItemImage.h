@@ -5,9 +5,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class CDocArchive;
+class CPictureBytes;
+struct SIntakeRules;
 namespace Magick {
 class Image;
 }
@@ -44,17 +47,17 @@ ImageType ImageTypeFromFileName(const QString& fileName);
 // Type from the magic number at the start of the bytes; None when it names no type
 // of the table (WebP among them).
 ImageType ImageTypeOfBytes(const QByteArray& bytes);
-// A WebP picture decoded under the resource limits and written as PNG, for pictures
-// of other programs that no type of the table holds; nothing when the bytes are not
-// a WebP picture that decodes.
-std::optional<QByteArray> WebpAsPng(const QByteArray& bytes);
+// The bytes are a WebP picture (which no type of the table holds) and this build
+// can decode WebP.
+bool IsWebpPicture(const QByteArray& bytes);
 
 // Initialises GraphicsMagick once per process (thread-safe) with the resource
 // limits every decode runs under; call before any other use of Magick++.
 void InitImagingKit();
 
 // One picture: the exact bytes of an image file in the format of its type, and a
-// caption. The bytes are kept verbatim and written back unchanged.
+// caption. The bytes are kept verbatim and written back unchanged. A loaded picture
+// notes where its bytes lie in the document file and reads them when asked.
 class CItemImage {
 public:
     CItemImage() = default;
@@ -63,15 +66,24 @@ public:
     const QString& GetTitle() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }
     ImageType GetType() const { return m_type; }
-    const QByteArray& GetBytes() const { return m_bytes; }
+    // The bytes, read from the document file when they are there; empty when that
+    // file was changed by another program since.
+    QByteArray GetBytes() const;
+    // Their size, without reading them.
+    qint64 ByteSize() const;
+    // Shares its bytes with the other picture, which then needs no second decode.
+    bool SharesBytesWith(const CItemImage& other) const { return m_data == other.m_data; }
 
     // Stored form: byte 2, title, type, size, bytes.
     bool Serialize(CDocArchive& ar);
 
     // Reads an image file; the type comes from the extension and the bytes must
-    // decode as that format. The title becomes the base name. On failure the
-    // picture is unchanged and the reason is returned in error.
-    bool LoadFromFile(const QString& path, QString* error = nullptr);
+    // decode as that format, or it is a WebP file. It is taken in as TakeInPicture
+    // says with the rules (without: upright and WebP converted, the size kept). The
+    // title becomes the base name. On failure the picture is unchanged and the reason
+    // is returned in error.
+    bool LoadFromFile(const QString& path, QString* error = nullptr,
+                      const SIntakeRules* rules = nullptr);
     // Writes the bytes to a file unchanged; false on a write error.
     bool SaveToFile(const QString& path) const;
 
@@ -86,12 +98,15 @@ public:
     // InitImagingKit must have run before the image was made.
     bool Decode(Magick::Image& image, QString* error = nullptr) const;
 
-    bool operator==(const CItemImage& other) const = default;
+    // Title, type and bytes; bytes at the same place are equal without reading them.
+    bool operator==(const CItemImage& other) const;
 
 private:
+    bool SameBytes(const CItemImage& other) const;
+
     QString m_title;
     ImageType m_type = ImageType::None;
-    QByteArray m_bytes;
+    std::shared_ptr<CPictureBytes> m_data;
 };
 
 // The ordered pictures of one record.

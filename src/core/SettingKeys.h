@@ -59,6 +59,12 @@ inline constexpr SIntSetting FirstStartDone{"Settings", "FirstStartDone", 0};
 inline constexpr SIntSetting UndoLimit{"Settings", "UndoLimit", 100};
 // Copies of a collection's file kept before each save; 0 keeps none.
 inline constexpr SIntSetting BackupCount{"Settings", "BackupCount", 10};
+// The longest side of pictures added or imported, as the index of SIntakeRules::kSides
+// (0 keeps the size), and what TIFF and BMP scans become (0 kept, 1 PNG, 2 JPEG).
+inline constexpr SIntSetting AddedPictureSide{"Settings", "AddedPictureSide", 0};
+inline constexpr SIntSetting AddedScanFormat{"Settings", "AddedScanFormat", 0};
+// The most the backups of one collection take together, in GB; the oldest go first.
+inline constexpr SIntSetting BackupSizeGb{"Settings", "BackupSizeGB", 5};
 inline constexpr SIntSetting NewLoadCountries{"Settings", "NewLoadCountries", 1};
 inline constexpr SIntSetting NewLoadCurrencies{"Settings", "NewLoadCurrencies", 1};
 inline constexpr SIntSetting NewLoadQuality{"Settings", "NewLoadQuality", 1};

@@ -7,6 +7,7 @@
 #include "core/ItemImage.h"
 #include "core/ItemList.h"
 #include "core/KindNames.h"
+#include "core/PictureIntake.h"
 #include "core/RecordField.h"
 #include "exchange/ImportMapping.h"
 
@@ -84,10 +85,9 @@ std::optional<CItemImage> PictureFile(const QString& folder, QString name, QStri
     }
     const QByteArray bytes = file.readAll();
     const QString title = QFileInfo(cleaned).completeBaseName();
-    if (const ImageType type = ImageTypeOfBytes(bytes); type != ImageType::None)
-        return CItemImage(title, type, bytes);
-    if (std::optional<QByteArray> png = WebpAsPng(bytes))
-        return CItemImage(title, ImageType::Png, std::move(*png));
+    // Upright, at the largest side the settings allow, WebP as JPEG or PNG.
+    if (std::optional<STakenPicture> taken = TakeInPicture(bytes, SIntakeRules::FromSettings()))
+        return CItemImage(title, taken->type, std::move(taken->bytes));
     problem = u"it is no picture Vellumark can keep"_s;
     return std::nullopt;
 }

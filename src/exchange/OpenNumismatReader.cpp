@@ -313,6 +313,10 @@ public:
             return Unreadable();
         if (const COutcome read = ReadPhotos(); !read)
             return read;
+        QHash<QString, QByteArray> photos;
+        for (auto it = m_photos.cbegin(); it != m_photos.cend(); ++it)
+            photos.insert(QString::number(it.key()), it.value());
+        m_pictures.TakeInAll(photos);
         for (const SPictureRef& ref : m_refs) {
             const QString key = QString::number(ref.id);
             if (m_pictures.AddKnown(ref.row, ref.title, key, ref.owner))

@@ -163,6 +163,35 @@ TEST_F(CliLifecycleTest, GeneratedPicturesDecodeInEveryFormat) {
                                           ImageType::Bmp, ImageType::Tif}));
 }
 
+TEST_F(CliLifecycleTest, GeneratedPhotographsHaveTheSizeAsked) {
+    const std::string path = Path("photos.col");
+    const SRun run = RunTool({"generate", path, "--kind", "coin", "--items", "40",
+                              "--images-per-item", "2", "--picture-size", "640x480"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const auto doc = Load(path);
+    ASSERT_EQ(doc->TotalImageCount(), 80);
+    std::set<QByteArray> distinct;
+    for (int i = 0; i < doc->Items().Count(); ++i)
+        for (const CItemImage& image : doc->Items().At(i)->Images()) {
+            EXPECT_EQ(image.GetType(), ImageType::Jpg);
+            const auto size = image.Validate();
+            ASSERT_TRUE(size);
+            EXPECT_EQ(size->width, 640);
+            EXPECT_EQ(size->height, 480);
+            // The grain of a photograph: far larger than the small pictures.
+            EXPECT_GT(image.ByteSize(), 60000);
+            distinct.insert(image.GetBytes());
+        }
+    EXPECT_EQ(distinct.size(), 32u) << "a few dozen photographs, repeated";
+
+    for (const char* wrong : {"640", "640x", "10x10", "9000x100", "axb"})
+        EXPECT_NE(RunTool({"generate", Path("bad.col"), "--kind", "coin", "--items", "1",
+                           "--picture-size", wrong})
+                      .code,
+                  kExitOk)
+            << wrong;
+}
+
 TEST_F(CliLifecycleTest, GeneratedItemsUseTheListsAndFillTheirKindsFields) {
     struct SCase {
         CollectibleKind kind;

@@ -421,6 +421,8 @@ TEST_F(CliTest, BackupsListsTheKeptCopiesNewestFirst) {
     const QString document = QString::fromStdString(path);
     const QDate day(2024, 5, 1);
     ASSERT_TRUE(Backups::KeepPrevious(document, 5, QDateTime(day, QTime(9, 0))));
+    // Saved again in between: a file unchanged since its newest backup would add none.
+    ASSERT_EQ(SaveCoinDocument(), path);
     ASSERT_TRUE(Backups::KeepPrevious(document, 5, QDateTime(day, QTime(10, 30, 5))));
     const SRun run = RunTool({"backups", path});
     qputenv("XDG_DATA_HOME", dataHome);

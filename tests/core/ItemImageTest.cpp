@@ -146,8 +146,9 @@ TEST(ItemImageTest, TypeTable) {
     ASSERT_EQ(table.size(), 10);
     EXPECT_EQ(table[0].type, ImageType::All);
     EXPECT_STREQ(table[0].description, "All Supported files");
-    EXPECT_STREQ(table[0].pattern,
-                 "*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf");
+    EXPECT_STREQ(
+        table[0].pattern,
+        "*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf;*.webp");
     for (int code = 1; code <= 9; ++code)
         EXPECT_EQ(static_cast<int>(table[code].type), code);
     EXPECT_STREQ(FindImageTypeRow(ImageType::Jpg)->pattern, "*.jpg;*.jpeg");

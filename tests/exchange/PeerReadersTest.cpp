@@ -207,15 +207,17 @@ TEST_F(PeerReadersTest, ReadsOpenNumismatCollectionsOfTwoSchemaVersions) {
     EXPECT_EQ(Cell(v10, 1, u"totalpayprice"_s), u"80"_s);
     EXPECT_EQ(Cell(v10, 2, u"year"_s), u"1780"_s);
     EXPECT_EQ(Cell(v10, 2, u"status"_s), u"wish"_s);
-    // WebP pictures become PNG; a reference to a photo that is not there is reported.
+    // Lossy WebP pictures become JPEG; a reference to a photo that is not there is
+    // reported.
     ASSERT_EQ(PictureTitles(v10, 0), QStringList({u"Obverse"_s, u"Reverse"_s}));
-    EXPECT_EQ(v10.Pictures(0)[0].GetType(), ImageType::Png);
+    EXPECT_EQ(v10.Pictures(0)[0].GetType(), ImageType::Jpg);
     EXPECT_TRUE(v10.Pictures(0)[0].Validate());
     EXPECT_TRUE(v10.Pictures(1).isEmpty());
     EXPECT_EQ(v10.Notes(), QStringList({u"Coin 2 (Denarius): the picture Photo 1 was not "
                                         u"imported: photo 7 is not in the file."_s,
-                                        u"2 WebP pictures were converted to PNG, which "
-                                        u"Vellumark keeps."_s}));
+                                        u"2 WebP pictures were converted to JPEG (lossy "
+                                        u"ones) or PNG (lossless ones), which Vellumark "
+                                        u"keeps."_s}));
 
     CImportTable v7;
     ASSERT_TRUE(OpenNumismatReader::Read(TestDataPath("opennumismat/schema-7.db"), v7));

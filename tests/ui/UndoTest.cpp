@@ -232,6 +232,33 @@ private slots:
                  QStringLiteral("2 older steps dropped"));
     }
 
+    // The save writes on a thread of its own: the window's loop runs meanwhile (timers,
+    // paint), its commands are disabled and an edit asked for then does not start.
+    void aSaveWritesWhileTheWindowAnswersAndHoldsEdits() {
+        CUndoWindow window;
+        CColApp& app = *window.app;
+        window.Doc().DuplicateItem(window.Doc().Items().At(0)->GetKey());
+        const int items = window.Doc().Items().Count();
+        bool ranDuringSave = false;
+        bool deleteEnabled = true;
+        bool deleted = true;
+        QTimer::singleShot(0, [&] {
+            ranDuringSave = window.Doc().IsBusy();
+            deleteEnabled = app.Frame().Commands().Action(CommandId::Delete)->isEnabled();
+            deleted = Trigger(app, CommandId::Delete);
+        });
+        QVERIFY(Trigger(app, CommandId::FileSave));
+        QVERIFY(ranDuringSave);
+        QVERIFY(!deleteEnabled);
+        QVERIFY(!deleted);
+        QCOMPARE(window.Doc().Items().Count(), items);
+        QVERIFY(!window.Doc().IsModified());
+        QVERIFY(app.Frame().Commands().Action(CommandId::Delete)->isEnabled());
+        CColDoc saved;
+        QVERIFY(saved.LoadFromFile(window.Doc().PathName()));
+        QCOMPARE(saved.Items().Count(), items);
+    }
+
     // A new step after an undo takes the undone step's row, with its own name, also
     // when the count of rows stays; at the limit the oldest row goes.
     void historyRowsFollowANewStepAfterAnUndo() {

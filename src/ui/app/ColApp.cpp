@@ -3,6 +3,7 @@
 #include "browse/BrowseDatabases.h"
 #include "core/AppSettings.h"
 #include "core/Backups.h"
+#include "core/PictureFile.h"
 #include "ui/app/InstanceHandover.h"
 #include "ui/app/SettingsNotifier.h"
 #include "ui/commands/CommandRegistry.h"
@@ -50,6 +51,8 @@ CColApp::CColApp(SLifecycleDialogs dialogs, SExchangeDialogs exchangeDialogs)
     m_doc.SetPrompts(&m_prompts);
     m_doc.SetSounds(&m_sounds);
     m_doc.SetProgress(&m_frame->Progress());
+    m_savePass = std::make_unique<CBackgroundPass>(*m_frame, m_frame->Progress());
+    m_doc.SetPassRunner(m_savePass.get());
     m_doc.SetEditSheetHost(m_sheets.get());
     m_frame->Menus().SetRecentFilesFiller([this](QMenu& menu) { FillRecentFiles(menu); });
     m_viewCommands.push_back(std::make_unique<CSelectionCommands>(m_doc, *m_frame));
@@ -90,6 +93,7 @@ SSettingsPorts CColApp::SettingsPorts() {
     SSettingsPorts ports;
     ports.soundNames = [this] { return m_sounds.AvailableNames(); };
     ports.playSound = [this](const QString& name) { m_sounds.PlayName(name); };
+    ports.documentPath = [this] { return m_doc.PathName(); };
     ports.createAssociation = [] { return RunningProgramAssociation().Create(); };
     ports.removeAssociation = [] { return RunningProgramAssociation().Remove(); };
     return ports;
@@ -195,9 +199,17 @@ bool CColApp::Save() {
 }
 
 bool CColApp::SaveTo(const QString& path) {
+    // The file on disk already holds the collection byte for byte: nothing to write,
+    // and no backup of the same file again.
+    if (const CPictureFile* file = m_doc.PictureFile();
+        !m_doc.IsModified() && file && file->Path() == path && path == m_doc.PathName() &&
+        !file->ReplacedOrChanged())
+        return true;
+    constexpr qint64 kGigabyte = 1024LL * 1024 * 1024;
     // A backup that cannot be written is told, and the save goes on.
-    if (const COutcome backup =
-            Backups::KeepPrevious(path, CAppSettings::Read(Settings::BackupCount));
+    if (const COutcome backup = Backups::KeepPrevious(
+            path, CAppSettings::Read(Settings::BackupCount), QDateTime::currentDateTime(),
+            CAppSettings::Read(Settings::BackupSizeGb) * kGigabyte);
         !backup)
         m_frame->ShowStatus(backup.Message());
     return m_doc.SaveToFile(path).Succeeded();
@@ -303,7 +315,8 @@ void CColApp::BindFileCommands() {
 }
 
 void CColApp::OnCloseRequested(bool& accept) {
-    accept = SaveModified();
+    // The window stays until a save that is writing has ended.
+    accept = !m_doc.IsBusy() && SaveModified();
     if (accept)
         m_doc.PlaySound(QStringLiteral("Exit"));
 }

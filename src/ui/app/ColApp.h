@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColDoc.h"
+#include "ui/app/BackgroundPass.h"
 #include "ui/app/LifecycleDialogs.h"
 #include "ui/app/MessagePrompts.h"
 #include "ui/app/RecentFiles.h"
@@ -87,6 +88,8 @@ private:
     CRecentFiles m_recentFiles;
     std::unique_ptr<IEditSheetHost> m_sheets;
     std::unique_ptr<CColMainFrame> m_frame;
+    // Saves write on a thread of their own.
+    std::unique_ptr<CBackgroundPass> m_savePass;
     // The commands of the view: on the selection, the lists, the view, the columns, the pictures.
     std::vector<std::unique_ptr<QObject>> m_viewCommands;
     std::unique_ptr<CExchangeCommands> m_exchangeCommands;

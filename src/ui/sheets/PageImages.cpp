@@ -1,5 +1,7 @@
 #include "ui/sheets/PageImages.h"
 
+#include "core/PictureIntake.h"
+
 #include "core/EntryBase.h"
 #include "core/Interfaces.h"
 #include "ui/commands/MenuBuilder.h"
@@ -150,7 +152,8 @@ bool CPageImages::AddFromFile() {
         return false;
     CItemImage picture;
     QString error;
-    if (!picture.LoadFromFile(path, &error)) {
+    const SIntakeRules rules = SIntakeRules::FromSettings();
+    if (!picture.LoadFromFile(path, &error, &rules)) {
         if (m_prompts)
             m_prompts->ShowError(
                 tr("Unable to load image from the specified file:\n\n%1").arg(path));

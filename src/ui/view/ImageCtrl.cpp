@@ -62,8 +62,7 @@ CImageCtrl::CImageCtrl(QWidget* parent) : QWidget(parent), m_dialogs(StandardSav
 void CImageCtrl::SetImage(const CItemImage& picture) {
     // The same bytes (still shared with the copy held) need no second decode.
     const bool sameBytes = m_picture && m_picture->GetType() == picture.GetType() &&
-                           m_picture->GetBytes().constData() == picture.GetBytes().constData() &&
-                           m_picture->GetBytes().size() == picture.GetBytes().size();
+                           m_picture->SharesBytesWith(picture);
     m_picture = picture;
     if (!sameBytes)
         m_decoded = DecodePicture(picture);

@@ -11,4 +11,8 @@ public:
 
 protected:
     void Loaded() override;
+
+private:
+    // How much space the open collection's backups take.
+    void AddBackupSpace(const QString& documentPath);
 };

@@ -18,4 +18,6 @@ struct SSettingsPorts {
     std::function<SAssociationOutcome()> createAssociation;
     std::function<SAssociationOutcome()> removeAssociation;
     std::function<void(QWidget* parent, const QString& topic)> openHelp = &OpenHelpTopic;
+    // The file of the open collection; empty before its first save.
+    std::function<QString()> documentPath = [] { return QString(); };
 };
