@@ -83,6 +83,9 @@ int RunChosen(const SCliCommand& chosen, const SCliContext& context) {
         context.err << "The files of " << chosen.app->get_name()
                     << " are too large: they need more memory than is free.\n";
         return kExitError;
+    } catch (const CCliUsageError& error) {
+        context.err << error.what() << '\n';
+        return kExitUsage;
     } catch (const std::exception& error) {
         context.err << error.what() << '\n';
         return kExitError;

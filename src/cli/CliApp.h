@@ -45,6 +45,12 @@ public:
     explicit CCliError(const QString& message);
 };
 
+// The same with exit status 2: the arguments ask for what the files do not hold.
+class CCliUsageError : public CCliError {
+public:
+    using CCliError::CCliError;
+};
+
 // A subcommand registered with the parser, and what runs it once it was chosen.
 // Its arguments are bound into run at registration.
 struct SCliCommand {

@@ -27,7 +27,7 @@ CollectibleKind KindFor(const std::optional<CollectibleKind>& ofFile, const CLI:
 
 int RunConvert(const SCliContext& context, const CLI::App& command, const SConvertFiles& files,
                const SImportArgs& args, CollectibleKind kind) {
-    const SImportRequest request = args.Request();
+    SImportRequest request = args.Request();
     const QString input = PathArg(files.input);
     const QString output = PathArg(files.output);
     // A collection is never replaced by a conversion.
@@ -35,21 +35,22 @@ int RunConvert(const SCliContext& context, const CLI::App& command, const SConve
         throw CCliError(QStringLiteral("%1 already exists").arg(output));
     CColDoc doc;
     QStringList notes;
+    SImportSummary summary;
     const ImportType type = FileImport::TypeOf(input);
     COutcome imported;
     if (type == ImportType::VellumarkXml) {
         doc.NewDocument(KindFor(XmlImport::KindOf(input), command, kind));
         imported = XmlImport::Run(doc, input, request.zeroYearAsUnknown);
     } else {
-        SImportSource source;
-        if (const COutcome read = FileImport::ReadSource(input, type, request.csv, source); !read)
-            throw CCliError(read.Message());
+        SImportSource source = ReadImportSource(input, type, args, request);
         doc.NewDocument(KindFor(source.kind, command, kind));
-        imported = FileImport::Run(doc, source, request, notes);
+        imported = FileImport::Run(doc, source, request, notes, &summary);
     }
     if (!imported)
         throw CCliError(imported.Message());
     PrintNotes(context.err, notes);
+    if (type != ImportType::VellumarkXml)
+        PrintSummary(context.err, summary, doc.Kind());
     SaveDocument(doc, output);
     PrintLine(context.out, QStringLiteral("Converted ") +
                                Counted(doc.Items().Count(), "item", "items") +
@@ -61,7 +62,8 @@ int RunConvert(const SCliContext& context, const CLI::App& command, const SConve
 SCliCommand AddConvertCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand(
         "convert", "Makes a new collection from a Tellico or OpenNumismat file, a CSV or TSV "
-                   "table or Vellumark's XML, seeded as the new-document settings say");
+                   "table, an .xlsx or .ods spreadsheet or Vellumark's XML, seeded as the "
+                   "new-document settings say, and says what came in");
     auto files = std::make_shared<SConvertFiles>();
     command->add_option("IN", files->input, "File to convert")->required();
     command->add_option("-o,--output", files->output, "The new collection")->required();

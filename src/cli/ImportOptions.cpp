@@ -2,6 +2,7 @@
 
 #include "cli/CliApp.h"
 #include "cli/CliText.h"
+#include "exchange/OpenNumismatReader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +25,24 @@ std::vector<std::string> SeparatorKeys() {
     return keys;
 }
 
+std::vector<std::string> StatusKeys() {
+    std::vector<std::string> keys;
+    for (const QString& status : OpenNumismatReader::Statuses())
+        keys.push_back(status.toStdString());
+    return keys;
+}
+
+// A sheet by its name, else by its number from 1.
+std::optional<int> SheetIndex(const QStringList& sheets, const QString& name) {
+    if (const qsizetype found = sheets.indexOf(name); found >= 0)
+        return static_cast<int>(found);
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    if (isNumber && number >= 1 && number <= sheets.size())
+        return number - 1;
+    return std::nullopt;
+}
+
 } // namespace
 
 SImportRequest SImportArgs::Request() const {
@@ -42,7 +61,40 @@ SImportRequest SImportArgs::Request() const {
     if (!header.empty())
         request.csv.header = header == "yes";
     request.zeroYearAsUnknown = !keepZeroYear;
+    if (!statuses.empty()) {
+        request.keptValues.emplace();
+        for (const std::string& status : statuses)
+            request.keptValues->append(QString::fromStdString(status));
+    }
+    if (!dateOrder.empty())
+        request.dateOrder = dateOrder == "month-first" ? DateOrder::MonthDay : DateOrder::DayMonth;
     return request;
+}
+
+SImportSource ReadImportSource(const QString& path, ImportType type, const SImportArgs& args,
+                               SImportRequest& request) {
+    SImportSource source;
+    const auto read = [&] {
+        if (const COutcome outcome = FileImport::ReadSource(path, type, request.csv, source);
+            !outcome)
+            throw CCliError(outcome.Message());
+    };
+    read();
+    if (args.sheet.empty() || type != ImportType::Spreadsheet)
+        return source;
+    const QString name = QString::fromLocal8Bit(args.sheet.c_str());
+    const QStringList& sheets = source.sheets.sheets;
+    const std::optional<int> sheet = SheetIndex(sheets, name);
+    if (!sheet)
+        throw CCliUsageError(
+            QStringLiteral("The spreadsheet has no sheet \"%1\"; its sheets: \"%2\"")
+                .arg(name, sheets.join(QStringLiteral("\", \""))));
+    // The first sheet was read to learn the names.
+    if (*sheet != source.sheets.sheet) {
+        request.csv.sheet = *sheet;
+        read();
+    }
+    return source;
 }
 
 std::shared_ptr<SImportArgs> AddImportOptions(CLI::App& command) {
@@ -58,10 +110,31 @@ std::shared_ptr<SImportArgs> AddImportOptions(CLI::App& command) {
         ->check(CLI::IsMember({"yes", "no"}));
     command.add_flag("--keep-zero-year", args->keepZeroYear,
                      "Keep year 0 as a year instead of \"no year\"");
+    command.add_option("--sheet", args->sheet,
+                       "Sheet of a spreadsheet (.xlsx, .ods) to read, by its name or number "
+                       "from 1, instead of the first");
+    command
+        .add_option("--statuses", args->statuses,
+                    "STATUS,...: the statuses of an OpenNumismat file whose coins come in "
+                    "(default: owned,ordered,sale,duplicate,replacement)")
+        ->delimiter(',')
+        ->check(CLI::IsMember(StatusKeys()));
+    command
+        .add_option("--date-order", args->dateOrder,
+                    "Whether dates of numbers alone give the day or the month first, instead of "
+                    "the order found from their values")
+        ->check(CLI::IsMember({"day-first", "month-first"}));
     return args;
 }
 
 void PrintNotes(std::ostream& err, const QStringList& notes) {
     for (const QString& note : notes)
         PrintLine(err, QStringLiteral("Note: ") + OneLine(note));
+}
+
+void PrintSummary(std::ostream& err, const SImportSummary& summary, CollectibleKind kind) {
+    SImportSummary shown = summary;
+    shown.pictureNotes.clear();
+    for (const QString& line : shown.Lines(kind))
+        PrintLine(err, QStringLiteral("Summary: ") + OneLine(line));
 }

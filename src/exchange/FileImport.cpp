@@ -205,6 +205,14 @@ COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request) {
             return COutcome::Failure(u"The file has no column %1."_s.arg(columnName));
         mapping.Assign(*target, column);
     }
+    if (request.keptValues && mapping.RowChoiceColumn())
+        for (const auto& [value, count] : mapping.RowChoiceValues())
+            if (!value.isEmpty())
+                mapping.SetKept(value, request.keptValues->contains(value));
+    if (request.dateOrder)
+        for (int t = 0; t < static_cast<int>(mapping.Targets().size()); ++t)
+            if (mapping.Targets()[static_cast<std::size_t>(t)].type == ImportValueType::Date)
+                mapping.SetDateOrder(t, *request.dateOrder);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/CsvReader.h"
 #include "exchange/ImportItems.h"
 #include "exchange/ImportTable.h"
+#include "exchange/ImportValues.h"
 #include "exchange/SpreadsheetReader.h"
 
 #include <QString>
@@ -41,11 +42,15 @@ struct SImportSource {
 };
 
 // What the command line asks beside the file: the text table's format and field-column
-// pairs (an empty column leaves the field unfilled) over the matching by name.
+// pairs (an empty column leaves the field unfilled) over the matching by name, the
+// values of the row choice whose rows come in (rows naming none always do) and the
+// order of the numbers of every date column, over the file's and the found ones.
 struct SImportRequest {
     SCsvOptions csv;
     std::vector<std::pair<QString, QString>> pairs;
     bool zeroYearAsUnknown = true;
+    std::optional<QStringList> keptValues;
+    std::optional<DateOrder> dateOrder;
 };
 
 // Import of every type the program reads: the readers, the mapping and the adding.
@@ -72,8 +77,8 @@ COutcome CheckRoom(const CColDoc& doc, const CImportTable& table);
 // What the user reads when the memory ran out while a file was imported.
 QString TooLargeMessage(const QString& path);
 
-// Applies the pairs of a request to a mapping matched by name; the failure names the
-// field or column that is not there.
+// Applies the pairs, the kept values and the date order of a request to a mapping
+// matched by name; the failure names the field or column that is not there.
 COutcome ApplyPairs(CImportMapping& mapping, const SImportRequest& request);
 
 // Moves the imported items to the end of the document as the XML import does; then

@@ -181,6 +181,9 @@ private:
 // the collection, not the wishes, the sold, the missing or the demonstration coins.
 const QStringList kKeptStatuses{u"owned"_s, u"ordered"_s, u"sale"_s, u"duplicate"_s,
                                 u"replacement"_s};
+const QStringList kStatuses{u"demo"_s,    u"pass"_s,      u"owned"_s,      u"ordered"_s,
+                            u"sold"_s,    u"sale"_s,      u"wish"_s,       u"missing"_s,
+                            u"bidding"_s, u"duplicate"_s, u"replacement"_s};
 
 // Rich text as OpenNumismat's editor writes it, also where the setting says plain text
 // (it was switched off after the notes were written).
@@ -524,6 +527,14 @@ COutcome Read(const QString& path, CImportTable& table) {
     if (!outcome)
         table.Clear();
     return outcome;
+}
+
+const QStringList& Statuses() {
+    return kStatuses;
+}
+
+const QStringList& KeptStatuses() {
+    return kKeptStatuses;
 }
 
 } // namespace OpenNumismatReader

@@ -3,6 +3,7 @@
 #include "core/Outcome.h"
 
 #include <QString>
+#include <QStringList>
 
 class CImportTable;
 
@@ -18,5 +19,9 @@ namespace OpenNumismatReader {
 // A file that is no SQLite database, a database of another program, a schema too old
 // to read or a collection protected by a password is the failure, with an empty table.
 COutcome Read(const QString& path, CImportTable& table);
+
+// The keys of the status column, and those whose rows come in unless the user chooses.
+const QStringList& Statuses();
+const QStringList& KeptStatuses();
 
 } // namespace OpenNumismatReader

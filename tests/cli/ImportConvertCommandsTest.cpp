@@ -2,6 +2,8 @@
 
 #include "core/Coin.h"
 
+#include <QDateTime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,7 +38,10 @@ TEST_F(ImportConvertCommandsTest, ImportsATableWithTheColumnsItIsGiven) {
     EXPECT_EQ(run.out, "Imported 3 items\n");
     EXPECT_EQ(run.err, "Note: 1 of 3 values in Year are approximate years: 'circa 1780'; the year "
                        "is read and the text as written goes into the comments\n"
-                       "Note: The country '\xC3\x96sterreich' is read as 'Austria'.\n");
+                       "Note: The country '\xC3\x96sterreich' is read as 'Austria'.\n"
+                       "Summary: 3 coins were added.\n"
+                       "Summary: 1 value went into the comments: 1 kept as written beside the "
+                       "value read.\n");
 
     const auto doc = Load(coins);
     ASSERT_EQ(doc->Items().Count(), 3);
@@ -139,4 +144,90 @@ TEST_F(ImportConvertCommandsTest, FailuresEndWithOneLineAndTheirExitStatus) {
         }
     }
     EXPECT_TRUE(Load(coins)->Items().IsEmpty());
+}
+
+TEST_F(ImportConvertCommandsTest, ChoosesTheSheetTheStatusesAndTheDateOrderAndSaysWhatCameIn) {
+    const std::string dates = Path("dates.csv");
+    WriteFile(QString::fromStdString(dates), "Country,Year,Date bought\nFrance,1900,03/04/2001\n");
+    const std::string xlsx = Fixture("spreadsheets/coins.xlsx");
+    const std::string ods = Fixture("spreadsheets/coins.ods");
+    const std::string numismat = Fixture("opennumismat/schema-10.db");
+    struct SCase {
+        std::vector<std::string> args;
+        int code;
+        int items;
+        // A line the command writes on stderr.
+        std::string errLine;
+        QDate firstBought;
+    };
+    const SCase cases[] = {
+        {{xlsx, "--kind", "coin", "--sheet", "Wishlist"}, kExitOk, 1, "Summary: 1 coin was added."},
+        {{ods, "--kind", "coin", "--sheet", "2"}, kExitOk, 1, "Summary: 1 coin was added."},
+        {{xlsx, "--kind", "coin", "--sheet", "Coins"}, kExitOk, 3, "Summary: 3 coins were added."},
+        {{xlsx, "--kind", "coin", "--sheet", "Wish"},
+         kExitUsage,
+         0,
+         "The spreadsheet has no sheet \"Wish\"; its sheets: \"Coins\", \"Wishlist\""},
+        {{ods, "--kind", "coin", "--sheet", "3"},
+         kExitUsage,
+         0,
+         "The spreadsheet has no sheet \"3\"; its sheets: \"Coins\", \"Wishlist\""},
+        {{numismat},
+         kExitOk,
+         2,
+         "Summary: 1 row was left out by the choice of what to bring in: 1 wish."},
+        {{numismat, "--statuses", "owned,wish"}, kExitOk, 3, "Summary: 3 coins were added."},
+        {{numismat, "--statuses", "owned,wishes"},
+         kExitUsage,
+         0,
+         "--statuses: wishes not in "
+         "{demo,pass,owned,ordered,sold,sale,wish,missing,bidding,duplicate,replacement}"},
+        {{numismat},
+         kExitOk,
+         2,
+         "Summary: 3 values went into the comments: 3 of the columns meant for the comments."},
+        {{dates, "--kind", "coin"}, kExitOk, 1, "Summary: 1 coin was added.", {2001, 4, 3}},
+        {{dates, "--kind", "coin", "--date-order", "month-first"},
+         kExitOk,
+         1,
+         "Summary: 1 coin was added.",
+         {2001, 3, 4}},
+        {{dates, "--kind", "coin", "--date-order", "day"},
+         kExitUsage,
+         0,
+         "--date-order: day not in {day-first,month-first}"},
+    };
+    int n = 0;
+    for (const SCase& c : cases) {
+        std::vector<std::string> args{"convert", c.args[0], "-o",
+                                      Path(("chosen" + std::to_string(++n) + ".col").c_str())};
+        args.insert(args.end(), c.args.begin() + 1, c.args.end());
+        std::string trace;
+        for (const std::string& arg : c.args)
+            trace += arg + ' ';
+        SCOPED_TRACE(trace);
+        const SRun run = RunTool(args);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NE(run.err.find(c.errLine + '\n'), std::string::npos) << run.err;
+        if (run.code != kExitOk || c.code != kExitOk)
+            continue;
+        const auto doc = Load(args[3]);
+        ASSERT_EQ(doc->Items().Count(), c.items);
+        if (c.firstBought.isValid()) {
+            EXPECT_EQ(QDateTime::fromSecsSinceEpoch(doc->Items().At(0)->GetIncomeDate()).date(),
+                      c.firstBought);
+        }
+    }
+
+    // import says the same, after its notes, and saves what it was told to bring in.
+    const std::string coins = EmptyCollection("coins.col", CollectibleKind::Coin);
+    const SRun run = RunTool({"import", coins, numismat, "--statuses", "wish"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "Imported 1 item\n");
+    EXPECT_NE(run.err.find("Note: 2 rows are left out by their status.\n"
+                           "Note: The country 'United States' is read as 'U.S.A.'.\n"
+                           "Summary: 1 coin was added.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(Load(coins)->Items().Count(), 1);
 }
