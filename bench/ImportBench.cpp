@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 #include <zip.h>
 
+#include <list>
+#include <random>
 #include <vector>
 
 // The imports of the other programs' files at the size of a large collection: every
@@ -42,6 +44,42 @@ QByteArray CoinPicture(const char* format) {
     image.addNoise(Magick::GaussianNoise);
     image.blur(0, 1.5);
     image.magick(format);
+    image.quality(80);
+    Magick::Blob blob;
+    image.write(&blob);
+    return QByteArray(static_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.length()));
+}
+
+// A WebP as a phone takes a coin: a smooth background, a shaded disc with sharp rims and
+// relief, some fine wear; pure noise, which no photograph is, would weigh on the encoder
+// as no real photo does.
+QByteArray PhotoLikeWebpCoin() {
+    InitImagingKit();
+    Magick::Image image;
+    image.size(Magick::Geometry(320, 240));
+    image.read("gradient:#d8d4cc-#7a7468");
+    std::list<Magick::Drawable> drawing{Magick::DrawableStrokeColor("#4a3a10"),
+                                        Magick::DrawableStrokeWidth(3),
+                                        Magick::DrawableFillColor("goldenrod"),
+                                        Magick::DrawableCircle(160, 120, 160, 22),
+                                        Magick::DrawableStrokeWidth(1.5),
+                                        Magick::DrawableFillColor("#e0b040"),
+                                        Magick::DrawableCircle(160, 120, 160, 40),
+                                        Magick::DrawableFillColor("#a87c18"),
+                                        Magick::DrawableEllipse(160, 110, 38, 50, 0, 360),
+                                        Magick::DrawableRectangle(120, 168, 200, 178)};
+    std::mt19937 random(29); // the same wear at every run
+    std::uniform_int_distribution<int> along(80, 240), across(40, 200), shade(0x60, 0xd0);
+    for (int i = 0; i < 600; ++i) {
+        const int g = shade(random);
+        drawing.push_back(Magick::DrawableStrokeColor(Magick::Color(
+            static_cast<Magick::Quantum>(g * 257), static_cast<Magick::Quantum>(g * 200),
+            static_cast<Magick::Quantum>(g * 80))));
+        drawing.push_back(Magick::DrawablePoint(along(random), across(random)));
+    }
+    image.draw(drawing);
+    image.blur(0, 0.6);
+    image.magick("WEBP");
     image.quality(80);
     Magick::Blob blob;
     image.write(&blob);
@@ -239,7 +277,7 @@ int main(int argc, char** argv) {
         Files().csv = dir.filePath(QStringLiteral("coins.csv"));
         WriteTellico(Files().tellico, picture);
         WriteOpenNumismat(Files().openNumismat, picture);
-        WriteOpenNumismat(Files().openNumismatWebp, CoinPicture("WEBP"));
+        WriteOpenNumismat(Files().openNumismatWebp, PhotoLikeWebpCoin());
         WriteOpenNumismat(Files().openNumismatUnindexed, picture, "INTEGER");
         bench::WriteSpreadsheetCsv(Files().csv, bench::kItems);
     });

@@ -214,8 +214,14 @@ std::optional<STakenPicture> TakeInPicture(const QByteArray& bytes, const SIntak
         const ImageType stored =
             StoredTypeOf(source, fromWebp && WebpWantsPng(bytes), fromWebp, rules.scans);
         image.magick(MagickNameOf(stored));
-        if (stored == ImageType::Jpg)
-            image.quality(fromWebp ? kWebpJpegQuality : std::max(sourceQuality, kLeastJpegQuality));
+        if (stored == ImageType::Jpg && fromWebp) {
+            image.quality(kWebpJpegQuality);
+            // A lossy WebP holds its colour at half size (4:2:0) as cameras do; at quality
+            // 90 the encoder would otherwise keep it at full size, a third more bytes
+            // for detail the WebP never had.
+            MagickLib::CloneString(&image.imageInfo()->sampling_factor, "2x2,1x1,1x1");
+        } else if (stored == ImageType::Jpg)
+            image.quality(std::max(sourceQuality, kLeastJpegQuality));
         else if (stored == ImageType::Png)
             image.quality(kFastPngQuality);
         Magick::Blob encoded;

@@ -55,6 +55,20 @@ bool IsRed(const Magick::Image& image, int x, int y) {
     return colour.red() > 0.8 && colour.green() < 0.3 && colour.blue() < 0.3;
 }
 
+// The sampling byte (horizontal and vertical factors) of a JPEG's first component, from
+// its frame header; 0x22 when the colour is kept at half size (4:2:0), 0x11 at full size.
+int LumaSampling(const QByteArray& jpeg) {
+    const auto* bytes = reinterpret_cast<const uchar*>(jpeg.constData());
+    for (qsizetype at = 2; at + 4 <= jpeg.size() && bytes[at] == 0xFF;) {
+        const uchar marker = bytes[at + 1];
+        const qsizetype length = (bytes[at + 2] << 8) | bytes[at + 3];
+        if ((marker == 0xC0 || marker == 0xC1 || marker == 0xC2) && at + 11 < jpeg.size())
+            return bytes[at + 11];
+        at += 2 + length;
+    }
+    return 0;
+}
+
 TEST(PictureIntakeTest, EveryExifOrientationIsTurnedUpright) {
     // What a camera stores for each tag: the upright picture turned back.
     const std::function<void(Magick::Image&)> stored[] = {
@@ -149,6 +163,8 @@ TEST(PictureIntakeTest, WebpComesInAsJpegWhenLossyAndPngWhenLossless) {
     EXPECT_TRUE(asJpeg->fromWebp);
     EXPECT_EQ(asJpeg->type, ImageType::Jpg);
     EXPECT_EQ(ImageTypeOfBytes(asJpeg->bytes), ImageType::Jpg);
+    // Colour at half size, as the lossy WebP held it: no bytes for detail it never had.
+    EXPECT_EQ(LumaSampling(asJpeg->bytes), 0x22);
     EXPECT_TRUE(IsRed(Decoded(*asJpeg), 2, 2));
     const std::optional<STakenPicture> asPng = TakeInPicture(losslessWebp, {});
     ASSERT_TRUE(asPng);

@@ -450,6 +450,40 @@ private slots:
                 QCOMPARE(painted.pixelColor(outside), kAreaColour);
     }
 
+    // A photo larger than the area is decoded smaller, yet no smaller than it is drawn
+    // and in its proportions; a larger area decodes it again; the description and the
+    // copy keep its full size.
+    void largePhotoDecodedForTheArea() {
+        CImageCtrl control;
+        control.resize(200, 150);
+        control.SetImage(
+            TwoTonedPicture(QStringLiteral("Photo"), {1600, 1200}, kRed, kBlue, ImageType::Jpg));
+        const QImage& shown = control.ShownImage();
+        QVERIFY2(shown.width() >= 200 && shown.width() < 800,
+                 qPrintable(QString::number(shown.width())));
+        QCOMPARE(shown.width() * 3, shown.height() * 4);
+        QVERIFY(Near(shown.pixelColor(shown.width() / 2, shown.height() / 4), kRed));
+        QVERIFY(Near(shown.pixelColor(shown.width() / 2, shown.height() * 3 / 4), kBlue));
+        QVERIFY(control.accessibleDescription().contains(QStringLiteral("1600 by 1200")));
+        const QImage painted = control.grab().toImage();
+        QVERIFY(Near(painted.pixelColor(100, 30), kRed));
+        QVERIFY(Near(painted.pixelColor(100, 120), kBlue));
+
+        control.RotateRight();
+        QVERIFY(control.accessibleDescription().contains(QStringLiteral("1200 by 1600")));
+        control.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(1200, 1600));
+        // Turned, 1200 x 1600 is drawn 525 x 700 in 900 x 700.
+        control.resize(900, 700);
+        control.grab();
+        QVERIFY2(shown.height() >= 700 && shown.height() < 1600,
+                 qPrintable(QString::number(shown.height())));
+        QCOMPARE(shown.width() * 4, shown.height() * 3);
+        // Turned clockwise, the red top lies on the right.
+        QVERIFY(Near(shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2), kRed));
+        QVERIFY(Near(shown.pixelColor(shown.width() / 4, shown.height() / 2), kBlue));
+    }
+
     // In the window: the selected row's pictures, the commands on them, Gallery.
     void inTheWindow() {
         CTestSettings settings;

@@ -64,15 +64,36 @@ void CImageCtrl::SetImage(const CItemImage& picture) {
     const bool sameBytes = m_picture && m_picture->GetType() == picture.GetType() &&
                            m_picture->SharesBytesWith(picture);
     m_picture = picture;
-    if (!sameBytes)
-        m_decoded = DecodePicture(picture);
     m_turns = 0;
+    if (!sameBytes)
+        DecodeFor(AreaSize());
     ShowTurned();
+}
+
+QSize CImageCtrl::AreaSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+void CImageCtrl::DecodeFor(QSize area) {
+    // The pixels lie unturned: a quarter turn fits them into the area the other way.
+    SDecodedPicture decoded =
+        DecodePicture(*m_picture, nullptr, m_turns % 2 == 0 ? area : area.transposed());
+    m_decoded = std::move(decoded.pixels);
+    m_fullSize = decoded.fullSize;
+}
+
+QImage CImageCtrl::Turned(const QImage& image) const {
+    return m_turns == 0 ? image : image.transformed(QTransform().rotate(kRightAngle * m_turns));
+}
+
+QSize CImageCtrl::TurnedFullSize() const {
+    return m_turns % 2 == 0 ? m_fullSize : m_fullSize.transposed();
 }
 
 void CImageCtrl::Clear() {
     m_picture.reset();
     m_decoded = QImage();
+    m_fullSize = QSize();
     m_turns = 0;
     ShowTurned();
 }
@@ -93,8 +114,7 @@ void CImageCtrl::Turn(int quarterTurns) {
 }
 
 void CImageCtrl::ShowTurned() {
-    m_shown = m_turns == 0 ? m_decoded
-                           : m_decoded.transformed(QTransform().rotate(kRightAngle * m_turns));
+    m_shown = Turned(m_decoded);
     m_reduced = QImage();
     DescribePicture();
     update();
@@ -108,8 +128,8 @@ void CImageCtrl::DescribePicture() {
     else
         setAccessibleDescription(tr("%1, %2 by %3 pixels")
                                      .arg(m_picture->GetTitle())
-                                     .arg(m_shown.width())
-                                     .arg(m_shown.height()));
+                                     .arg(TurnedFullSize().width())
+                                     .arg(TurnedFullSize().height()));
 }
 
 QRect CImageCtrl::PictureRect(QSize picture, QSize area) {
@@ -130,8 +150,15 @@ void CImageCtrl::paintEvent(QPaintEvent*) {
     }
     // Work in device pixels, so that a picture is drawn one to one on any screen.
     const qreal ratio = devicePixelRatioF();
-    const QSize area = (QSizeF(size()) * ratio).toSize();
-    const QRect target = PictureRect(m_shown.size(), area);
+    const QSize area = AreaSize();
+    const QRect target = PictureRect(TurnedFullSize(), area);
+    // The area grew beyond a picture decoded smaller: decoded again for it.
+    if ((target.width() > m_shown.width() || target.height() > m_shown.height()) &&
+        m_decoded.size() != m_fullSize) {
+        DecodeFor(area);
+        m_shown = Turned(m_decoded);
+        m_reduced = QImage();
+    }
     const QImage* drawn = &m_shown;
     if (target.size() != m_shown.size()) {
         if (m_reduced.size() != target.size())
@@ -176,6 +203,10 @@ void CImageCtrl::SaveAs() {
 }
 
 void CImageCtrl::CopyToClipboard() const {
-    if (!m_shown.isNull())
-        QGuiApplication::clipboard()->setImage(m_shown);
+    if (m_shown.isNull())
+        return;
+    // The picture at its full size, not as decoded for the area.
+    const QImage full =
+        m_decoded.size() == m_fullSize ? m_shown : Turned(DecodePicture(*m_picture).pixels);
+    QGuiApplication::clipboard()->setImage(full);
 }

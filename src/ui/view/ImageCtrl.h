@@ -20,8 +20,9 @@ public:
     void SetImage(const CItemImage& picture);
     void Clear();
     bool HasImage() const { return m_picture.has_value(); }
-    // The picture as drawn at its own size, turned; null without a picture or when
-    // its bytes cannot be decoded.
+    // The picture as decoded for the area, turned: at its own size, or a JPEG
+    // reduced no smaller than the area; null without a picture or when its bytes
+    // cannot be decoded.
     const QImage& ShownImage() const { return m_shown; }
 
     // A quarter turn counter-clockwise or clockwise.
@@ -51,10 +52,17 @@ private:
     void Turn(int quarterTurns);
     void ShowTurned();
     void DescribePicture();
+    // The area in device pixels.
+    QSize AreaSize() const;
+    void DecodeFor(QSize area);
+    QImage Turned(const QImage& image) const;
+    QSize TurnedFullSize() const;
 
     SSaveDialogs m_dialogs;
     std::optional<CItemImage> m_picture;
     QImage m_decoded;
+    // The picture's own size, unturned; the decoded one may be smaller.
+    QSize m_fullSize;
     // Quarter turns clockwise, 0 to 3.
     int m_turns = 0;
     QImage m_shown;
