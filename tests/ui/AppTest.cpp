@@ -269,6 +269,40 @@ private slots:
         app.Doc().SetProgress(nullptr);
     }
 
+    // A termination request or Alt+F4 that comes while a file is read (the progress
+    // lets events through) closes the window once the reading has ended.
+    void aCloseAskedDuringALoadIsNotLost() {
+        CTestSettings settings;
+        SScriptedDialogs dialogs;
+        const QString path = settings.FilePath(QStringLiteral("coins.col"));
+        QVERIFY(SaveCoins(path, 40));
+        CColApp app(dialogs.Dialogs());
+        QVERIFY(app.Start({}));
+        app.ShowFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.Frame()));
+        class CClosingProgress : public IProgress {
+        public:
+            explicit CClosingProgress(QWidget& frame) : m_frame(frame) {}
+            void Start(int) override {}
+            void Step() override {
+                if (!asked)
+                    asked = !m_frame.close() && m_frame.isVisible();
+            }
+            void End() override {}
+            bool asked = false;
+
+        private:
+            QWidget& m_frame;
+        } progress(app.Frame());
+        app.Doc().SetProgress(&progress);
+        dialogs.openFile = path;
+        QVERIFY(Trigger(app, CommandId::FileOpen));
+        app.Doc().SetProgress(nullptr);
+        QVERIFY(progress.asked);
+        QCOMPARE(app.Doc().Items().Count(), 40);
+        QTRY_VERIFY(!app.Frame().isVisible());
+    }
+
     void openingMarksModifiedOnlyWhatItChanged_data() {
         QTest::addColumn<QStringList>("made");
         QTest::addColumn<QString>("step");

@@ -32,8 +32,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
+
+// How often a close asked during a load or save is tried again.
+constexpr int kCloseRetryMs = 100;
 
 // Flags and continents are found before the first document is read.
 CFlagsDb& InstalledFlags() {
@@ -315,8 +319,14 @@ void CColApp::BindFileCommands() {
 }
 
 void CColApp::OnCloseRequested(bool& accept) {
-    // The window stays until a save that is writing has ended.
-    accept = !m_doc.IsBusy() && SaveModified();
+    // The window stays until a load or save that is running has ended, and then closes:
+    // a request to end (a termination signal among them) is not lost.
+    if (m_doc.IsBusy()) {
+        accept = false;
+        QTimer::singleShot(kCloseRetryMs, m_frame.get(), [this] { m_frame->close(); });
+        return;
+    }
+    accept = SaveModified();
     if (accept)
         m_doc.PlaySound(QStringLiteral("Exit"));
 }
