@@ -1,6 +1,4 @@
-#include "core/ItemList.h"
-#include "exchange/ImportItems.h"
-#include "exchange/ImportMapping.h"
+#include "SheetImportCheck.h"
 #include "exchange/ImportTable.h"
 #include "exchange/SpreadsheetReader.h"
 
@@ -8,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 // Reads arbitrary bytes as the content of a LibreOffice Calc spreadsheet (a ZIP is read
 // as it is), and takes the table through the mapping into coins: never a crash,
@@ -20,17 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const COutcome read = bytes.startsWith("PK")
                               ? SpreadsheetReader::ReadBytes(bytes, std::nullopt, table)
                               : OdsReader::ReadContent(bytes, std::nullopt, table, choice);
-    if (!read) {
-        if (table.RowCount() != 0 || table.ColumnCount() != 0)
-            std::abort();
-        return 0;
-    }
-    CItemList items(CollectibleKind::Coin);
-    CImportMapping mapping(items, table);
-    mapping.MatchByName();
-    mapping.Warnings();
-    ImportItems::Build(mapping, items);
-    if (items.Count() != table.RowCount())
-        std::abort();
-    return 0;
+    return CheckSheetImport(read, table);
 }

@@ -1,6 +1,4 @@
-#include "core/ItemList.h"
-#include "exchange/ImportItems.h"
-#include "exchange/ImportMapping.h"
+#include "SheetImportCheck.h"
 #include "exchange/ImportTable.h"
 #include "exchange/SpreadsheetReader.h"
 
@@ -9,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 // The members of a workbook, in the order the input gives them, split at NUL bytes; a
@@ -43,17 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             },
             std::nullopt, table, choice);
     }
-    if (!read) {
-        if (table.RowCount() != 0 || table.ColumnCount() != 0)
-            std::abort();
-        return 0;
-    }
-    CItemList items(CollectibleKind::Coin);
-    CImportMapping mapping(items, table);
-    mapping.MatchByName();
-    mapping.Warnings();
-    ImportItems::Build(mapping, items);
-    if (items.Count() != table.RowCount())
-        std::abort();
-    return 0;
+    return CheckSheetImport(read, table);
 }

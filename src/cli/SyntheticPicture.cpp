@@ -67,18 +67,15 @@ constexpr std::array<SBackdrop, 5> kBackdrops{{
     {{60, 76, 66}, {28, 38, 32}},
 }};
 
+// The generator draws only the everyday formats.
 const char* MagickName(ImageType type) {
     switch (type) {
     case ImageType::Png:
-        return "PNG";
     case ImageType::Jpg:
-        return "JPEG";
     case ImageType::Gif:
-        return "GIF";
     case ImageType::Bmp:
-        return "BMP";
     case ImageType::Tif:
-        return "TIFF";
+        return MagickNameOf(type);
     default:
         throw std::invalid_argument("no synthetic pictures of this type");
     }

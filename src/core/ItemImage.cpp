@@ -69,9 +69,8 @@ ImageType TypeOfMagick(std::string_view magick) {
 }
 
 QString TypeName(ImageType type) {
-    const SMagickNames* names = FindMagickNames(type);
-    return names ? QString::fromLatin1(names->names[0])
-                 : QStringLiteral("type %1").arg(static_cast<int>(type));
+    const char* name = MagickNameOf(type);
+    return name ? QString::fromLatin1(name) : QStringLiteral("type %1").arg(static_cast<int>(type));
 }
 
 void SetError(QString* error, const QString& text) {
@@ -160,6 +159,11 @@ const SImageTypeRow* FindImageTypeRow(ImageType type) {
         if (row.type == type)
             return &row;
     return nullptr;
+}
+
+const char* MagickNameOf(ImageType type) {
+    const SMagickNames* names = FindMagickNames(type);
+    return names ? names->names[0] : nullptr;
 }
 
 ImageType ImageTypeFromFileName(const QString& fileName) {

@@ -42,6 +42,9 @@ struct SImageTypeRow {
 const QList<SImageTypeRow>& ImageTypeTable();
 // The row of a type; nullptr for None or an unknown code.
 const SImageTypeRow* FindImageTypeRow(ImageType type);
+// GraphicsMagick's name of a type's format (the decoder asked for, the encoder
+// chosen); nullptr for None or an unknown code.
+const char* MagickNameOf(ImageType type);
 // Type from the text after the last "." of a file name; None when unknown or absent.
 ImageType ImageTypeFromFileName(const QString& fileName);
 // Type from the magic number at the start of the bytes; None when it names no type

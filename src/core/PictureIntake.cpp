@@ -41,21 +41,6 @@ bool WebpWantsPng(const QByteArray& bytes) {
     return false;
 }
 
-const char* MagickNameOf(ImageType type) {
-    switch (type) {
-    case ImageType::Jpg:
-        return "JPEG";
-    case ImageType::Gif:
-        return "GIF";
-    case ImageType::Bmp:
-        return "BMP";
-    case ImageType::Tif:
-        return "TIFF";
-    default:
-        return "PNG";
-    }
-}
-
 // The type a picture is stored as after it was decoded and changed.
 ImageType StoredTypeOf(ImageType source, bool webpAsPng, bool fromWebp, ScanFormat scans) {
     if (fromWebp)
@@ -76,25 +61,6 @@ ImageType StoredTypeOf(ImageType source, bool webpAsPng, bool fromWebp, ScanForm
 
 bool IsTurned(Magick::OrientationType orientation) {
     return orientation != Magick::UndefinedOrientation && orientation != Magick::TopLeftOrientation;
-}
-
-// The decoder asked for when reading only the header; the bytes' magic number was
-// checked against it before.
-const char* DecoderNameOf(ImageType type) {
-    switch (type) {
-    case ImageType::Png:
-        return "PNG";
-    case ImageType::Tga:
-        return "TGA";
-    case ImageType::Pcx:
-        return "PCX";
-    case ImageType::Wbmp:
-        return "WBMP";
-    case ImageType::Wmf:
-        return "WMF";
-    default:
-        return MagickNameOf(type);
-    }
 }
 
 // The orientation tag (0x0112) of a JPEG's EXIF block, 1 (upright) when there is none.
@@ -180,7 +146,7 @@ std::optional<STakenPicture> TakeInPicture(const QByteArray& bytes, const SIntak
                 Magick::Image header;
                 header.quiet(true);
                 header.subRange(1);
-                header.magick(DecoderNameOf(source));
+                header.magick(MagickNameOf(source));
                 header.ping(blob);
                 tooLarge = std::max(header.columns(), header.rows()) >
                            static_cast<unsigned>(rules.largestSide);

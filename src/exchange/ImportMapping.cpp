@@ -54,6 +54,15 @@ void AddExample(QStringList& examples, QStringView cell) {
         examples << quoted;
 }
 
+// The examples of a warning, the one past those shown written as "…".
+QString ExampleText(QStringList examples) {
+    if (examples.size() > kWarningExamples) {
+        examples.removeLast();
+        examples << u"…"_s;
+    }
+    return examples.join(u", "_s);
+}
+
 } // namespace
 
 CImportMapping::CImportMapping(const CItemList& items, const CImportTable& table)
@@ -462,77 +471,83 @@ QString CImportMapping::Sample(int target) const {
     return {};
 }
 
-std::optional<QString> CImportMapping::Warning(int target) const {
-    const STarget& t = m_targets[static_cast<std::size_t>(target)];
-    if (!t.column || t.type == ImportValueType::Text)
-        return std::nullopt;
-    const CCellReader reader = ReaderFor(target);
+// What one pass over a target's column finds: the values that are no value of its
+// type, and those read from approximate or partial texts.
+struct CImportMapping::STally {
     int values = 0;
     int wrong = 0;
-    QStringList examples;
+    int approximate = 0;
+    QStringList wrongExamples;
+    QStringList approximateExamples;
+};
+
+CImportMapping::STally CImportMapping::Tally(int target) const {
+    STally tally;
+    const STarget& t = m_targets[static_cast<std::size_t>(target)];
+    if (!t.column || t.type == ImportValueType::Text)
+        return tally;
+    const CCellReader reader = ReaderFor(target);
     for (int row = 0; row < m_table->RowCount(); ++row) {
         const QStringView cell = m_table->Cell(row, *t.column);
         if (reader.IsBlank(cell))
             continue;
-        ++values;
-        if (reader.Read(cell))
-            continue;
-        ++wrong;
-        AddExample(examples, cell);
+        ++tally.values;
+        bool approximated = false;
+        if (!reader.Read(cell, &approximated)) {
+            ++tally.wrong;
+            AddExample(tally.wrongExamples, cell);
+        } else if (approximated) {
+            ++tally.approximate;
+            AddExample(tally.approximateExamples, cell);
+        }
     }
-    if (wrong == 0)
-        return std::nullopt;
-    if (examples.size() > kWarningExamples) {
-        examples.removeLast();
-        examples << u"…"_s;
-    }
-    return u"%1 of %2 values in %3 are not %4 and go into the comments: %5"_s.arg(wrong)
-        .arg(values)
-        .arg(m_table->Columns()[*t.column].Title(), reader.Expected(), examples.join(u", "_s));
+    return tally;
+}
+
+std::optional<QString> CImportMapping::Warning(int target) const {
+    return WarningOf(target, Tally(target));
 }
 
 std::optional<QString> CImportMapping::Approximations(int target) const {
+    return ApproximationsOf(target, Tally(target));
+}
+
+std::optional<QString> CImportMapping::WarningOf(int target, const STally& tally) const {
+    if (tally.wrong == 0)
+        return std::nullopt;
     const STarget& t = m_targets[static_cast<std::size_t>(target)];
-    if (!t.column || (t.type != ImportValueType::Year && t.type != ImportValueType::Date))
+    return u"%1 of %2 values in %3 are not %4 and go into the comments: %5"_s.arg(tally.wrong)
+        .arg(tally.values)
+        .arg(m_table->Columns()[*t.column].Title(), ReaderFor(target).Expected(),
+             ExampleText(tally.wrongExamples));
+}
+
+std::optional<QString> CImportMapping::ApproximationsOf(int target, const STally& tally) const {
+    const STarget& t = m_targets[static_cast<std::size_t>(target)];
+    if (tally.approximate == 0 ||
+        (t.type != ImportValueType::Year && t.type != ImportValueType::Date))
         return std::nullopt;
-    const CCellReader reader = ReaderFor(target);
-    int values = 0;
-    int approximate = 0;
-    QStringList examples;
-    for (int row = 0; row < m_table->RowCount(); ++row) {
-        const QStringView cell = m_table->Cell(row, *t.column);
-        if (reader.IsBlank(cell))
-            continue;
-        ++values;
-        if (bool approximated = false; !reader.Read(cell, &approximated) || !approximated)
-            continue;
-        ++approximate;
-        AddExample(examples, cell);
-    }
-    if (approximate == 0)
-        return std::nullopt;
-    if (examples.size() > kWarningExamples) {
-        examples.removeLast();
-        examples << u"…"_s;
-    }
     const QString title = m_table->Columns()[*t.column].Title();
+    const QString examples = ExampleText(tally.approximateExamples);
     if (t.type == ImportValueType::Year)
         return u"%1 of %2 values in %3 are approximate years: %4; the year is read and the "
-               u"text as written goes into the comments"_s.arg(approximate)
-                   .arg(values)
-                   .arg(title, examples.join(u", "_s));
+               u"text as written goes into the comments"_s.arg(tally.approximate)
+                   .arg(tally.values)
+                   .arg(title, examples);
     return u"%1 of %2 values in %3 name a month or a year only: %4; each is read as the first "
-           u"day of its period and the text as written goes into the comments"_s.arg(approximate)
-               .arg(values)
-               .arg(title, examples.join(u", "_s));
+           u"day of its period and the text as written goes into the comments"_s
+               .arg(tally.approximate)
+               .arg(tally.values)
+               .arg(title, examples);
 }
 
 QStringList CImportMapping::Warnings() const {
     QStringList warnings;
     for (int target = 0; target < static_cast<int>(m_targets.size()); ++target) {
-        if (std::optional<QString> warning = Warning(target))
+        const STally tally = Tally(target);
+        if (std::optional<QString> warning = WarningOf(target, tally))
             warnings << *warning;
-        if (std::optional<QString> approximations = Approximations(target))
+        if (std::optional<QString> approximations = ApproximationsOf(target, tally))
             warnings << *approximations;
     }
     if (const int leftOut = LeftOutRows(); leftOut > 0)

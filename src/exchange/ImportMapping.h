@@ -116,6 +116,10 @@ public:
     bool Restore();
 
 private:
+    struct STally;
+    STally Tally(int target) const;
+    std::optional<QString> WarningOf(int target, const STally& tally) const;
+    std::optional<QString> ApproximationsOf(int target, const STally& tally) const;
     int TargetIndex(const STarget& target) const;
     QString RememberedKey() const;
     // The names a target is known by at a level of preference (0 reader's own, 1 tag,
